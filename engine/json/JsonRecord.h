@@ -11,7 +11,8 @@
 //
 // Reading: a missing key keeps the member's default, a null value empties an optional (and
 // keeps the default of anything else), unknown keys are skipped. Writing keeps the listed
-// order and leaves out empty optionals. Include this header only in .cpp files.
+// order and leaves out empty optionals, or writes them as null when asked (request bodies
+// spell out every member). Include this header only in .cpp files.
 
 #include <map>
 #include <nlohmann/json.hpp>
@@ -40,25 +41,26 @@ template <class T>
 concept Record = requires(T& record, detail::FieldProbe& probe) { record.Fields(probe); };
 
 template <class T>
-void Write(Json& out, const T& value);
+void Write(Json& out, const T& value, bool writeNulls = false);
 template <class T>
 bool Read(const Json& in, T& value);
 
 class RecordWriter {
  public:
-  explicit RecordWriter(Json& out) : out_(out) {}
+  explicit RecordWriter(Json& out, bool writeNulls = false) : out_(out), writeNulls_(writeNulls) {}
   template <class T>
   void operator()(const char* key, const T& value) {
     if constexpr (detail::IsOptional<T>::value) {
-      if (!value) {
+      if (!value && !writeNulls_) {
         return;
       }
     }
-    Write(out_[key], value);
+    Write(out_[key], value, writeNulls_);
   }
 
  private:
   Json& out_;
+  bool writeNulls_;
 };
 
 class RecordReader {
@@ -86,18 +88,18 @@ class RecordReader {
 };
 
 template <class T>
-void Write(Json& out, const T& value) {
+void Write(Json& out, const T& value, bool writeNulls) {
   if constexpr (std::is_same_v<T, Json>) {
     out = value;
   } else if constexpr (detail::IsOptional<T>::value) {
     if (value) {
-      Write(out, *value);
+      Write(out, *value, writeNulls);
     } else {
       out = nullptr;
     }
   } else if constexpr (Record<T>) {
     out = Json::object();
-    RecordWriter writer(out);
+    RecordWriter writer(out, writeNulls);
     const_cast<T&>(value).Fields(writer);  // the writer only reads
   } else if constexpr (std::is_enum_v<T>) {
     out = static_cast<std::underlying_type_t<T>>(value);
@@ -106,12 +108,12 @@ void Write(Json& out, const T& value) {
   } else if constexpr (requires { typename T::value_type; typename T::mapped_type; }) {
     out = Json::object();
     for (const auto& [key, item] : value) {
-      Write(out[key], item);
+      Write(out[key], item, writeNulls);
     }
   } else {
     out = Json::array();
     for (const auto& item : value) {
-      Write(out.emplace_back(), item);
+      Write(out.emplace_back(), item, writeNulls);
     }
   }
 }
@@ -209,9 +211,9 @@ bool Read(const Json& in, T& value) {
 }
 
 template <class T>
-Json ToJson(const T& value) {
+Json ToJson(const T& value, bool writeNulls = false) {
   Json out;
-  Write(out, value);
+  Write(out, value, writeNulls);
   return out;
 }
 
@@ -222,8 +224,8 @@ bool Parse(std::string_view text, Json& out);
 std::string Dump(const Json& value);
 
 template <class T>
-std::string ToText(const T& value) {
-  return Dump(ToJson(value));
+std::string ToText(const T& value, bool writeNulls = false) {
+  return Dump(ToJson(value, writeNulls));
 }
 
 // False when the text is not JSON or a member's type does not fit.

@@ -58,6 +58,26 @@ TEST(JsonRecord, WritesInListedOrderAndSkipsEmptyOptionals) {
             R"({"count":5,"name":"default","stamp":0,"flag":false,"items":[{"kind":1,"amount":2.5}],"scores":{"b":2}})");
 }
 
+struct Outer {
+  std::optional<std::string> note;
+  std::optional<Sample> inner;
+  template <class V>
+  void Fields(V& v) {
+    v("note", note);
+    v("inner", inner);
+  }
+};
+
+TEST(JsonRecord, WritesEmptyOptionalsAsNullWhenAsked) {
+  Outer outer;
+  EXPECT_EQ(engine::json::ToText(outer, /*writeNulls=*/true), R"({"note":null,"inner":null})");
+  outer.inner.emplace();
+  outer.inner->nickname.reset();
+  const auto json = engine::json::ToJson(outer, /*writeNulls=*/true);
+  EXPECT_TRUE(json["inner"]["nickname"].is_null());
+  EXPECT_EQ(engine::json::ToText(outer).find("nickname"), std::string::npos);
+}
+
 TEST(JsonRecord, RoundTripsEveryKind) {
   Sample sample;
   sample.count = -3;
