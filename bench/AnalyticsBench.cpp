@@ -1,0 +1,56 @@
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "game/online/analytics/KoEventTracker.h"
+
+namespace {
+
+using namespace game::KoEventSystem;
+
+// Acknowledges every batch at once: the cost measured is queueing and batching only.
+class AcceptingSender : public KoEventsSender {
+ public:
+  void SendEventsData(const std::string& json, std::function<void(bool)> resultHandler) override {
+    bytes += json.size();
+    resultHandler(true);
+  }
+  std::size_t bytes = 0;
+};
+
+// Tracks 10,000 rewarded-video impressions with the batch size the game configures (2).
+void BM_Track10000Events(benchmark::State& state) {
+  std::map<std::string, std::string> store;
+  double clock = 0;
+  KoEventHost host;
+  host.unscaledTime = [&clock] { return clock; };
+  host.utcNow = [] { return game::DateTime::FromCivil(2024, 5, 1); };
+  host.isInternetReachable = [] { return true; };
+  host.getString = [&store](const std::string& key) { return store[key]; };
+  host.setString = [&store](const std::string& key, const std::string& value) { store[key] = value; };
+  host.getInt = [](const std::string&) { return 0; };
+  host.setInt = [](const std::string&, int) {};
+  host.deleteKey = [&store](const std::string& key) { store.erase(key); };
+  host.flush = [] {};
+  for (auto _ : state) {
+    auto sender = std::make_shared<AcceptingSender>();
+    KoEventTracker tracker(host, {sender, sender, sender});
+    KoEventBaseData common;
+    common.customer_user_id = "tycoon_1714566605000_abcdefgh";
+    common.platform = "Android";
+    tracker.ConfigCommonData(common);
+    tracker.ConfigMonetizationEventsSendingInterval(2);
+    for (int i = 0; i < 10'000; ++i) {
+      clock += 0.01;
+      tracker.TrackAdEvent(KoMonetizationEventEnum::video_imp, KoEventAdPlatformEnum::admob, "global",
+                           "ca-app-pub-unit", "DoubleCash");
+    }
+    benchmark::DoNotOptimize(sender->bytes);
+  }
+  state.SetItemsProcessed(state.iterations() * 10'000);
+}
+BENCHMARK(BM_Track10000Events)->Unit(benchmark::kMillisecond);
+
+}  // namespace

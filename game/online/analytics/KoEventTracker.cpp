@@ -1,0 +1,171 @@
+#include "game/online/analytics/KoEventTracker.h"
+
+#include <cmath>
+
+#include "engine/core/StringFormat.h"
+
+namespace game::KoEventSystem {
+namespace {
+
+constexpr const char* InitTimeKey = "init_time";
+constexpr const char* BehaviorOnceKeyPrefix = "Ko_Behavior";
+
+}  // namespace
+
+KoEventTracker::KoEventTracker(KoEventHost host, KoEventChannelSenders senders)
+    : mHost(std::move(host)),
+      mMonetizationEventHandler(*this, std::move(senders.monetization)),
+      mBehaviorEventHandler(*this, std::move(senders.behavior)),
+      mAdSDKInternalEventHandler(*this, std::move(senders.adSDK)) {}
+
+void KoEventTracker::ConfigCommonData(KoEventBaseData data) {
+  if (mCommonData) {
+    return;
+  }
+  const DateTime now = mHost.utcNow();
+  data.session = engine::Format("{0}_{1}", data.customer_user_id, now.ToUnixMilliseconds() / 1000);
+  data.init_time = mHost.getString(InitTimeKey);
+  if (data.init_time.empty()) {
+    mIsFirstLaunch = true;
+    data.init_time = KoEventBaseData::FormatTime(now);
+    mHost.setString(InitTimeKey, data.init_time);
+    mHost.flush();
+  }
+  mCommonData = std::move(data);
+  mTimeSinceStart = mHost.unscaledTime();
+  if (!mCommonData->gaid.empty()) {
+    TrackLaunchEvents();
+  }
+  mScheduler.Activate(mMonetizationEventHandler, mBehaviorEventHandler, mAdSDKInternalEventHandler,
+                      mHost.unscaledTime());
+}
+
+void KoEventTracker::TrackLaunchEvents() {
+  if (mIsFirstLaunch) {
+    mMonetizationEventHandler.TrackLaunchEvent("first_launch");
+  }
+  mMonetizationEventHandler.TrackLaunchEvent("launch");
+}
+
+void KoEventTracker::ConfigUserId(const std::string& userId) {
+  if (mCommonData) {
+    mCommonData->user_id = userId;
+  }
+}
+
+void KoEventTracker::ConfigAdvertiseId(const std::string& advertiseId) {
+  if (!mCommonData) {
+    return;
+  }
+  const bool wasEmpty = mCommonData->gaid.empty();
+  mCommonData->gaid = advertiseId;
+  if (wasEmpty && !advertiseId.empty()) {
+    TrackLaunchEvents();
+  }
+}
+
+void KoEventTracker::ConfigSDKVersion(const std::string& version) {
+  if (mCommonData) {
+    mCommonData->ad_sdk_version = version;
+  }
+}
+
+void KoEventTracker::ConfigADSDKEventsSendingInterval(int count) {
+  if (count > 0) {
+    mAdSDKInternalEventHandler.ConfigSendingInterval(count);
+  }
+}
+
+void KoEventTracker::ConfigBehaviorEventsSendingInterval(int count) {
+  if (count > 0) {
+    mBehaviorEventHandler.ConfigSendingInterval(count);
+  }
+}
+
+void KoEventTracker::ConfigMonetizationEventsSendingInterval(int count) {
+  if (count > 0) {
+    mMonetizationEventHandler.ConfigSendingInterval(count);
+  }
+}
+
+std::int64_t KoEventTracker::MiliSecondsSinceSession() const {
+  return std::llround((mHost.unscaledTime() - mTimeSinceStart) * 1000.0);
+}
+
+void KoEventTracker::TrackAdEvent(KoMonetizationEventEnum kind, KoEventAdPlatformEnum platform,
+                                  const std::string& placementKey, const std::string& placementId,
+                                  const std::string& scenario) {
+  if (mCommonData) {
+    mMonetizationEventHandler.TrackAdEvent(kind, platform, placementKey, placementId, scenario);
+  }
+}
+
+void KoEventTracker::TrackIAPEvent(KoMonetizationEventEnum kind, const std::string& productId,
+                                   const std::string& productName, double price, const std::string& currencyCode,
+                                   const std::string& receipt) {
+  if (mCommonData) {
+    mMonetizationEventHandler.TrackIAPEvent(kind, productId, productName, price, currencyCode, receipt);
+  }
+}
+
+void KoEventTracker::TrackBehaviorEvent(KoBehaviorEventModel event, const std::optional<std::string>& onceKey) {
+  if (!mCommonData) {
+    return;
+  }
+  if (onceKey) {
+    const std::string key = BehaviorOnceKeyPrefix + *onceKey;
+    if (mHost.getInt(key) == 1) {
+      return;
+    }
+    mHost.setInt(key, 1);
+    mHost.flush();
+  }
+  mBehaviorEventHandler.TrackBehaviorEvent(std::move(event));
+}
+
+void KoEventTracker::TrackAdSDKLaunchEvent() {
+  if (AdEventsOn()) {
+    mAdSDKInternalEventHandler.TrackLaunchEvent(mAdConfig);
+  }
+}
+
+void KoEventTracker::TrackAdSDKInternalEvent(KoEventAdSDKInternalEventEnum kind, KoAdFormatNameEnum format,
+                                             KoEventAdPlatformEnum platform, const std::string& placementKey,
+                                             const std::string& placementId, int placementOrder,
+                                             const std::string& message) {
+  if (AdEventsOn()) {
+    mAdSDKInternalEventHandler.TrackInternalEvent(kind, format, platform, placementKey, placementId, placementOrder,
+                                                  message);
+  }
+}
+
+void KoEventTracker::TrackAdSDKInternalFillEvent(KoAdFormatNameEnum format, KoEventAdPlatformEnum platform,
+                                                 const std::string& placementKey, const std::string& placementId,
+                                                 int placementOrder, int fillCountSinceLaunch,
+                                                 int fillCountInPlatformSinceLaunch) {
+  if (AdEventsOn()) {
+    mAdSDKInternalEventHandler.TrackFillEvent(format, platform, placementKey, placementId, placementOrder,
+                                              fillCountSinceLaunch, fillCountInPlatformSinceLaunch);
+  }
+}
+
+void KoEventTracker::TrackAdSDKMediationEvent(KoEventAdSDKInternalEventEnum kind, KoAdFormatNameEnum format) {
+  if (AdEventsOn()) {
+    mAdSDKInternalEventHandler.TrackMediationEvent(kind, format);
+  }
+}
+
+void KoEventTracker::TrackAdSDKAdStatus(bool isReady, KoAdFormatNameEnum format, const std::string& place,
+                                        const std::string& topReadyPlacementId) {
+  if (AdEventsOn()) {
+    mAdSDKInternalEventHandler.TrackAdStatus(isReady, format, place, topReadyPlacementId);
+  }
+}
+
+void KoEventTracker::TrackTryPlay(KoAdFormatNameEnum format, const std::string& place, const std::string& result) {
+  if (AdEventsOn()) {
+    mAdSDKInternalEventHandler.TrackTryPlay(format, place, result);
+  }
+}
+
+}  // namespace game::KoEventSystem

@@ -1,0 +1,139 @@
+#include "game/online/analytics/KoEventsSendController.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/Log.h"
+#include "engine/json/JsonRecord.h"
+#include "game/online/analytics/KoAdSDKInternalEventModel.h"
+#include "game/online/analytics/KoBehaviorEventModel.h"
+#include "game/online/analytics/KoEventTracker.h"
+#include "game/online/analytics/KoMonetizationEventModel.h"
+
+namespace game::KoEventSystem {
+namespace {
+
+constexpr const char* SavedEventsKeySuffix = "_Local_Saved_Events_Key_V2";
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+}  // namespace
+
+template <class T>
+KoEventsSendController<T>::KoEventsSendController(KoEventTracker& tracker, std::shared_ptr<KoEventsSender> sender,
+                                                  int triggerCount)
+    : EventSendingTriggerCount(triggerCount),
+      mTracker(tracker),
+      mLocalSavedEventsKey(std::string(T::TypeName) + SavedEventsKeySuffix),
+      mEventsSender(std::move(sender)) {
+  const std::string saved = mTracker.Host().getString(mLocalSavedEventsKey);
+  if (saved.empty()) {
+    return;
+  }
+  KoEventBatchedEventsModel<T> loaded;
+  if (!engine::json::FromText(saved, loaded)) {
+    engine::Log::Warning("【KoEvent】:unreadable saved events under " + mLocalSavedEventsKey + ", starting empty");
+    return;
+  }
+  mBatchedEventsModel.events = std::move(loaded.events);
+  mHasSavedEvents = !mBatchedEventsModel.events.empty();
+}
+
+template <class T>
+std::size_t KoEventsSendController<T>::EventsInSendingCount() const {
+  std::size_t count = 0;
+  for (const auto& [batch, events] : mEventsInSending) {
+    count += events.size();
+  }
+  return count;
+}
+
+template <class T>
+void KoEventsSendController<T>::AddNewRecord(T event) {
+  event.custom_local_event_id = ++mLastCustomLocalEventId;
+  event.time = KoEventBaseData::FormatTime(mTracker.Host().utcNow());
+  event.milisecs_in_session = mTracker.MiliSecondsSinceSession();
+  mBatchedEventsModel.events.push_back(std::move(event));
+  if (static_cast<int>(mBatchedEventsModel.events.size()) >= EventSendingTriggerCount) {
+    SendCurrentEvents(false);
+  }
+}
+
+template <class T>
+void KoEventsSendController<T>::SavePendingEvents() {
+  KoEventBatchedEventsModel<T> pending;
+  for (const auto& [batch, events] : mEventsInSending) {
+    pending.events.insert(pending.events.end(), events.begin(), events.end());
+  }
+  pending.events.insert(pending.events.end(), mBatchedEventsModel.events.begin(), mBatchedEventsModel.events.end());
+  const KoEventHost& host = mTracker.Host();
+  if (pending.events.empty()) {
+    host.deleteKey(mLocalSavedEventsKey);
+    mHasSavedEvents = false;
+  } else {
+    host.setString(mLocalSavedEventsKey, engine::json::ToText(pending));
+    mHasSavedEvents = true;
+  }
+  host.flush();
+}
+
+template <class T>
+void KoEventsSendController<T>::SendCurrentEvents(bool saveBeforeSending) {
+  if (mBatchedEventsModel.events.empty()) {
+    return;
+  }
+  if (saveBeforeSending) {
+    SavePendingEvents();
+  }
+  const KoEventHost& host = mTracker.Host();
+  if (!host.isInternetReachable() || !mTracker.RetryController().CanSendEvents(host.unscaledTime())) {
+    return;
+  }
+  if (const KoEventBaseData* common = mTracker.CommonData()) {
+    KoEventBaseData& head = mBatchedEventsModel;
+    head = *common;
+    head.platform = Lower(common->platform);
+    head.country = common->country_code;
+  }
+  mBatchedEventsModel.time = KoEventBaseData::FormatTime(host.utcNow());
+  const std::string json = engine::json::ToText(mBatchedEventsModel);
+  const std::uint64_t batch = ++mLastBatch;
+  mEventsInSending.emplace(batch, std::move(mBatchedEventsModel.events));
+  mBatchedEventsModel.events.clear();
+  mEventsSender->SendEventsData(json, [this, alive = std::weak_ptr<int>(mAlive), batch](bool success) {
+    if (alive.expired()) {
+      return;
+    }
+    mTracker.RetryController().EventsSendingComplete(success, mTracker.Host().unscaledTime());
+    DidCompleteSendingRecords(batch, success);
+  });
+}
+
+template <class T>
+void KoEventsSendController<T>::DidCompleteSendingRecords(std::uint64_t batch, bool success) {
+  const auto it = mEventsInSending.find(batch);
+  if (it == mEventsInSending.end()) {
+    return;
+  }
+  std::vector<T> events = std::move(it->second);
+  mEventsInSending.erase(it);
+  if (!success) {
+    auto& queue = mBatchedEventsModel.events;
+    queue.insert(queue.end(), std::make_move_iterator(events.begin()), std::make_move_iterator(events.end()));
+    return;
+  }
+  // The store may still list the acknowledged events; keep only what is not yet delivered.
+  if (mHasSavedEvents) {
+    SavePendingEvents();
+  }
+}
+
+template class KoEventsSendController<KoMonetizationEventModel>;
+template class KoEventsSendController<KoBehaviorEventModel>;
+template class KoEventsSendController<KoAdSDKInternalEventModel>;
+
+}  // namespace game::KoEventSystem

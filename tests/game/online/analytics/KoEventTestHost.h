@@ -1,0 +1,108 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/json/JsonRecord.h"
+#include "game/online/analytics/KoEventChannelSenders.h"
+#include "game/online/analytics/KoEventHost.h"
+
+namespace game::KoEventSystem::testing {
+
+// A device for the event system: a movable clock, a switchable connection and an
+// in-memory key-value store that outlives the trackers built on it (a relaunch).
+struct FakeDevice {
+  double unscaled = 100.0;
+  DateTime utc = DateTime::FromCivil(2024, 5, 1, 12, 30, 5, 123);
+  bool online = true;
+  std::map<std::string, std::string> texts;
+  std::map<std::string, int> ints;
+  int flushes = 0;
+
+  void Advance(double seconds) {
+    unscaled += seconds;
+    utc += TimeSpan::FromSeconds(seconds);
+  }
+
+  KoEventHost Host() {
+    KoEventHost host;
+    host.unscaledTime = [this] { return unscaled; };
+    host.utcNow = [this] { return utc; };
+    host.isInternetReachable = [this] { return online; };
+    host.getString = [this](const std::string& key) {
+      const auto it = texts.find(key);
+      return it == texts.end() ? std::string() : it->second;
+    };
+    host.setString = [this](const std::string& key, const std::string& value) { texts[key] = value; };
+    host.getInt = [this](const std::string& key) {
+      const auto it = ints.find(key);
+      return it == ints.end() ? 0 : it->second;
+    };
+    host.setInt = [this](const std::string& key, int value) { ints[key] = value; };
+    host.deleteKey = [this](const std::string& key) {
+      texts.erase(key);
+      ints.erase(key);
+    };
+    host.flush = [this] { ++flushes; };
+    return host;
+  }
+};
+
+// Keeps every batch handed to it; a test completes them when it wants.
+class RecordingSender : public KoEventsSender {
+ public:
+  struct Sent {
+    std::string json;
+    std::function<void(bool)> done;
+  };
+
+  void SendEventsData(const std::string& json, std::function<void(bool)> resultHandler) override {
+    if (autoReply) {
+      resultHandler(*autoReply);
+      sent.push_back({json, nullptr});
+      return;
+    }
+    sent.push_back({json, std::move(resultHandler)});
+  }
+  // Answers the oldest batch not yet answered.
+  void Complete(bool success) {
+    for (auto& batch : sent) {
+      if (batch.done) {
+        auto done = std::move(batch.done);
+        batch.done = nullptr;
+        done(success);
+        return;
+      }
+    }
+  }
+
+  std::vector<Sent> sent;
+  std::optional<bool> autoReply;
+};
+
+inline engine::json::Json ParseJson(const std::string& text) {
+  engine::json::Json json;
+  EXPECT_TRUE(engine::json::Parse(text, json)) << text;
+  return json;
+}
+
+struct RecordingSenders {
+  std::shared_ptr<RecordingSender> monetization = std::make_shared<RecordingSender>();
+  std::shared_ptr<RecordingSender> behavior = std::make_shared<RecordingSender>();
+  std::shared_ptr<RecordingSender> adSDK = std::make_shared<RecordingSender>();
+
+  KoEventChannelSenders Channels() const { return {monetization, behavior, adSDK}; }
+  void AnswerAll(bool success) {
+    monetization->autoReply = success;
+    behavior->autoReply = success;
+    adSDK->autoReply = success;
+  }
+};
+
+}  // namespace game::KoEventSystem::testing
