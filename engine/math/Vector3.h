@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cmath>
+
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+struct Vector3 {
+  float x = 0.0f;
+  float y = 0.0f;
+  float z = 0.0f;
+
+  constexpr Vector3() = default;
+  constexpr Vector3(float x_, float y_, float z_ = 0.0f) : x(x_), y(y_), z(z_) {}
+  constexpr Vector3(Vector2 v) : x(v.x), y(v.y), z(0.0f) {}  // NOLINT: widening like a 2-vector in the plane
+
+  static constexpr Vector3 zero() { return {0.0f, 0.0f, 0.0f}; }
+  static constexpr Vector3 one() { return {1.0f, 1.0f, 1.0f}; }
+
+  constexpr Vector2 xy() const { return {x, y}; }
+  constexpr Vector3 operator+(Vector3 o) const { return {x + o.x, y + o.y, z + o.z}; }
+  constexpr Vector3 operator-(Vector3 o) const { return {x - o.x, y - o.y, z - o.z}; }
+  constexpr Vector3 operator-() const { return {-x, -y, -z}; }
+  constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
+  constexpr Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
+  Vector3& operator+=(Vector3 o) { x += o.x; y += o.y; z += o.z; return *this; }
+  Vector3& operator-=(Vector3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
+  Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
+  constexpr bool operator==(const Vector3&) const = default;
+
+  static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+  static constexpr float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+  static constexpr Vector3 Cross(Vector3 a, Vector3 b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+  }
+  static Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
+  static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
+  float magnitude() const { return std::sqrt(x * x + y * y + z * z); }
+  Vector3 normalized() const {
+    const float m = magnitude();
+    return m > 1e-6f ? *this / m : zero();
+  }
+};
+
+inline constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
+
+}  // namespace engine

@@ -1,0 +1,146 @@
+#include "engine/tween/Sequence.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
+
+using namespace engine;
+
+namespace {
+
+class SequenceFixture : public ::testing::Test {
+ protected:
+  void SetUp() override { TweenManager::Reset(); }
+  void TearDown() override { TweenManager::Reset(); }
+  static void Step(int frames, float dt = 0.1f) {
+    for (int i = 0; i < frames; ++i) {
+      TweenManager::Update(dt, dt);
+    }
+  }
+  Tween To(float& v, float end, float seconds) {
+    return Tweens::To<float>([&v] { return v; }, [&v](const float& x) { v = x; }, end, seconds).SetEase(Ease::Linear);
+  }
+  float a = 0.0f, b = 0.0f;
+  std::vector<std::string> calls;
+};
+
+TEST_F(SequenceFixture, AppendJoinInsertTiming) {
+  Sequence s = Sequence::Create();
+  s.Append(To(a, 10.0f, 1.0f)).Join(To(b, 10.0f, 0.5f)).AppendInterval(0.5f).Append(To(a, 0.0f, 1.0f));
+  s.Insert(0.2f, To(b, 20.0f, 0.1f).SetDelay(0.0f));
+  EXPECT_FLOAT_EQ(s.Duration(), 2.5f);
+  EXPECT_EQ(TweenManager::ActiveCount(), 1u);  // nested tweens belong to the sequence
+  Step(3);  // 0.3 s
+  EXPECT_NEAR(a, 3.0f, 1e-4f);
+  EXPECT_NEAR(b, 20.0f, 1e-4f);  // the inserted tween (0.2..0.3) ran after the joined one's value
+  Step(9);  // 1.2 s: in the interval
+  EXPECT_NEAR(a, 10.0f, 1e-4f);
+  Step(8);  // 2.0 s: half of the last tween, which started from 10
+  EXPECT_NEAR(a, 5.0f, 1e-4f);
+  Step(6);
+  EXPECT_NEAR(a, 0.0f, 1e-4f);
+  EXPECT_FALSE(s.IsActive());
+}
+
+TEST_F(SequenceFixture, ScaleThenScaleReadsStartWhenReached) {
+  // Consecutive tweens of one value: each starts from where the previous ended.
+  a = 1.0f;
+  Sequence s = Sequence::Create();
+  s.Append(To(a, 1.05f, 0.1f)).Append(To(a, 0.95f, 0.1f)).Append(To(a, 1.0f, 0.1f));
+  Step(1);
+  EXPECT_NEAR(a, 1.05f, 1e-4f);
+  TweenManager::Update(0.05f, 0.05f);
+  EXPECT_NEAR(a, 1.0f, 1e-4f);
+  Step(3);
+  EXPECT_NEAR(a, 1.0f, 1e-4f);
+}
+
+TEST_F(SequenceFixture, CallbacksFireOncePerPassInOrder) {
+  Sequence s = Sequence::Create();
+  s.AppendCallback([&] { calls.push_back("begin"); })
+      .Append(To(a, 1.0f, 0.3f))
+      .AppendCallback([&] { calls.push_back("middle"); })
+      .AppendInterval(0.2f)
+      .InsertCallback(0.1f, [&] { calls.push_back("early"); });
+  s.OnComplete([&] { calls.push_back("done"); });
+  Step(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"begin", "early"}));
+  Step(10);
+  EXPECT_EQ(calls, (std::vector<std::string>{"begin", "early", "middle", "done"}));
+}
+
+TEST_F(SequenceFixture, RestartLoopsRewindAndRefireCallbacks) {
+  int hits = 0;
+  Sequence s = Sequence::Create();
+  s.AppendCallback([&] { ++hits; }).Append(To(a, 10.0f, 1.0f)).SetLoops(3, LoopType::Restart);
+  Step(15);  // 1.5 s: second loop, half way
+  EXPECT_NEAR(a, 5.0f, 1e-3f);
+  EXPECT_EQ(hits, 2);
+  Step(20);
+  EXPECT_EQ(hits, 3);
+  EXPECT_NEAR(a, 10.0f, 1e-4f);
+  EXPECT_FALSE(s.IsActive());
+}
+
+TEST_F(SequenceFixture, YoyoPlaysBackwards) {
+  Sequence s = Sequence::Create();
+  s.Append(To(a, 10.0f, 1.0f)).Append(To(b, 10.0f, 1.0f)).SetLoops(2, LoopType::Yoyo);
+  Step(25);  // 2.5 s: backwards 0.5 s from the end: b half way down, a still 10
+  EXPECT_NEAR(b, 5.0f, 1e-3f);
+  EXPECT_NEAR(a, 10.0f, 1e-3f);
+  Step(20);
+  EXPECT_NEAR(a, 0.0f, 1e-3f);
+  EXPECT_NEAR(b, 0.0f, 1e-3f);
+}
+
+TEST_F(SequenceFixture, EndlessPulseWithIntervalRestarts) {
+  a = 1.0f;
+  Sequence s = Sequence::Create();
+  s.Append(To(a, 1.05f, 0.1f)).Append(To(a, 0.95f, 0.1f)).Append(To(a, 1.0f, 0.1f)).AppendInterval(6.0f).SetLoops(-1);
+  Step(64);  // 6.4 s: 0.1 s into the second pulse
+  EXPECT_NEAR(a, 1.05f, 1e-3f);
+  Step(600);
+  EXPECT_TRUE(s.IsPlaying());
+}
+
+TEST_F(SequenceFixture, KillingSequenceStopsNestedAndRejectsPlacedTweens) {
+  Tween inner = To(a, 10.0f, 1.0f);
+  Sequence s = Sequence::Create();
+  s.Append(inner);
+  inner.Kill();  // nested tweens are controlled by their sequence
+  Step(2);
+  EXPECT_NEAR(a, 2.0f, 1e-4f);
+  s.Kill();
+  Step(2);
+  EXPECT_NEAR(a, 2.0f, 1e-4f);
+
+  Tween running = To(b, 1.0f, 1.0f);
+  Step(1);
+  Sequence late = Sequence::Create();
+  late.Append(running);  // already running on its own: refused
+  EXPECT_FLOAT_EQ(late.Duration(), 0.0f);
+}
+
+TEST_F(SequenceFixture, KillCompleteRunsRemainingCallbacks) {
+  Sequence s = Sequence::Create();
+  s.Append(To(a, 10.0f, 1.0f)).AppendCallback([&] { calls.push_back("end"); });
+  Step(2);
+  s.Kill(true);
+  EXPECT_NEAR(a, 10.0f, 1e-4f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"end"}));
+}
+
+TEST_F(SequenceFixture, NestedSequence) {
+  Sequence inner = Sequence::Create();
+  inner.Append(To(a, 10.0f, 1.0f));
+  Sequence outer = Sequence::Create();
+  outer.AppendInterval(1.0f).Append(inner);
+  Step(15);
+  EXPECT_NEAR(a, 5.0f, 1e-3f);
+}
+
+}  // namespace
