@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <map>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -22,18 +22,15 @@ class AcceptingSender : public KoEventsSender {
 
 // Tracks 10,000 rewarded-video impressions with the batch size the game configures (2).
 void BM_Track10000Events(benchmark::State& state) {
-  std::map<std::string, std::string> store;
+  const auto file = std::filesystem::temp_directory_path() / "analytics_bench_store.json";
+  std::filesystem::remove(file);
+  engine::KeyValueStore store(file);
   double clock = 0;
   KoEventHost host;
   host.unscaledTime = [&clock] { return clock; };
   host.utcNow = [] { return game::DateTime::FromCivil(2024, 5, 1); };
   host.isInternetReachable = [] { return true; };
-  host.getString = [&store](const std::string& key) { return store[key]; };
-  host.setString = [&store](const std::string& key, const std::string& value) { store[key] = value; };
-  host.getInt = [](const std::string&) { return 0; };
-  host.setInt = [](const std::string&, int) {};
-  host.deleteKey = [&store](const std::string& key) { store.erase(key); };
-  host.flush = [] {};
+  host.store = &store;
   for (auto _ : state) {
     auto sender = std::make_shared<AcceptingSender>();
     KoEventTracker tracker(host, {sender, sender, sender});
@@ -49,6 +46,7 @@ void BM_Track10000Events(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(sender->bytes);
   }
+  std::filesystem::remove(file);
   state.SetItemsProcessed(state.iterations() * 10'000);
 }
 BENCHMARK(BM_Track10000Events)->Unit(benchmark::kMillisecond);

@@ -24,12 +24,12 @@ void KoEventTracker::ConfigCommonData(KoEventBaseData data) {
   }
   const DateTime now = mHost.utcNow();
   data.session = engine::Format("{0}_{1}", data.customer_user_id, now.ToUnixMilliseconds() / 1000);
-  data.init_time = mHost.getString(InitTimeKey);
+  data.init_time = mHost.store->GetString(InitTimeKey);
   if (data.init_time.empty()) {
     mIsFirstLaunch = true;
     data.init_time = KoEventBaseData::FormatTime(now);
-    mHost.setString(InitTimeKey, data.init_time);
-    mHost.flush();
+    mHost.store->SetString(InitTimeKey, data.init_time);
+    mHost.store->Flush();
   }
   mCommonData = std::move(data);
   mTimeSinceStart = mHost.unscaledTime();
@@ -114,11 +114,11 @@ void KoEventTracker::TrackBehaviorEvent(KoBehaviorEventModel event, const std::o
   }
   if (onceKey) {
     const std::string key = BehaviorOnceKeyPrefix + *onceKey;
-    if (mHost.getInt(key) == 1) {
+    if (mHost.store->GetInt(key) == 1) {
       return;
     }
-    mHost.setInt(key, 1);
-    mHost.flush();
+    mHost.store->SetInt(key, 1);
+    mHost.store->Flush();
   }
   mBehaviorEventHandler.TrackBehaviorEvent(std::move(event));
 }

@@ -30,7 +30,7 @@ KoEventsSendController<T>::KoEventsSendController(KoEventTracker& tracker, std::
       mTracker(tracker),
       mLocalSavedEventsKey(std::string(T::TypeName) + SavedEventsKeySuffix),
       mEventsSender(std::move(sender)) {
-  const std::string saved = mTracker.Host().getString(mLocalSavedEventsKey);
+  const std::string saved = mTracker.Host().store->GetString(mLocalSavedEventsKey);
   if (saved.empty()) {
     return;
   }
@@ -70,15 +70,15 @@ void KoEventsSendController<T>::SavePendingEvents() {
     pending.events.insert(pending.events.end(), events.begin(), events.end());
   }
   pending.events.insert(pending.events.end(), mBatchedEventsModel.events.begin(), mBatchedEventsModel.events.end());
-  const KoEventHost& host = mTracker.Host();
+  engine::KeyValueStore& store = *mTracker.Host().store;
   if (pending.events.empty()) {
-    host.deleteKey(mLocalSavedEventsKey);
+    store.Delete(mLocalSavedEventsKey);
     mHasSavedEvents = false;
   } else {
-    host.setString(mLocalSavedEventsKey, engine::json::ToText(pending));
+    store.SetString(mLocalSavedEventsKey, engine::json::ToText(pending));
     mHasSavedEvents = true;
   }
-  host.flush();
+  store.Flush();
 }
 
 template <class T>

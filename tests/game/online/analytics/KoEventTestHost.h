@@ -1,11 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -15,42 +18,41 @@
 
 namespace game::KoEventSystem::testing {
 
-// A device for the event system: a movable clock, a switchable connection and an
-// in-memory key-value store that outlives the trackers built on it (a relaunch).
+// A device for the event system: a movable clock, a switchable connection and a key-value
+// store in a temporary file that outlives the trackers built on it (a relaunch).
 struct FakeDevice {
+  FakeDevice()
+      : file(std::filesystem::temp_directory_path() /
+             ("ko_event_test_" + std::to_string(::getpid()) + "_" + std::to_string(++Counter()) + ".json")),
+        store(std::make_unique<engine::KeyValueStore>(file)) {}
+  ~FakeDevice() { std::filesystem::remove(file); }
+
   double unscaled = 100.0;
   DateTime utc = DateTime::FromCivil(2024, 5, 1, 12, 30, 5, 123);
   bool online = true;
-  std::map<std::string, std::string> texts;
-  std::map<std::string, int> ints;
-  int flushes = 0;
+  std::filesystem::path file;
+  std::unique_ptr<engine::KeyValueStore> store;
 
   void Advance(double seconds) {
     unscaled += seconds;
     utc += TimeSpan::FromSeconds(seconds);
   }
+  // What a new process reads: the store as last flushed.
+  void Relaunch() { store = std::make_unique<engine::KeyValueStore>(file); }
 
   KoEventHost Host() {
     KoEventHost host;
     host.unscaledTime = [this] { return unscaled; };
     host.utcNow = [this] { return utc; };
     host.isInternetReachable = [this] { return online; };
-    host.getString = [this](const std::string& key) {
-      const auto it = texts.find(key);
-      return it == texts.end() ? std::string() : it->second;
-    };
-    host.setString = [this](const std::string& key, const std::string& value) { texts[key] = value; };
-    host.getInt = [this](const std::string& key) {
-      const auto it = ints.find(key);
-      return it == ints.end() ? 0 : it->second;
-    };
-    host.setInt = [this](const std::string& key, int value) { ints[key] = value; };
-    host.deleteKey = [this](const std::string& key) {
-      texts.erase(key);
-      ints.erase(key);
-    };
-    host.flush = [this] { ++flushes; };
+    host.store = store.get();
     return host;
+  }
+
+ private:
+  static int& Counter() {
+    static int counter = 0;
+    return counter;
   }
 };
 

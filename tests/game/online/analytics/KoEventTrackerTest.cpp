@@ -55,7 +55,7 @@ TEST_F(KoEventTrackerTest, FirstStartWithAdvertisingIdSendsEachLaunchEventAlone)
   using Names = std::vector<std::vector<std::string>>;
   EXPECT_EQ(Batches(*senders.monetization), (Names{{"first_launch"}, {"launch"}}));
   EXPECT_TRUE(tracker->IsFirstLaunch());
-  EXPECT_EQ(device.texts["init_time"], "2024-05-01T12:30:05.123Z");
+  EXPECT_EQ(device.store->GetString("init_time"), "2024-05-01T12:30:05.123Z");
   EXPECT_EQ(ParseJson(senders.monetization->sent[0].json)["init_time"], "2024-05-01T12:30:05.123Z");
 }
 
@@ -73,7 +73,8 @@ TEST_F(KoEventTrackerTest, AdvertisingIdArrivingLaterSendsBothLaunchEventsTogeth
 }
 
 TEST_F(KoEventTrackerTest, LaterLaunchKeepsTheInstallTimeAndIsNoFirstLaunch) {
-  device.texts["init_time"] = "2023-01-01T00:00:00.000Z";
+  device.store->SetString("init_time", "2023-01-01T00:00:00.000Z");
+  device.store->Flush();
   Configure("gaid-1");
   EXPECT_FALSE(tracker->IsFirstLaunch());
   using Names = std::vector<std::vector<std::string>>;
@@ -131,7 +132,7 @@ TEST_F(KoEventTrackerTest, BehaviorEventWithOnceKeyIsRecordedOncePerInstall) {
   tracker->TrackBehaviorEvent(event, std::string("tutorial"));
   tracker->TrackBehaviorEvent(event, std::nullopt);
   EXPECT_EQ(senders.behavior->sent.size(), 2u);
-  EXPECT_EQ(device.ints["Ko_Behaviortutorial"], 1);
+  EXPECT_EQ(device.store->GetInt("Ko_Behaviortutorial"), 1);
 }
 
 TEST_F(KoEventTrackerTest, AdSDKEventsNeedTheSwitchAndCountFromTheSDKLaunch) {

@@ -33,6 +33,7 @@ class KoEventsSendControllerTest : public ::testing::Test {
   // A fresh process on the same device.
   void Launch() {
     tracker.reset();
+    device.Relaunch();
     senders = RecordingSenders();
     tracker = std::make_unique<KoEventTracker>(device.Host(), senders.Channels());
     KoEventBaseData common;
@@ -136,8 +137,8 @@ TEST_F(KoEventsSendControllerTest, PauseWhileDownSavesTheQueueAndTheNextStartSen
   Track("a");
   Track("b");
   tracker->Scheduler()->OnApplicationPause(true);
-  ASSERT_TRUE(device.texts.count(MonetizationKey));
-  const Json saved = ParseJson(device.texts[MonetizationKey]);
+  ASSERT_TRUE(device.store->Has(MonetizationKey));
+  const Json saved = ParseJson(device.store->GetString(MonetizationKey));
   EXPECT_EQ(saved["events"].size(), 2u);
 
   device.online = true;
@@ -145,11 +146,11 @@ TEST_F(KoEventsSendControllerTest, PauseWhileDownSavesTheQueueAndTheNextStartSen
   // Read back, sent by the first pass at configuration, and still stored: a kill before
   // delivery loses nothing.
   EXPECT_EQ(Controller().EventsInSendingCount(), 2u);
-  EXPECT_TRUE(device.texts.count(MonetizationKey));
+  EXPECT_TRUE(device.store->Has(MonetizationKey));
   ASSERT_EQ(senders.monetization->sent.size(), 1u);
   EXPECT_EQ(ParseJson(senders.monetization->sent[0].json)["events"][1]["place"], "b");
   senders.monetization->Complete(true);
-  EXPECT_FALSE(device.texts.count(MonetizationKey));
+  EXPECT_FALSE(device.store->Has(MonetizationKey));
 }
 
 TEST_F(KoEventsSendControllerTest, StoredEventsSurviveAFailedResendAndAKill) {
@@ -169,13 +170,13 @@ TEST_F(KoEventsSendControllerTest, EventsOnTheWayAtPauseAreSavedWithTheQueue) {
   Track("b");  // on the way, unanswered
   Track("c");
   tracker->Scheduler()->OnApplicationPause(true);
-  const Json saved = ParseJson(device.texts[MonetizationKey]);
+  const Json saved = ParseJson(device.store->GetString(MonetizationKey));
   EXPECT_EQ(Names(saved).size(), 3u);
   // The pause sends "c" too; once everything is acknowledged nothing stays stored.
   senders.monetization->Complete(true);
-  EXPECT_EQ(Names(ParseJson(device.texts[MonetizationKey])).size(), 1u);
+  EXPECT_EQ(Names(ParseJson(device.store->GetString(MonetizationKey))).size(), 1u);
   senders.monetization->Complete(true);
-  EXPECT_FALSE(device.texts.count(MonetizationKey));
+  EXPECT_FALSE(device.store->Has(MonetizationKey));
 }
 
 TEST_F(KoEventsSendControllerTest, RepeatedEventIdsOfStoredEventsDoNotDropNewOnes) {
@@ -192,17 +193,18 @@ TEST_F(KoEventsSendControllerTest, RepeatedEventIdsOfStoredEventsDoNotDropNewOne
   senders.monetization->Complete(true);
   EXPECT_EQ(Controller().EventsInSendingCount(), 2u);
   tracker->Scheduler()->OnApplicationPause(true);
-  EXPECT_EQ(Names(ParseJson(device.texts[MonetizationKey])), (std::vector<std::string>{"video_imp", "video_imp"}));
-  EXPECT_EQ(ParseJson(device.texts[MonetizationKey])["events"][0]["place"], "new1");
+  EXPECT_EQ(Names(ParseJson(device.store->GetString(MonetizationKey))), (std::vector<std::string>{"video_imp", "video_imp"}));
+  EXPECT_EQ(ParseJson(device.store->GetString(MonetizationKey))["events"][0]["place"], "new1");
 }
 
 TEST_F(KoEventsSendControllerTest, PauseWithNothingQueuedStoresNothing) {
   tracker->Scheduler()->OnApplicationPause(true);
-  EXPECT_FALSE(device.texts.count(MonetizationKey));
+  EXPECT_FALSE(device.store->Has(MonetizationKey));
 }
 
 TEST_F(KoEventsSendControllerTest, UnreadableStoredQueueStartsEmpty) {
-  device.texts[MonetizationKey] = "{not json";
+  device.store->SetString(MonetizationKey, "{not json");
+  device.store->Flush();
   Launch();
   EXPECT_TRUE(Controller().QueuedEvents().empty());
   EXPECT_TRUE(senders.monetization->sent.empty());

@@ -92,9 +92,9 @@ TEST_F(KoEventsSendingSchedulerTest, PauseSavesAndSendsEveryChannelAndResumeReco
   QueueOneOfEach();
   device.online = false;
   tracker->Scheduler()->OnApplicationPause(true);
-  EXPECT_TRUE(device.texts.count("KoEventSystem.KoMonetizationEventModel_Local_Saved_Events_Key_V2"));
-  EXPECT_TRUE(device.texts.count("KoEventSystem.KoBehaviorEventModel_Local_Saved_Events_Key_V2"));
-  EXPECT_TRUE(device.texts.count("KoEventSystem.KoAdSDKInternalEventModel_Local_Saved_Events_Key_V2"));
+  EXPECT_TRUE(device.store->Has("KoEventSystem.KoMonetizationEventModel_Local_Saved_Events_Key_V2"));
+  EXPECT_TRUE(device.store->Has("KoEventSystem.KoBehaviorEventModel_Local_Saved_Events_Key_V2"));
+  EXPECT_TRUE(device.store->Has("KoEventSystem.KoAdSDKInternalEventModel_Local_Saved_Events_Key_V2"));
   tracker->Scheduler()->OnApplicationPause(false);
   const auto& queue = tracker->MonetizationHandler().SenderController().QueuedEvents();
   ASSERT_EQ(queue.size(), 2u);
