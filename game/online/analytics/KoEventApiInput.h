@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace game::KoEventSystem {
+
+// The body of every channel's post: the encrypted batch.
+struct KoEventApiInput {
+  std::string data;
+
+  const std::string& ToString() const { return data; }
+
+  template <class V>
+  void Fields(V& v) {
+    v("data", data);
+  }
+};
+
+}  // namespace game::KoEventSystem

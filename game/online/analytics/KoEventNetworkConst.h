@@ -1,0 +1,16 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+namespace game::KoEventSystem {
+
+// Limits of the analytics transport, separate from those of the backend client.
+struct KoEventNetworkConst {
+  static constexpr std::uint8_t MaxConnectionPerServer = 5;
+  static constexpr std::chrono::milliseconds RequestTimeout{30'000};
+  static constexpr std::chrono::milliseconds ConnectionTimeout{10'000};
+  static constexpr const char* POST = "POST";
+};
+
+}  // namespace game::KoEventSystem
