@@ -1,0 +1,10 @@
+#include "game/player/DataStore.h"
+
+namespace game {
+
+DataStore& DataStore::Instance() {
+  static DataStore store;
+  return store;
+}
+
+}  // namespace game

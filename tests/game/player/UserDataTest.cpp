@@ -1,0 +1,268 @@
+#include "game/player/UserData.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "game/player/DataStore.h"
+
+namespace {
+
+using game::DateTime;
+using game::UserData;
+
+std::string Text(UserData& data) { return UserData::Schema().ToText(data); }
+
+bool Load(std::string_view text, UserData& data, std::string* error = nullptr) {
+  std::string message;
+  const bool ok = UserData::Schema().FromText(text, data, message);
+  if (error) {
+    *error = message;
+  }
+  return ok;
+}
+
+// The save text of a player who was never read: every record in full with its defaults.
+constexpr const char* NewPlayerTown =
+    R"({"ActiveSeasonIndex":1,"ActiveBusinessesData":[],"GalleryBusinessesData":[],"CharactersData":[],)"
+    R"("StoreData":{"IsFirstOpenGoldBox":true,"IsFirstOpenFreeBox":true,"CanClaimGoldBox":false,)"
+    R"("CanClaimLegendaryBox":false,"HasGotColaOffer":false,"FreeBoxLastOpenTime":"01/01/0001 00:00:00",)"
+    R"("StoreGalleryData":{"GalleryNextRefreshTime":"01/01/0001 00:00:00","PropsInGallery":[]}},)"
+    R"("LastActiveSpecialDeal":{"SpecialDealID":0,"HasClaimed":false,"HasPurchased":false,)"
+    R"("ExpiredDateTime":"01/01/0001 00:00:00"},"Cash":0.0,"HistoryObtainedCash":0.0,)"
+    R"("DoubleCashEndTime":"01/01/0001 00:00:00","FreeBonusData":{"LastObtainTime":"01/01/0001 00:00:00",)"
+    R"("ObtainTimesOfDay":0},"TradeData":{"TradeState":1,"NextTradeAvaiableTime":"01/01/0001 00:00:00",)"
+    R"("HoldOnTradeForItem":{"PropType":0,"PropId":0,"PropAmount":0.0},)"
+    R"("HoldOnTradeWithItem":{"PropType":0,"PropId":0,"PropAmount":0.0}},)"
+    R"("LastActiveTime":"01/01/0001 00:00:00","Cola":0,"ReachedGoalCount":0,)"
+    R"("EasyGoalData":{"GoalID":0,"ProgressForSpecialtyGoal":0.0,"HasClaimed":false,"RequiredOfMoneyCollection":0.0},)"
+    R"("MediumGoalData":{"GoalID":0,"ProgressForSpecialtyGoal":0.0,"HasClaimed":false,"RequiredOfMoneyCollection":0.0},)"
+    R"("HardGoalData":{"GoalID":0,"ProgressForSpecialtyGoal":0.0,"HasClaimed":false,"RequiredOfMoneyCollection":0.0},)"
+    R"("IsCompletedCurrentSeason":true,"IsLastSeason":false,"IsFirstStart":true,)"
+    R"("UiDisplayer":{"GuideDisplayerData":{"FinishedGuideIdList":[]},)"
+    R"("NewGoalDisplayerData":{"NewGoalDialogShowedDatas":[]}}})";
+
+std::string NewPlayerText() {
+  return std::string(R"({"PermanentUserData":)") + NewPlayerTown +
+         R"(,"LastTimeLimitedEventData":{"EventInfo":{"event_id":null,"start_timestamp":0,)"
+         R"("deadline_timestamp":0,"title":null,"desc":null,"status":null,"reward_config":null,"config":null},)"
+         R"("ReachedCashRequirementBreakpointCount":0,"HasEngagedEvent":false},)"
+         R"("SettingSwicher":{"SoundOn":true,"MusicOn":true,"NotificationOn":true},)"
+         R"("FeatureSwitcher":{"IsBusinessGalleryUnlocked":false,"IsCharacterGalleryUnlocked":false,)"
+         R"("IsStoreGalleryUnlocked":false,"IsFreeBoxUnlocked":false,"IsLegendaryBoxUnlocked":false,)"
+         R"("IsGoldBoxUnlocked":false,"IsOfferOfColaUnlocked":false,"IsFreeBonusUnlocked":false,)"
+         R"("IsAutoCollectUnlocked":false,"IsMapTradeUnlocked":false,"IsStoreExchangeGalleryUnlocked":false,)"
+         R"("IsTimeLimitedEventUnlocked":false},"AppVersion":"","EventUserData":)" +
+         NewPlayerTown + R"(,"Coins":0,"LastStoreTimestamp":0})";
+}
+
+// A player with state in both towns, touching every record type.
+void FillTwoTowns(UserData& data) {
+  const DateTime when = DateTime::FromCivil(2026, 3, 5, 14, 7, 9, 750);
+  auto main = data.PermanentUserData();
+  main->SetActiveSeasonIndex(3);
+  auto business = std::make_shared<game::BusinessData>();
+  business->SetBusinessID(101);
+  business->SetCustomerCount(25);
+  business->SetIsBuilt(true);
+  business->SetHasAutoCollect(true);
+  business->SetNumOfCollect(40);
+  business->SetProductionStartingTime(when);
+  main->ActiveBusinessesData()->push_back(business);
+  auto card = std::make_shared<game::GalleryBusinessData>();
+  card->SetBusinessID(101);
+  card->SetBusinessLevel(2);
+  card->SetNumOfBusinessCard(5);
+  main->GalleryBusinessesData()->push_back(card);
+  auto character = std::make_shared<game::CharacterData>();
+  character->SetCharacterID(7);
+  character->SetCharacterLevel(1);
+  character->SetNumOfCharacterCard(3);
+  main->CharactersData()->push_back(character);
+  main->StoreData()->SetIsFirstOpenFreeBox(false);
+  main->StoreData()->SetFreeBoxLastOpenTime(when);
+  auto offered = std::make_shared<game::StoreGalleryPropItemData>();
+  offered->SetExchangedTimes(2);
+  offered->SetPropType(game::PropType::CharacterCard);
+  offered->SetPropId(7);
+  offered->SetPropAmount(4);
+  main->StoreData()->StoreGalleryData()->PropsInGallery()->push_back(offered);
+  main->StoreData()->StoreGalleryData()->SetGalleryNextRefreshTime(when);
+  main->LastActiveSpecialDeal()->SetSpecialDealID(3);
+  main->SetCash(1500);
+  main->SetCola(42);
+  main->FreeBonusData()->SetObtainTimesOfDay(2);
+  main->TradeData()->SetTradeState(game::TradeState::HoldOn);
+  main->TradeData()->HoldOnTradeForItem()->SetPropType(game::PropType::Currency);
+  main->TradeData()->HoldOnTradeForItem()->SetPropId(3);
+  main->TradeData()->HoldOnTradeForItem()->SetPropAmount(25);
+  main->SetReachedGoalCount(4);
+  main->EasyGoalData()->SetGoalID(12);
+  main->EasyGoalData()->SetProgressForSpecialtyGoal(3);
+  main->HardGoalData()->SetGoalID(-1);
+  main->SetIsCompletedCurrentSeason(false);
+  main->SetIsFirstStart(false);
+  main->UiDisplayer()->GuideDisplayerData()->AddFinishedGuidStepId(1);
+  main->UiDisplayer()->GuideDisplayerData()->AddFinishedGuidStepId(5);
+  main->UiDisplayer()->NewGoalDisplayerData()->OnShowNewGoalDialog(12, 3);
+
+  auto event = data.EventUserData();
+  event->SetCash(2.5e20);
+  event->SetHistoryObtainedCash(1e20);
+  event->SetDoubleCashEndTime(when);
+  event->SetLastActiveTime(when);
+  event->SetIsFirstStart(false);
+  data.LastTimeLimitedEventData()->SetHasEngagedEvent(true);
+  auto info = data.LastTimeLimitedEventData()->EventInfo();
+  (*info)["event_id"] = "donut_01";
+  (*info)["title"] = "Donut \"days\"";
+  (*info)["config"] = {{"convert_to_cola_percent", 0.25}, {"convert_to_cola_max_amount", 500}, {"event_theme", "donut"}};
+  data.SettingSwicher()->SetMusicOn(false);
+  data.FeatureSwitcher()->SetIsTimeLimitedEventUnlocked(true);
+  data.SetAppVersion("1.2.3");
+  data.SetCoins(250);
+  data.SetLastStoreTimestamp(1772719629750);
+}
+
+TEST(UserDataSaveText, NewPlayerWritesEveryRecordWithItsDefaults) {
+  UserData data;
+  EXPECT_EQ(Text(data), NewPlayerText());
+}
+
+constexpr const char* TwoTownsText =
+    R"({"PermanentUserData":{"ActiveSeasonIndex":3,"ActiveBusinessesData":[{"BusinessID":101,"CustomerCount":25,"Is)"
+    R"(Built":true,"HasAutoCollect":true,"IsCashWaiting":false,"NumOfCollect":40,"ProductionStartingTime":"03/05/20)"
+    R"(26 14:07:09"}],"GalleryBusinessesData":[{"BusinessID":101,"BusinessLevel":2,"NumOfBusinessCard":5}],"Charact)"
+    R"(ersData":[{"CharacterID":7,"CharacterLevel":1,"NumOfCharacterCard":3}],"StoreData":{"IsFirstOpenGoldBox":tru)"
+    R"(e,"IsFirstOpenFreeBox":false,"CanClaimGoldBox":false,"CanClaimLegendaryBox":false,"HasGotColaOffer":false,"F)"
+    R"(reeBoxLastOpenTime":"03/05/2026 14:07:09","StoreGalleryData":{"GalleryNextRefreshTime":"03/05/2026 14:07:09")"
+    R"(,"PropsInGallery":[{"ExchangedTimes":2,"PropType":4,"PropId":7,"PropAmount":4.0}]}},"LastActiveSpecialDeal":)"
+    R"({"SpecialDealID":3,"HasClaimed":false,"HasPurchased":false,"ExpiredDateTime":"01/01/0001 00:00:00"},"Cash":1)"
+    R"(500.0,"HistoryObtainedCash":0.0,"DoubleCashEndTime":"01/01/0001 00:00:00","FreeBonusData":{"LastObtainTime":)"
+    R"("01/01/0001 00:00:00","ObtainTimesOfDay":2},"TradeData":{"TradeState":0,"NextTradeAvaiableTime":"01/01/0001 )"
+    R"(00:00:00","HoldOnTradeForItem":{"PropType":1,"PropId":3,"PropAmount":25.0},"HoldOnTradeWithItem":{"PropType")"
+    R"(:0,"PropId":0,"PropAmount":0.0}},"LastActiveTime":"01/01/0001 00:00:00","Cola":42,"ReachedGoalCount":4,"Easy)"
+    R"(GoalData":{"GoalID":12,"ProgressForSpecialtyGoal":3.0,"HasClaimed":false,"RequiredOfMoneyCollection":0.0},"M)"
+    R"(ediumGoalData":{"GoalID":0,"ProgressForSpecialtyGoal":0.0,"HasClaimed":false,"RequiredOfMoneyCollection":0.0)"
+    R"(},"HardGoalData":{"GoalID":-1,"ProgressForSpecialtyGoal":0.0,"HasClaimed":false,"RequiredOfMoneyCollection":)"
+    R"(0.0},"IsCompletedCurrentSeason":false,"IsLastSeason":false,"IsFirstStart":false,"UiDisplayer":{"GuideDisplay)"
+    R"(erData":{"FinishedGuideIdList":[1,5]},"NewGoalDisplayerData":{"NewGoalDialogShowedDatas":[{"SeasonIndex":3,")"
+    R"(ShowedGoalIdList":[12]}]}}},"LastTimeLimitedEventData":{"EventInfo":{"event_id":"donut_01","start_timestamp")"
+    R"(:0,"deadline_timestamp":0,"title":"Donut \"days\"","desc":null,"status":null,"reward_config":null,"config":{)"
+    R"("convert_to_cola_percent":0.25,"convert_to_cola_max_amount":500,"event_theme":"donut"}},"ReachedCashRequirem)"
+    R"(entBreakpointCount":0,"HasEngagedEvent":true},"SettingSwicher":{"SoundOn":true,"MusicOn":false,"Notification)"
+    R"(On":true},"FeatureSwitcher":{"IsBusinessGalleryUnlocked":false,"IsCharacterGalleryUnlocked":false,"IsStoreGa)"
+    R"(lleryUnlocked":false,"IsFreeBoxUnlocked":false,"IsLegendaryBoxUnlocked":false,"IsGoldBoxUnlocked":false,"IsO)"
+    R"(fferOfColaUnlocked":false,"IsFreeBonusUnlocked":false,"IsAutoCollectUnlocked":false,"IsMapTradeUnlocked":fal)"
+    R"(se,"IsStoreExchangeGalleryUnlocked":false,"IsTimeLimitedEventUnlocked":true},"AppVersion":"1.2.3","EventUser)"
+    R"(Data":{"ActiveSeasonIndex":1,"ActiveBusinessesData":[],"GalleryBusinessesData":[],"CharactersData":[],"Store)"
+    R"(Data":{"IsFirstOpenGoldBox":true,"IsFirstOpenFreeBox":true,"CanClaimGoldBox":false,"CanClaimLegendaryBox":fa)"
+    R"(lse,"HasGotColaOffer":false,"FreeBoxLastOpenTime":"01/01/0001 00:00:00","StoreGalleryData":{"GalleryNextRefr)"
+    R"(eshTime":"01/01/0001 00:00:00","PropsInGallery":[]}},"LastActiveSpecialDeal":{"SpecialDealID":0,"HasClaimed")"
+    R"(:false,"HasPurchased":false,"ExpiredDateTime":"01/01/0001 00:00:00"},"Cash":2.5E+20,"HistoryObtainedCash":1E)"
+    R"(+20,"DoubleCashEndTime":"03/05/2026 14:07:09","FreeBonusData":{"LastObtainTime":"01/01/0001 00:00:00","Obtai)"
+    R"(nTimesOfDay":0},"TradeData":{"TradeState":1,"NextTradeAvaiableTime":"01/01/0001 00:00:00","HoldOnTradeForIte)"
+    R"(m":{"PropType":0,"PropId":0,"PropAmount":0.0},"HoldOnTradeWithItem":{"PropType":0,"PropId":0,"PropAmount":0.)"
+    R"(0}},"LastActiveTime":"03/05/2026 14:07:09","Cola":0,"ReachedGoalCount":0,"EasyGoalData":{"GoalID":0,"Progres)"
+    R"(sForSpecialtyGoal":0.0,"HasClaimed":false,"RequiredOfMoneyCollection":0.0},"MediumGoalData":{"GoalID":0,"Pro)"
+    R"(gressForSpecialtyGoal":0.0,"HasClaimed":false,"RequiredOfMoneyCollection":0.0},"HardGoalData":{"GoalID":0,"P)"
+    R"(rogressForSpecialtyGoal":0.0,"HasClaimed":false,"RequiredOfMoneyCollection":0.0},"IsCompletedCurrentSeason":)"
+    R"(true,"IsLastSeason":false,"IsFirstStart":false,"UiDisplayer":{"GuideDisplayerData":{"FinishedGuideIdList":[])"
+    R"(},"NewGoalDisplayerData":{"NewGoalDialogShowedDatas":[]}}},"Coins":250,"LastStoreTimestamp":1772719629750})";
+
+TEST(UserDataSaveText, TwoTownsPinned) {
+  UserData data;
+  FillTwoTowns(data);
+  EXPECT_EQ(Text(data), TwoTownsText);
+}
+
+TEST(UserDataSaveText, EveryRecordSurvivesARoundTrip) {
+  UserData data;
+  FillTwoTowns(data);
+  const std::string text = Text(data);
+  UserData loaded;
+  std::string error;
+  ASSERT_TRUE(Load(text, loaded, &error)) << error;
+  EXPECT_EQ(Text(loaded), text);
+  EXPECT_EQ(loaded.PermanentUserData()->ActiveBusinessesData()->at(0)->ProductionStartingTime(),
+            DateTime::FromCivil(2026, 3, 5, 14, 7, 9)) << "the fraction of a second is not saved";
+  EXPECT_EQ(loaded.EventUserData()->Cash(), 2.5e20);
+  EXPECT_EQ(loaded.LastTimeLimitedEventData()->EventId(), "donut_01");
+  EXPECT_TRUE(loaded.LastTimeLimitedEventData()->IsPending());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UserDataSaveText, UnknownMembersAreDroppedAndMissingOnesKeepTheirDefaults) {
+  UserData data;
+  ASSERT_TRUE(Load(R"({"Coins":7,"Unheard":{"x":[1,2]},"PermanentUserData":{"Cola":3,"IsLastSeason":true}})", data));
+  EXPECT_EQ(data.Coins(), 7);
+  EXPECT_EQ(data.PermanentUserData()->Cola(), 3);
+  EXPECT_EQ(data.PermanentUserData()->ActiveSeasonIndex(), 1);
+  EXPECT_TRUE(data.EventUserData()->IsFirstStart());
+  const std::string text = Text(data);
+  EXPECT_EQ(text.find("Unheard"), std::string::npos);
+  EXPECT_NE(text.find(R"("IsLastSeason":false)"), std::string::npos) << "computed, never read back";
+}
+
+TEST(UserDataSaveText, MembersOfTheWrongKindFailTheLoad) {
+  const struct {
+    const char* text;
+    bool ok;
+  } cases[] = {
+      {R"({"Coins":"12"})", false},
+      {R"({"Coins":null})", false},
+      {R"({"Coins":1.0})", false},
+      {R"({"Coins":3000000000})", false},
+      {R"({"LastStoreTimestamp":3000000000})", true},
+      {R"({"PermanentUserData":{"Cash":12}})", true},
+      {R"({"PermanentUserData":{"Cash":3000000000}})", false},
+      {R"({"PermanentUserData":{"Cash":"12"}})", false},
+      {R"({"PermanentUserData":{"LastActiveTime":"13/45/2026 00:00:00"}})", false},
+      {R"({"PermanentUserData":{"TradeData":{"TradeState":0.5}}})", false},
+      {R"({"PermanentUserData":{"ActiveBusinessesData":{}}})", false},
+      {R"({"PermanentUserData":{"ActiveBusinessesData":[{"BusinessID":true}]}})", false},
+      {R"({"PermanentUserData":null,"AppVersion":null})", true},
+      {R"({"SettingSwicher":[]})", false},
+      {R"([])", false},
+      {R"({"Coins":1)", false},
+  };
+  for (const auto& c : cases) {
+    UserData data;
+    std::string error;
+    EXPECT_EQ(Load(c.text, data, &error), c.ok) << c.text;
+    EXPECT_EQ(error.empty(), c.ok) << c.text << ": " << error;
+  }
+  UserData data;
+  std::string error;
+  Load(R"({"Coins":"12"})", data, &error);
+  EXPECT_EQ(error, "Coins of UserData cannot hold string");
+}
+
+TEST(UserDataSaveText, NullRecordsAndTextsLeaveTheBagWithoutTheKey) {
+  UserData data;
+  ASSERT_TRUE(Load(R"({"PermanentUserData":null,"AppVersion":null})", data));
+  EXPECT_TRUE(data.GetCachedDictionary().empty());
+}
+
+TEST(UserDataSaveText, StoreKeysDifferFromTheirMemberNames) {
+  game::StoreData store;
+  store.SetFreeBoxLastOpenTime(DateTime::FromCivil(2026, 1, 2));
+  store.StoreGalleryData()->SetGalleryNextRefreshTime(DateTime::FromCivil(2026, 1, 3));
+  EXPECT_EQ(store.GetCachedDictionary()[0].first, "StoreFreeBoxLastOpenTime");
+  EXPECT_EQ(store.StoreGalleryData()->GetCachedDictionary()[0].first, "GalleryRefreshTime");
+  const std::string text = game::StoreData::Schema().ToText(store);
+  EXPECT_NE(text.find(R"("FreeBoxLastOpenTime":"01/02/2026 00:00:00")"), std::string::npos);
+  EXPECT_NE(text.find(R"("GalleryNextRefreshTime":"01/03/2026 00:00:00")"), std::string::npos);
+}
+
+TEST(UserDataSaveText, LoadingMarksTheStoreDirty) {
+  game::DataStore::Instance().SetIsDirty(false);
+  UserData data;
+  ASSERT_TRUE(Load(R"({"Coins":7})", data));
+  EXPECT_TRUE(game::DataStore::Instance().IsDirty());
+}
+
+}  // namespace
