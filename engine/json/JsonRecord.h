@@ -22,23 +22,18 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/json/Record.h"
+
 namespace engine::json {
 
 using Json = nlohmann::ordered_json;
 
 namespace detail {
-struct FieldProbe {
-  template <class T>
-  void operator()(const char*, T&) {}
-};
 template <class T>
 struct IsOptional : std::false_type {};
 template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
 }  // namespace detail
-
-template <class T>
-concept Record = requires(T& record, detail::FieldProbe& probe) { record.Fields(probe); };
 
 template <class T>
 void Write(Json& out, const T& value, bool writeNulls = false);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// A text or byte file read as it is.
+struct TextAsset {
+  std::string text;
+};
+
+}  // namespace engine
