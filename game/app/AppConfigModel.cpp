@@ -1,0 +1,5 @@
+#include "game/app/AppConfigModel.h"
+
+#include "engine/resources/SettingsAssetJson.h"
+
+TYCOON_SETTINGS_ASSET(game::AppConfigModel);

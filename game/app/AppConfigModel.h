@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+// The app's build settings, one settings asset shipped with the app. A new setting is one
+// more member and one more line in Fields.
+struct AppConfigModel {
+  // Dev key of the attribution service.
+  std::string AppsFlyerKey;
+  // Sent to the backend with every request.
+  std::string ClientName;
+  std::string AppName;
+  std::string DevDomain;
+  std::string ProductionDomain;
+
+  template <class V>
+  void Fields(V& v) {
+    v("AppsFlyerKey", AppsFlyerKey);
+    v("ClientName", ClientName);
+    v("AppName", AppName);
+    v("DevDomain", DevDomain);
+    v("ProductionDomain", ProductionDomain);
+  }
+};
+
+}  // namespace game
