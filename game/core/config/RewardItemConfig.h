@@ -2,15 +2,17 @@
 
 #include <string>
 
+#include "game/core/IWeightObject.h"
+
 namespace game {
 
 // One alternative of an award id: an award string ("type:ids:amount[:cash flag[:fallback]]") and its weight.
-struct RewardItemConfig {
+struct RewardItemConfig : IWeightObject {
   int AwardID = 0;
   std::string AwardInfo;
   int weight = 0;
 
-  int GetWeight() const { return weight; }
+  int GetWeight() const override { return weight; }
   // True exactly when the award is currency 1 (cash): first field "1" and second field "1".
   bool IsCashReward() const;
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "game/core/IWeightObject.h"
 #include "game/core/config/TradePropType.h"
 
 namespace game {
 
 // One map trade offer: what the player hands over and what they receive.
-struct TradeItemConfig {
+struct TradeItemConfig : IWeightObject {
   TradePropType _tradeWithPropType = TradePropType::Cola;
   double _tradeWithPropAmount = 0;
   TradePropType _tradeForPropType = TradePropType::Cola;
@@ -16,7 +17,7 @@ struct TradeItemConfig {
   double TradeWithPropAmount() const { return _tradeWithPropAmount; }
   TradePropType TradeForPropType() const { return _tradeForPropType; }
   double TradeForPropAmount() const { return _tradeForPropAmount; }
-  int GetWeight() const { return _weight; }
+  int GetWeight() const override { return _weight; }
 
   template <class V>
   void Fields(V& v) {
