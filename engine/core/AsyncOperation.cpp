@@ -34,4 +34,6 @@ void AsyncOperation::StepAll() {
 
 std::size_t AsyncOperation::PendingCount() { return Pending().size(); }
 
+void AsyncOperation::CancelAllForTests() { Pending().clear(); }
+
 }  // namespace engine

@@ -24,6 +24,8 @@ class AsyncOperation {
   static void StepAll();
   // Operations started and not yet done.
   static std::size_t PendingCount();
+  // Forgets every started operation without stepping it (the engine's test reset).
+  static void CancelAllForTests();
 
  protected:
   // One frame's share of the work; true once everything is done.

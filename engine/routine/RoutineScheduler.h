@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
+
+namespace engine {
+
+class Component;
+
+// One started routine: the outermost coroutine frame (owned), the innermost one that is
+// suspended, and what it waits for.
+struct RoutineState {
+  Routine::Handle root;
+  Routine::Handle current;
+  Component* owner = nullptr;
+  Routine::Wait wait;
+  std::int64_t suspendFrame = 0;
+  bool resuming = false;        // inside its own step: a stop then waits for its next suspension
+  bool stopRequested = false;
+  bool finished = false;
+};
+
+// Steps every started routine once per frame (after OnUpdate) and the end-of-frame waits.
+// Component::StartRoutine and StopRoutine are the way in for game code.
+class RoutineScheduler {
+ public:
+  static RoutineHandle Start(Component& owner, Routine routine);
+  static void Stop(const RoutineHandle& handle);
+  static void StopAllOf(const Component& owner);
+
+  // [Frame passes]
+  static void StepAll();
+  static void StepEndOfFrame();
+
+  static std::size_t runningCount();
+  static void ResetForTests();
+
+ private:
+  static void Resume(RoutineState& state);
+  static void Finish(RoutineState& state);
+  static void Compact();
+};
+
+}  // namespace engine

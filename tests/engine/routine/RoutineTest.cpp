@@ -1,0 +1,204 @@
+#include "engine/routine/Routine.h"
+
+#include <stdexcept>
+
+#include "engine/EngineFixture.h"
+#include "engine/app/Time.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/ObjectLifetime.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+namespace {
+
+using RoutineTest = testing::EngineFixture;
+using Frames = std::vector<std::int64_t>;
+using Journal = std::vector<std::string>;
+
+class Host : public Component {};
+
+Ref<Host> MakeHost(const char* name = "Host") { return SceneObject::Create(name)->AddComponent<Host>(); }
+
+template <class Wait>
+Routine AwaitOnce(Wait wait, Frames* frames) {
+  frames->push_back(Time::frameCount());
+  co_await std::move(wait);
+  frames->push_back(Time::frameCount());
+}
+
+struct WaitCase {
+  const char* name;
+  std::function<Routine(Frames*)> make;
+  float timeScale;
+  std::int64_t resumedAt;
+};
+
+TEST_F(RoutineTest, EveryWaitResumesAtItsKnownFrame) {
+  SceneManager::Register("Level", [](Scene&) {});
+  const std::vector<WaitCase> cases = {
+      {"NextFrame", [](Frames* f) { return AwaitOnce(NextFrame{}, f); }, 1.0f, 1},
+      {"Seconds", [](Frames* f) { return AwaitOnce(Seconds{1.0}, f); }, 1.0f, 4},
+      {"Seconds at half speed", [](Frames* f) { return AwaitOnce(Seconds{1.0}, f); }, 0.5f, 8},
+      {"RealSeconds at half speed", [](Frames* f) { return AwaitOnce(RealSeconds{1.0}, f); }, 0.5f, 4},
+      {"Until", [](Frames* f) { return AwaitOnce(Until{[] { return Time::frameCount() >= 3; }}, f); }, 1.0f, 3},
+      {"While", [](Frames* f) { return AwaitOnce(While{[] { return Time::frameCount() < 3; }}, f); }, 1.0f, 3},
+      {"Until already true", [](Frames* f) { return AwaitOnce(Until{[] { return true; }}, f); }, 1.0f, 1},
+      {"EndOfFrame", [](Frames* f) { return AwaitOnce(EndOfFrame{}, f); }, 1.0f, 1},
+      {"AsyncOperation", [](Frames* f) { return AwaitOnce(SceneManager::LoadSceneAsync("Level"), f); }, 1.0f, 1},
+      {"no AsyncOperation", [](Frames* f) { return AwaitOnce(std::shared_ptr<AsyncOperation>(), f); }, 1.0f, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Application::ResetForTests();
+    SceneManager::Register("Level", [](Scene&) {});
+    Application::SetTargetFrameRate(4);  // steps of exactly 0.25 s
+    Time::SetTimeScale(c.timeScale);
+    Frames frames;
+    auto handle = MakeHost()->StartRoutine(c.make(&frames));
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(frames[0], 0);  // the first step ran at once
+    Application::RunFrames(10);
+    EXPECT_EQ(frames, (Frames{0, c.resumedAt}));
+    EXPECT_FALSE(handle.isRunning());
+  }
+}
+
+Routine Counter(Frames* frames, int steps) {
+  for (int i = 0; i < steps; ++i) {
+    frames->push_back(Time::frameCount());
+    co_await NextFrame{};
+  }
+}
+
+TEST_F(RoutineTest, EndOfFrameResumesAfterRenderInTheSameFrame) {
+  Journal order;
+  auto render = Application::AddFrameHook(FrameStage::Render, [&] { order.push_back("render " + std::to_string(Time::frameCount())); });
+  auto host = MakeHost();
+  Application::StepFrame();
+  host->StartRoutine([](Journal* o) -> Routine {
+    co_await EndOfFrame{};
+    o->push_back("end " + std::to_string(Time::frameCount()));
+    co_await EndOfFrame{};
+    o->push_back("end " + std::to_string(Time::frameCount()));
+  }(&order));
+  Application::RunFrames(2);
+  EXPECT_EQ(order, (Journal{"render 1", "render 2", "end 2", "render 3", "end 3"}));
+  Application::RemoveFrameHook(render);
+}
+
+Routine Child(Journal* journal) {
+  journal->push_back("child begins " + std::to_string(Time::frameCount()));
+  co_await NextFrame{};
+  co_await NextFrame{};
+  journal->push_back("child ends " + std::to_string(Time::frameCount()));
+}
+
+Routine Parent(Journal* journal) {
+  journal->push_back("parent begins");
+  co_await Child(journal);
+  journal->push_back("parent resumes " + std::to_string(Time::frameCount()));
+}
+
+TEST_F(RoutineTest, NestedRoutineRunsToItsEndThenTheParentGoesOnInThatFrame) {
+  Journal journal;
+  MakeHost()->StartRoutine(Parent(&journal));
+  EXPECT_EQ(journal, (Journal{"parent begins", "child begins 0"}));
+  Application::RunFrames(3);
+  EXPECT_EQ(journal, (Journal{"parent begins", "child begins 0", "child ends 2", "parent resumes 2"}));
+}
+
+struct Witness {
+  bool* destroyed;
+  ~Witness() { *destroyed = true; }
+};
+
+Routine Deep(bool* destroyed, bool* reachedEnd) {
+  Witness witness{destroyed};
+  co_await Seconds{100};
+  *reachedEnd = true;
+}
+
+Routine Shallow(bool* destroyed, bool* reachedEnd) { co_await Deep(destroyed, reachedEnd); }
+
+TEST_F(RoutineTest, StopEndsTheRoutineAndItsNestedRoutinesAtOnce) {
+  bool destroyed = false;
+  bool reachedEnd = false;
+  auto host = MakeHost();
+  auto handle = host->StartRoutine(Shallow(&destroyed, &reachedEnd));
+  Application::RunFrames(2);
+  EXPECT_TRUE(handle.isRunning());
+  host->StopRoutine(handle);
+  EXPECT_FALSE(handle.isRunning());
+  EXPECT_TRUE(destroyed);
+  Application::RunFrames(2);
+  EXPECT_FALSE(reachedEnd);
+  EXPECT_EQ(RoutineScheduler::runningCount(), 0u);
+}
+
+TEST_F(RoutineTest, RoutinesStopWhenTheirObjectIsDeactivatedOrDestroyed) {
+  Frames frames;
+  auto host = MakeHost();
+  auto first = host->StartRoutine(Counter(&frames, 100));
+  host->sceneObject().SetActive(false);
+  EXPECT_FALSE(first.isRunning());
+  // An inactive component starts nothing.
+  EXPECT_FALSE(host->StartRoutine(Counter(&frames, 100)).isRunning());
+  host->sceneObject().SetActive(true);
+  auto second = host->StartRoutine(Counter(&frames, 100));
+  DestroyNow(host);
+  EXPECT_FALSE(second.isRunning());
+  Application::RunFrames(2);
+  EXPECT_EQ(frames, (Frames{0, 0}));
+}
+
+Routine StopsItself(Ref<Host> host, RoutineHandle* self, bool* ranOn) {
+  co_await NextFrame{};
+  host->StopRoutine(*self);
+  co_await NextFrame{};
+  *ranOn = true;
+}
+
+TEST_F(RoutineTest, RoutineStoppedFromInsideEndsAtItsNextWait) {
+  bool ranOn = false;
+  auto host = MakeHost();
+  RoutineHandle handle;
+  handle = host->StartRoutine(StopsItself(host, &handle, &ranOn));
+  Application::RunFrames(3);
+  EXPECT_FALSE(ranOn);
+  EXPECT_FALSE(handle.isRunning());
+}
+
+Routine Throws() {
+  co_await NextFrame{};
+  throw std::runtime_error("broken step");
+}
+
+Routine CatchesNested(bool* caught) {
+  try {
+    co_await Throws();
+  } catch (const std::runtime_error&) {
+    *caught = true;
+  }
+}
+
+TEST_F(RoutineTest, ThrowingRoutineIsLoggedAndEndsWhileTheParentCanCatchANestedThrow) {
+  auto handle = MakeHost("Thrower")->StartRoutine(Throws());
+  Application::StepFrame();
+  EXPECT_FALSE(handle.isRunning());
+  EXPECT_TRUE(Logged("[Routine] a routine on \"Thrower\" threw and ended: broken step"));
+
+  bool caught = false;
+  MakeHost()->StartRoutine(CatchesNested(&caught));
+  Application::StepFrame();
+  EXPECT_TRUE(caught);
+
+  Frames frames;
+  auto predicate = MakeHost("Picky")->StartRoutine(
+      AwaitOnce(Until{[]() -> bool { throw std::logic_error("bad test"); }}, &frames));
+  Application::StepFrame();
+  EXPECT_FALSE(predicate.isRunning());
+  EXPECT_TRUE(Logged("[Routine] a wait on \"Picky\" threw and its routine ended: bad test"));
+}
+
+}  // namespace
+}  // namespace engine
