@@ -1,0 +1,43 @@
+#include "engine/audio/AudioClip.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Log.h"
+#include "engine/core/StringFormat.h"
+
+namespace engine {
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
+  SDL_AudioSpec spec;
+  Uint8* buffer = nullptr;
+  Uint32 bytes = 0;
+  if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &bytes)) {
+    Log::Error(Format("[Audio] cannot read sound {0}: {1}", path, SDL_GetError()));
+    return nullptr;
+  }
+  const int frameBytes = (SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+  const float length = frameBytes > 0 && spec.freq > 0 ? static_cast<float>(bytes) / static_cast<float>(frameBytes * spec.freq) : 0.0f;
+  SDL_FreeWAV(buffer);
+  Mix_Chunk* chunk = nullptr;
+  if (AudioDevice::IsAudible()) {
+    chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) {
+      Log::Warning(Format("[Audio] cannot decode {0}: {1}; it plays silent", path, Mix_GetError()));
+    }
+  }
+  return std::shared_ptr<AudioClip>(new AudioClip(path, length, chunk));
+}
+
+std::shared_ptr<AudioClip> AudioClip::Silent(float seconds, std::string name) {
+  return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), seconds > 0 ? seconds : 0.0f, nullptr));
+}
+
+AudioClip::~AudioClip() {
+  if (chunk_ && AudioDevice::IsAudible()) {
+    Mix_FreeChunk(chunk_);
+  }
+}
+
+}  // namespace engine

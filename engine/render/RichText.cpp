@@ -1,0 +1,117 @@
+#include "engine/render/RichText.h"
+
+#include <charconv>
+
+namespace engine {
+
+namespace {
+
+bool ParseNumber(std::string_view s, float& out) {
+  if (s.empty()) {
+    return false;
+  }
+  const auto result = std::from_chars(s.data(), s.data() + s.size(), out);
+  return result.ec == std::errc() && result.ptr == s.data() + s.size();
+}
+
+struct Style {
+  std::optional<Color> color;
+  float size;
+};
+
+}  // namespace
+
+std::vector<RichTextSpan> ParseRichText(std::string_view text, float baseSize, bool richText) {
+  std::vector<RichTextSpan> spans;
+  std::vector<std::optional<Color>> colors;
+  std::vector<float> sizes;
+  std::string pending;
+  auto current = [&]() { return Style{colors.empty() ? std::nullopt : colors.back(), sizes.empty() ? baseSize : sizes.back()}; };
+  auto flush = [&]() {
+    if (pending.empty()) {
+      return;
+    }
+    const Style s = current();
+    spans.push_back({RichTextSpan::Kind::Text, pending, -1, s.color, s.size});
+    pending.clear();
+  };
+  auto lineBreak = [&]() {
+    flush();
+    const Style s = current();
+    spans.push_back({RichTextSpan::Kind::LineBreak, {}, -1, s.color, s.size});
+  };
+
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c == '\n') {
+      lineBreak();
+      ++i;
+      continue;
+    }
+    if (c == '\r') {
+      ++i;
+      continue;
+    }
+    if (c == '<' && richText) {
+      const std::size_t close = text.find('>', i + 1);
+      if (close != std::string_view::npos) {
+        const std::string_view tag = text.substr(i + 1, close - i - 1);
+        bool handled = true;
+        if (tag == "br") {
+          lineBreak();
+        } else if (tag == "/color") {
+          flush();
+          if (!colors.empty()) colors.pop_back();
+        } else if (tag == "/size") {
+          flush();
+          if (!sizes.empty()) sizes.pop_back();
+        } else if (tag.starts_with("color=")) {
+          std::string_view value = tag.substr(6);
+          if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+            value = value.substr(1, value.size() - 2);
+          }
+          const auto color = Color::FromHex(value);
+          if (color && !value.empty() && value.front() == '#') {
+            flush();
+            colors.push_back(color);
+          } else {
+            handled = false;
+          }
+        } else if (tag.starts_with("size=")) {
+          std::string_view value = tag.substr(5);
+          const bool percent = !value.empty() && value.back() == '%';
+          if (percent) value.remove_suffix(1);
+          float n = 0.0f;
+          if (ParseNumber(value, n) && n >= 0.0f) {
+            flush();
+            sizes.push_back(percent ? baseSize * n / 100.0f : n);
+          } else {
+            handled = false;
+          }
+        } else if (tag.starts_with("sprite=")) {
+          float n = 0.0f;
+          if (ParseNumber(tag.substr(7), n) && n >= 0.0f && n == static_cast<float>(static_cast<int>(n))) {
+            flush();
+            const Style s = current();
+            spans.push_back({RichTextSpan::Kind::Sprite, {}, static_cast<int>(n), s.color, s.size});
+          } else {
+            handled = false;
+          }
+        } else {
+          handled = false;
+        }
+        if (handled) {
+          i = close + 1;
+          continue;
+        }
+      }
+    }
+    pending.push_back(c);
+    ++i;
+  }
+  flush();
+  return spans;
+}
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+
+// Where a text block sits in its rectangle.
+enum class TextAnchor {
+  UpperLeft, UpperCenter, UpperRight,
+  MiddleLeft, MiddleCenter, MiddleRight,
+  LowerLeft, LowerCenter, LowerRight,
+};
+
+}  // namespace engine

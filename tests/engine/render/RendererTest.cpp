@@ -1,0 +1,110 @@
+#include "engine/render/Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/render/Texture.h"
+
+using namespace engine;
+
+namespace {
+
+std::unique_ptr<Renderer> Headless(int w, int h) {
+  RenderSettings settings;
+  settings.width = w;
+  settings.height = h;
+  settings.headless = true;
+  return Renderer::Create(settings);
+}
+
+int CountPixels(const PixelImage& image, const Color& c) {
+  int n = 0;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      n += image.GetPixel(x, y) == c ? 1 : 0;
+    }
+  }
+  return n;
+}
+
+TEST(Renderer, HeadlessQuadCoversExactlyItsPixels) {
+  auto r = Headless(100, 200);
+  ASSERT_TRUE(r);
+  EXPECT_FALSE(r->hasWindow());
+  r->Clear(Color::blue());
+  const Vector2 corners[4] = {{10, 20}, {30, 20}, {30, 60}, {10, 60}};
+  r->DrawQuad(nullptr, corners, Color::red(), Rect(0, 0, 1, 1));
+  const PixelImage image = r->Capture();
+  ASSERT_EQ(image.width, 100);
+  ASSERT_EQ(image.height, 200);
+  EXPECT_EQ(image.GetPixel(10, 20), Color::red());
+  EXPECT_EQ(image.GetPixel(29, 59), Color::red());
+  EXPECT_EQ(image.GetPixel(30, 40), Color::blue());
+  EXPECT_EQ(image.GetPixel(20, 60), Color::blue());
+  EXPECT_EQ(image.GetPixel(9, 40), Color::blue());
+  EXPECT_EQ(CountPixels(image, Color::red()), 20 * 40);
+}
+
+TEST(Renderer, TexturedQuadAndTranslucentBlend) {
+  auto r = Headless(40, 40);
+  ASSERT_TRUE(r);
+  PixelImage pixels(2, 1);
+  pixels.SetPixel(0, 0, Color::red());
+  pixels.SetPixel(1, 0, Color::green());
+  Texture texture(pixels, "two");
+  r->Clear(Color::black());
+  const Vector2 corners[4] = {{0, 0}, {20, 0}, {20, 10}, {0, 10}};
+  r->DrawQuad(&texture, corners, Color::white(), Rect(0, 0, 1, 1));
+  const Vector2 over[4] = {{0, 20}, {40, 20}, {40, 40}, {0, 40}};
+  r->DrawQuad(nullptr, over, Color(1, 1, 1, 0.5f), Rect(0, 0, 1, 1));
+  const PixelImage image = r->Capture();
+  EXPECT_EQ(image.GetPixel(2, 5), Color::red());
+  EXPECT_EQ(image.GetPixel(17, 5), Color::green());
+  EXPECT_NEAR(image.GetPixel(5, 30).r, 0.5f, 0.01f);
+}
+
+TEST(Renderer, ClipLimitsDrawing) {
+  auto r = Headless(50, 50);
+  ASSERT_TRUE(r);
+  r->Clear(Color::black());
+  r->SetClip(Rect(10, 10, 10, 10));
+  const Vector2 all[4] = {{0, 0}, {50, 0}, {50, 50}, {0, 50}};
+  r->DrawQuad(nullptr, all, Color::white(), Rect(0, 0, 1, 1));
+  r->SetClip(std::nullopt);
+  const PixelImage image = r->Capture();
+  EXPECT_EQ(CountPixels(image, Color::white()), 100);
+  EXPECT_EQ(image.GetPixel(10, 10), Color::white());
+  EXPECT_EQ(image.GetPixel(20, 20), Color::black());
+}
+
+TEST(Renderer, ScreenshotWritesPngThatReadsBack) {
+  auto r = Headless(30, 20);
+  ASSERT_TRUE(r);
+  r->Clear(Color::FromBytes(10, 200, 30));
+  const auto path = std::filesystem::temp_directory_path() / "renderer_screenshot_test.png";
+  ASSERT_TRUE(r->Screenshot(path.string()));
+  const PixelImage back = PixelImage::Load(path.string());
+  ASSERT_EQ(back.width, 30);
+  ASSERT_EQ(back.height, 20);
+  EXPECT_EQ(back.GetPixel(29, 19), Color::FromBytes(10, 200, 30));
+  std::filesystem::remove(path);
+  EXPECT_FALSE(r->Screenshot("/nonexistent-dir/x.png"));
+}
+
+TEST(Texture, GreyAndLerpVariants) {
+  PixelImage pixels(1, 1, Color(1, 0, 0, 0.5f));
+  Texture t(pixels);
+  const Color grey = t.Grey()->pixels().GetPixel(0, 0);
+  EXPECT_NEAR(grey.r, 0.299f, 0.01f);
+  EXPECT_NEAR(grey.g, 0.299f, 0.01f);
+  EXPECT_NEAR(grey.a, 0.5f, 0.01f);
+  EXPECT_EQ(t.Grey().get(), t.Grey().get());
+  const Color half = t.LerpedToward(Color::blue(), 0.5f)->pixels().GetPixel(0, 0);
+  EXPECT_NEAR(half.r, 0.5f, 0.01f);
+  EXPECT_NEAR(half.b, 0.5f, 0.01f);
+  EXPECT_NEAR(half.a, 0.5f, 0.01f);
+  EXPECT_EQ(Texture::Load("/no/such.png"), nullptr);
+}
+
+}  // namespace
