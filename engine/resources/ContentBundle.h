@@ -18,8 +18,8 @@ namespace engine {
 class ContentBundleLoad;
 
 // A content bundle: a folder below StreamingAssets with a "manifest.json" that lists its
-// assets, {"assets":[{"name":"Core Config.asset","file":"config/core.json"}, ...]} ("file"
-// defaults to the name, relative to the folder). Names are matched without regard to case,
+// assets, {"assets":["Core Config.asset", {"name":"icons","file":"art/icons.json"}, ...]}: a
+// name alone is also the file; files are relative to the folder. Names are matched without regard to case,
 // with or without their last ending ("BusinessesWrapper.asset" or "businesseswrapper").
 // Assets are read on first use and owned by the bundle: the handles it gives out expire when
 // it is unloaded. Main thread.

@@ -13,41 +13,38 @@ namespace {
 
 constexpr const char* kManifestName = "manifest.json";
 
-struct ManifestEntry {
+// An entry is the asset's name, which is also its file, or {"name": .., "file": ..}.
+std::optional<std::pair<std::string, std::string>> ReadEntry(const json::Json& item) {
+  if (item.is_string()) {
+    return std::make_pair(item.get<std::string>(), item.get<std::string>());
+  }
   std::string name;
   std::string file;
-  template <class V>
-  void Fields(V& v) {
-    v("name", name);
-    v("file", file);
+  if (!item.is_object() || !json::Read(item.value("name", json::Json("")), name) ||
+      !json::Read(item.value("file", json::Json(name)), file)) {
+    return std::nullopt;
   }
-};
-
-struct Manifest {
-  std::vector<ManifestEntry> assets;
-  template <class V>
-  void Fields(V& v) {
-    v("assets", assets);
-  }
-};
+  return std::make_pair(name, file.empty() ? name : file);
+}
 
 std::optional<std::vector<ContentBundle::Entry>> ReadManifest(const std::filesystem::path& folder) {
   const auto path = folder / kManifestName;
   const auto text = Files::ReadAll(path);
-  Manifest manifest;
-  if (!text || !json::FromText(*text, manifest)) {
+  json::Json manifest;
+  if (!text || !json::Parse(*text, manifest) || !manifest.is_object() || !manifest.contains("assets") ||
+      !manifest["assets"].is_array()) {
     Log::Error("[ContentBundle] no readable " + std::string(kManifestName) + " in " + folder.string());
     return std::nullopt;
   }
   std::vector<ContentBundle::Entry> entries;
-  for (const auto& asset : manifest.assets) {
-    const auto file = AssetPaths::Inside(folder, asset.file.empty() ? asset.name : asset.file);
-    if (asset.name.empty() || !file) {
-      Log::Warning("[ContentBundle] " + path.string() + " skips an entry with a bad name or file: \"" + asset.name +
-                   "\"");
+  for (const auto& item : manifest["assets"]) {
+    const auto entry = ReadEntry(item);
+    const auto file = entry ? AssetPaths::Inside(folder, entry->second) : std::nullopt;
+    if (!entry || entry->first.empty() || !file) {
+      Log::Warning("[ContentBundle] " + path.string() + " skips a bad entry: " + json::Dump(item));
       continue;
     }
-    entries.push_back({asset.name, *file});
+    entries.push_back({entry->first, *file});
   }
   return entries;
 }

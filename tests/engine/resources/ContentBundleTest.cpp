@@ -25,11 +25,11 @@ class MainBundle : public ::testing::Test {
 };
 
 void MainBundle::WriteMainBundle(const AssetFolder& assets) {
-  assets.Write("StreamingAssets/main/manifest.json", R"({"assets":[
-    {"name":"BusinessesWrapper.asset"},
+  assets.Write("StreamingAssets/main/manifest.json", R"({"name":"main","assets":[
+    "BusinessesWrapper.asset",
     {"name":"Core Config.asset","file":"config/core config.json"},
     {"name":"icons.sheet"},
-    {"name":"readme.txt"}
+    "readme.txt"
   ]})");
   assets.Write("StreamingAssets/main/BusinessesWrapper.asset", R"({"title":"businesses","level":7})");
   assets.Write("StreamingAssets/main/config/core config.json", R"({"title":"core"})");
@@ -79,11 +79,12 @@ TEST(ContentBundle, FolderWithoutReadableManifestIsNone) {
   AssetFolder assets;
   assets.Write("StreamingAssets/broken/manifest.json", R"({"assets":[{"name":)");
   assets.Write("StreamingAssets/wrongshape/manifest.json", R"({"assets":{"name":"a"}})");
+  assets.Write("StreamingAssets/noassets/manifest.json", R"({"name":"noassets"})");
   assets.Write("StreamingAssets/nomanifest/a.txt", "a");
-  for (const char* name : {"missing", "broken", "wrongshape", "nomanifest"}) {
+  for (const char* name : {"missing", "broken", "wrongshape", "noassets", "nomanifest"}) {
     EXPECT_FALSE(engine::ContentBundle::LoadFromFolder(assets.Bundle(name))) << name;
   }
-  EXPECT_EQ(assets.logged.size(), 4u);
+  EXPECT_EQ(assets.logged.size(), 5u);
 }
 
 TEST(ContentBundle, BadEntriesAreSkippedAndTheRestLoads) {
@@ -94,7 +95,10 @@ TEST(ContentBundle, BadEntriesAreSkippedAndTheRestLoads) {
     {"name":"gone.txt"},
     {"name":"escape.txt","file":"../../secret.txt"},
     {"name":"","file":"ok.txt"},
-    {"name":"OK.TXT","file":"other.txt"}
+    {"name":"OK.TXT","file":"other.txt"},
+    "../../secret.txt",
+    7,
+    {"name":"number","file":7}
   ]})");
   assets.Write("StreamingAssets/main/ok.txt", "ok");
   assets.Write("StreamingAssets/main/other.txt", "other");
@@ -103,7 +107,8 @@ TEST(ContentBundle, BadEntriesAreSkippedAndTheRestLoads) {
   EXPECT_EQ(bundle->LoadAsset<engine::TextAsset>("ok.txt").lock()->text, "ok");  // the first of two equal names
   EXPECT_TRUE(bundle->LoadAsset<engine::TextAsset>("gone.txt").expired());
   EXPECT_TRUE(bundle->LoadAsset<engine::TextAsset>("escape.txt").expired());
-  EXPECT_EQ(assets.logged.size(), 4u);
+  EXPECT_TRUE(bundle->LoadAsset<engine::TextAsset>("secret.txt").expired());
+  EXPECT_EQ(assets.logged.size(), 7u);
 }
 
 TEST_F(MainBundle, AssetThatCannotBeReadAsTheTypeIsNoneAndLoggedOnce) {
@@ -149,6 +154,20 @@ TEST(ContentBundle, AsyncLoadOfMissingBundleEndsWithNone) {
   EXPECT_TRUE(load->isDone());
   EXPECT_FALSE(load->bundle());
   EXPECT_EQ(assets.logged.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ContentBundle, ShippedBundlesOpen) {
+  const auto folder = engine::AssetPaths::StreamingAssetsFolder();
+  std::size_t opened = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    EXPECT_TRUE(engine::ContentBundle::LoadFromFolder(entry.path())) << entry.path();
+    ++opened;
+  }
+  EXPECT_GT(opened, 0u);
 }
 
 }  // namespace
