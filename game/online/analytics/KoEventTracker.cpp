@@ -1,8 +1,12 @@
 #include "game/online/analytics/KoEventTracker.h"
 
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/StringFormat.h"
+#include "game/core/FormatUtils.h"
+#include "game/online/analytics/KoEventChannelSender.h"
+#include "game/online/analytics/KoEventNetworkManager.h"
 
 namespace game::KoEventSystem {
 namespace {
@@ -10,7 +14,23 @@ namespace {
 constexpr const char* InitTimeKey = "init_time";
 constexpr const char* BehaviorOnceKeyPrefix = "Ko_Behavior";
 
+KoEventHost DeviceHost() {
+  KoEventHost host;
+  host.unscaledTime = [start = std::chrono::steady_clock::now()] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  host.utcNow = [] { return DateTime::FromUnixMilliseconds(FormatUtils::GetTimestamp()); };
+  host.isInternetReachable = [] { return true; };
+  host.store = &engine::KeyValueStore::Default();
+  return host;
+}
+
 }  // namespace
+
+KoEventTracker& KoEventTracker::Instance() {
+  static KoEventTracker tracker(DeviceHost(), KoEventChannelSender::CreateAll(KoEventNetworkManager::Instance()));
+  return tracker;
+}
 
 KoEventTracker::KoEventTracker(KoEventHost host, KoEventChannelSenders senders)
     : mHost(std::move(host)),

@@ -20,6 +20,8 @@ namespace game::KoEventSystem {
 class KoEventTracker {
  public:
   KoEventTracker(KoEventHost host, KoEventChannelSenders senders);
+  // The game's tracker: the device's clocks and store, the channels over the HTTP manager.
+  static KoEventTracker& Instance();
   KoEventTracker(const KoEventTracker&) = delete;
   KoEventTracker& operator=(const KoEventTracker&) = delete;
 

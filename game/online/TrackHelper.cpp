@@ -1,0 +1,21 @@
+#include "game/online/TrackHelper.h"
+
+#include <array>
+
+namespace game {
+
+KoEventSystem::KoEventAdPlatformEnum TrackHelper::ParsePlatformName(std::string_view networkName) {
+  using KoEventSystem::KoEventAdPlatformEnum;
+  static constexpr std::array<KoEventAdPlatformEnum, 8> Known = {
+      KoEventAdPlatformEnum::fb_an,    KoEventAdPlatformEnum::admob,      KoEventAdPlatformEnum::vungle,
+      KoEventAdPlatformEnum::applovin, KoEventAdPlatformEnum::unity,      KoEventAdPlatformEnum::chartboost,
+      KoEventAdPlatformEnum::fyber,    KoEventAdPlatformEnum::ironsource};
+  for (const KoEventAdPlatformEnum platform : Known) {
+    if (KoEventSystem::ToName(platform) == networkName) {
+      return platform;
+    }
+  }
+  return KoEventAdPlatformEnum::count;
+}
+
+}  // namespace game

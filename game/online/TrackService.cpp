@@ -1,0 +1,219 @@
+#include "game/online/TrackService.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/StringFormat.h"
+#include "engine/storage/KeyValueStore.h"
+#include "game/core/FormatUtils.h"
+#include "game/core/RandomSource.h"
+#include "game/core/RandomUtils.h"
+#include "game/online/EventNameConstant.h"
+#include "game/online/TrackHelper.h"
+#include "game/online/analytics/KoEventApiOperation.h"
+#include "game/online/analytics/KoEventTracker.h"
+#include "game/online/analytics/SimpleEncryption.h"
+#include "platform/analytics/AnalyticsSdk.h"
+#include "platform/attribution/AttributionSdk.h"
+#include "platform/social/SocialAppEvents.h"
+
+namespace game {
+namespace {
+
+constexpr const char* KEY_LIFETIME_APP_LAUNCH = "key_lifetime_app_launch";
+constexpr const char* KEY_LIFETIME_WATCHED_VIDEO = "key_lifetime_watched_video";
+constexpr const char* KEY_LIFETIME_WATCH_VIDEO_HIGH = "key_lifetime_watch_video_high";
+constexpr const char* LocalGroupKey = "local_group";
+constexpr const char* CustomerUserIdKey = "customer_user_id";
+
+// Milestones that send an attribution event.
+constexpr std::array<int, 6> _logChapters = {5, 10, 15, 20, 25, 30};
+constexpr std::array<int, 6> _logAppLaunchTimes = {30, 50, 100, 200, 300, 500};
+constexpr std::array<int, 6> _logWatchVideoTimes = {30, 50, 100, 200, 300, 500};
+
+// Batch sizes of the event system's channels.
+constexpr int AdSDKBatchSize = 6;
+constexpr int BehaviorBatchSize = 6;
+constexpr int MonetizationBatchSize = 2;
+
+// The chapter whose unlock is also a social level event.
+constexpr int SocialLevelChapter = 10;
+// The video count that is also a social achievement.
+constexpr int SocialAchievementVideoCount = 50;
+
+template <std::size_t N>
+bool Contains(const std::array<int, N>& list, int value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+}  // namespace
+
+TrackService::TrackService(Services services) : mServices(services) {}
+
+TrackService& TrackService::Instance() {
+  static TrackService service({engine::KeyValueStore::Default(), KoEventSystem::KoEventTracker::Instance(),
+                               platform::AttributionSdk::Instance(), platform::AnalyticsSdk::Instance(),
+                               platform::SocialAppEvents::Instance()});
+  return service;
+}
+
+void TrackService::Setup(const TrackSetupInfo& info) {
+  GroupUser();
+  InitKoEventTrack(info);
+  InitUmengTrack(info);
+}
+
+void TrackService::GroupUser() {
+  if (mServices.store.Has(LocalGroupKey)) {
+    return;
+  }
+  const auto group = RandomSource::Shared().NextInt(1, 5);
+  mServices.store.SetString(LocalGroupKey, engine::Format("group_{0}", group));
+  mServices.store.Flush();
+}
+
+std::string TrackService::GenerateCustomerUserId(const std::string& clientName) {
+  return engine::Format("{0}_{1}_{2}", clientName, FormatUtils::GetTimestamp(), RandomUtils::GenerateRandomString(8));
+}
+
+void TrackService::InitKoEventTrack(const TrackSetupInfo& info) {
+  KoEventSystem::SimpleEncryption::SetKey(info.koEventKey);
+  KoEventSystem::KoEventApiOperation::ConfigHost(info.koEventHost);
+  KoEventSystem::KoEventBaseData data;
+  data.app_name = info.appName;
+  data.platform = "Android";
+  data.app_version = info.appVersion;
+  data.country_code = info.countryCode;
+  data.os_version = info.osVersion;
+  data.device_type = info.deviceModel;
+  data.android_id = info.deviceId;
+  data.bundle_id = info.bundleId;
+  data.wifi = info.onLocalAreaNetwork;
+  data.gaid = info.advertiseId;
+  data.user_id = info.userId;
+  std::string customerUserId = mServices.store.GetString(CustomerUserIdKey);
+  if (customerUserId.empty()) {
+    customerUserId = GenerateCustomerUserId(info.clientName);
+    mServices.store.SetString(CustomerUserIdKey, customerUserId);
+    mServices.store.Flush();
+  }
+  data.customer_user_id = customerUserId;
+  KoEventSystem::KoEventTracker& ko = mServices.koEvents;
+  ko.ConfigCommonData(std::move(data));
+  ko.ConfigADSDKEventsSendingInterval(AdSDKBatchSize);
+  ko.ConfigBehaviorEventsSendingInterval(BehaviorBatchSize);
+  ko.ConfigMonetizationEventsSendingInterval(MonetizationBatchSize);
+  _hasKoEventCommonConfig = true;
+}
+
+void TrackService::InitUmengTrack(const TrackSetupInfo& info) {
+  mServices.analytics.Start(info.analyticsAppKey, mServices.store.GetString(LocalGroupKey), info.isDebug);
+}
+
+void TrackService::LogEvent(const std::string& eventName, const std::string& eventKey,
+                            const std::string& eventValue) {
+  if (mConsole) {
+    mConsole(engine::Format("{0}:{1}-{2}", eventName, eventKey, eventValue));
+  }
+  _cachedEventDic.clear();
+  _cachedEventDic[eventKey] = eventValue;
+  mServices.analytics.Event(eventName, _cachedEventDic);
+}
+
+void TrackService::StartLevel(const std::string& level) {
+  if (mConsole) {
+    mConsole("StartLevel:" + level);
+  }
+  mServices.analytics.StartLevel(level);
+}
+
+void TrackService::FinishLevel(const std::string& level) {
+  if (mConsole) {
+    mConsole("FinishLevel:" + level);
+  }
+  mServices.analytics.FinishLevel(level);
+}
+
+void TrackService::LogAppsflyerEvent(const std::string& eventName) { mServices.attribution.TrackEvent(eventName, {}); }
+
+void TrackService::LogFacebookParchase(const std::string& contentId, float price, const std::string& currency) {
+  if (mServices.social.IsInitialized()) {
+    mServices.social.LogPurchase(price, currency, {{"fb_content_id", contentId}});
+  }
+}
+
+void TrackService::LogSocialEvent(const std::string& eventName, const std::string& description) {
+  if (mServices.social.IsInitialized()) {
+    mServices.social.LogAppEvent(eventName, std::nullopt, {{"fb_description", description}});
+  }
+}
+
+void TrackService::LogNewChapterUnlocked(int season) {
+  StartLevel(engine::Format("chapter{0}-1", season));
+  if (Contains(_logChapters, season)) {
+    LogAppsflyerEvent(engine::Format(EventNameConstant::UNLOCK_CHAPTER, season));
+  }
+  if (season == SocialLevelChapter) {
+    LogSocialEvent("fb_mobile_level_achieved", engine::Format(EventNameConstant::UNLOCK_CHAPTER, season));
+  }
+}
+
+int TrackService::CountLifetime(const char* key) {
+  const int count = mServices.store.Has(key) ? mServices.store.GetInt(key) + 1 : 1;
+  mServices.store.SetInt(key, count);
+  return count;
+}
+
+void TrackService::LogAppLaunch() {
+  const int launches = CountLifetime(KEY_LIFETIME_APP_LAUNCH);
+  if (Contains(_logAppLaunchTimes, launches)) {
+    LogAppsflyerEvent(engine::Format(EventNameConstant::LAUNCH_TIMES, launches));
+  }
+  mServices.store.Flush();
+}
+
+void TrackService::LogVideoImp(const std::string& networkName, const std::string& placementKey,
+                               const std::string& placementId, const std::string& scenario) {
+  mServices.koEvents.TrackAdEvent(KoEventSystem::KoMonetizationEventEnum::video_imp,
+                                  TrackHelper::ParsePlatformName(networkName), placementKey, placementId, scenario);
+  if (_highVideoPlacementIds &&
+      std::find(_highVideoPlacementIds->begin(), _highVideoPlacementIds->end(), placementId) !=
+          _highVideoPlacementIds->end() &&
+      !mServices.store.Has(KEY_LIFETIME_WATCH_VIDEO_HIGH)) {
+    LogAppsflyerEvent(EventNameConstant::WATCH_VIDEO_HIGH);
+    LogSocialEvent("fb_mobile_content_view", EventNameConstant::WATCH_VIDEO_HIGH);
+    mServices.store.SetInt(KEY_LIFETIME_WATCH_VIDEO_HIGH, 1);
+  }
+  const int videos = CountLifetime(KEY_LIFETIME_WATCHED_VIDEO);
+  if (Contains(_logWatchVideoTimes, videos)) {
+    LogAppsflyerEvent(engine::Format(EventNameConstant::WATCH_VIDEO_TIMES, videos));
+  }
+  if (videos == SocialAchievementVideoCount) {
+    LogSocialEvent("fb_mobile_achievement_unlocked", engine::Format(EventNameConstant::WATCH_VIDEO_TIMES, videos));
+  }
+  mServices.store.Flush();
+}
+
+void TrackService::ConfigAdvertiseId(const std::string& advertiseId) {
+  if (_hasKoEventCommonConfig) {
+    mServices.koEvents.ConfigAdvertiseId(advertiseId);
+  }
+}
+
+void TrackService::ConfigUserId(const std::string& userId) {
+  if (_hasKoEventCommonConfig) {
+    mServices.koEvents.ConfigUserId(userId);
+  }
+}
+
+void TrackService::ConfigVideoConfig(const std::string& videoConfigJson) {
+  if (_hasKoEventCommonConfig) {
+    mServices.koEvents.ConfigAdConfig(videoConfigJson);
+  }
+}
+
+void TrackService::ConfigHighVideoPlacementIds(std::optional<std::vector<std::string>> placementIds) {
+  _highVideoPlacementIds = std::move(placementIds);
+}
+
+}  // namespace game

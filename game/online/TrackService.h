@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/online/ITrackConfig.h"
+#include "game/online/TrackSetupInfo.h"
+
+namespace engine {
+class KeyValueStore;
+}
+namespace platform {
+class AnalyticsSdk;
+class AttributionSdk;
+class SocialAppEvents;
+}  // namespace platform
+
+namespace game {
+
+namespace KoEventSystem {
+class KoEventTracker;
+}
+
+// The analytics facade every service calls. It fans each report out to the analytics and
+// attribution services, the social app events, the makers' event system and, while event
+// logging is on, the tracking console; lifetime milestones are counted in the device store.
+class TrackService : public ITrackConfig {
+ public:
+  struct Services {
+    engine::KeyValueStore& store;
+    KoEventSystem::KoEventTracker& koEvents;
+    platform::AttributionSdk& attribution;
+    platform::AnalyticsSdk& analytics;
+    platform::SocialAppEvents& social;
+  };
+
+  explicit TrackService(Services services);
+  static TrackService& Instance();
+
+  // At the game manager's start, before the sign-in: user group, event system, analytics.
+  void Setup(const TrackSetupInfo& info);
+
+  void LogEvent(const std::string& eventName, const std::string& eventKey, const std::string& eventValue);
+  void StartLevel(const std::string& level);
+  void FinishLevel(const std::string& level);
+  void LogAppsflyerEvent(const std::string& eventName);
+  void LogFacebookParchase(const std::string& contentId, float price, const std::string& currency);
+  void LogNewChapterUnlocked(int season);
+  // One more launch or resume.
+  void LogAppLaunch();
+  // A rewarded video was shown.
+  void LogVideoImp(const std::string& networkName, const std::string& placementKey, const std::string& placementId,
+                   const std::string& scenario);
+
+  void ConfigAdvertiseId(const std::string& advertiseId) override;
+  void ConfigUserId(const std::string& userId) override;
+  void ConfigVideoConfig(const std::string& videoConfigJson) override;
+  void ConfigHighVideoPlacementIds(std::optional<std::vector<std::string>> placementIds);
+
+  // The tracking console, set while event logging is on; none otherwise.
+  void SetConsole(std::function<void(const std::string&)> console) { mConsole = std::move(console); }
+
+  // "{clientName}_{Unix ms}_{8 of 0-9a-z}"
+  static std::string GenerateCustomerUserId(const std::string& clientName);
+
+ private:
+  void GroupUser();
+  void InitKoEventTrack(const TrackSetupInfo& info);
+  void InitUmengTrack(const TrackSetupInfo& info);
+  void LogSocialEvent(const std::string& eventName, const std::string& description);
+  // Adds one to a lifetime counter and returns the new count.
+  int CountLifetime(const char* key);
+
+  Services mServices;
+  bool _hasKoEventCommonConfig = false;
+  std::map<std::string, std::string> _cachedEventDic;
+  std::optional<std::vector<std::string>> _highVideoPlacementIds;
+  std::function<void(const std::string&)> mConsole;
+};
+
+}  // namespace game

@@ -1,0 +1,221 @@
+#include "game/online/TrackService.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <regex>
+
+#include "game/online/analytics/KoEventTestHost.h"
+#include "game/online/analytics/KoEventTracker.h"
+#include "platform/analytics/AnalyticsStandIn.h"
+#include "platform/attribution/AttributionStandIn.h"
+#include "platform/social/SocialAppEventsStandIn.h"
+#include "tests/platform/TempDataFolder.h"
+
+namespace game {
+namespace {
+
+using KoEventSystem::KoEventTracker;
+
+class TrackServiceTest : public ::testing::Test {
+ protected:
+  TrackServiceTest() {
+    attribution.Reset();
+    analytics.Journal().Clear();
+    social.Journal().Clear();
+    social.SetInitialized(true);
+    senders.AnswerAll(true);
+    Launch();
+  }
+
+  // A new process on the same device.
+  void Launch() {
+    service.reset();
+    tracker.reset();
+    device.Relaunch();
+    tracker = std::make_unique<KoEventTracker>(device.Host(), senders.Channels());
+    service = std::make_unique<TrackService>(
+        TrackService::Services{*device.store, *tracker, attribution, analytics, social});
+  }
+
+  TrackSetupInfo Info() const {
+    TrackSetupInfo info;
+    info.appName = "Tycoon";
+    info.clientName = "tycoon";
+    info.appVersion = "1.2.0";
+    info.countryCode = "DE";
+    info.deviceModel = "Pixel";
+    info.koEventHost = "http://127.0.0.1:1";
+    info.koEventKey = "Ab3dEf6hIj9kLm2n";
+    return info;
+  }
+
+  std::vector<std::string> AttributionEvents() const {
+    std::vector<std::string> events;
+    for (const auto& line : attribution.Journal().Lines()) {
+      if (line.rfind("Event ", 0) == 0) {
+        events.push_back(line.substr(6, line.find(' ', 6) - 6));
+      }
+    }
+    return events;
+  }
+
+  platform::testing::TempDataFolder folder;
+  KoEventSystem::testing::FakeDevice device;
+  KoEventSystem::testing::RecordingSenders senders;
+  std::unique_ptr<KoEventTracker> tracker;
+  std::unique_ptr<TrackService> service;
+  platform::AttributionStandIn& attribution = platform::AttributionStandIn::Instance();
+  platform::AnalyticsStandIn& analytics = platform::AnalyticsStandIn::Instance();
+  platform::SocialAppEventsStandIn& social = platform::SocialAppEventsStandIn::Instance();
+};
+
+TEST_F(TrackServiceTest, ThirtiethLaunchSendsItsMilestoneOnceAcrossRestarts) {
+  for (int i = 1; i <= 29; ++i) {
+    service->LogAppLaunch();
+  }
+  EXPECT_TRUE(AttributionEvents().empty());
+  Launch();  // the count lives in the device store
+  service->LogAppLaunch();
+  EXPECT_EQ(AttributionEvents(), std::vector<std::string>{"launch_30"});
+  service->LogAppLaunch();
+  EXPECT_EQ(AttributionEvents(), std::vector<std::string>{"launch_30"});
+  for (int i = 32; i <= 50; ++i) {
+    service->LogAppLaunch();
+  }
+  EXPECT_EQ(AttributionEvents(), (std::vector<std::string>{"launch_30", "launch_50"}));
+  EXPECT_EQ(device.store->GetInt("key_lifetime_app_launch"), 50);
+}
+
+TEST_F(TrackServiceTest, FirstHighValueVideoIsReportedOnce) {
+  service->ConfigHighVideoPlacementIds(std::vector<std::string>{"high-1"});
+  service->LogVideoImp("vungle", "global", "low-1", "DoubleCash");
+  service->LogVideoImp("vungle", "global", "high-1", "DoubleCash");
+  service->LogVideoImp("vungle", "global", "high-1", "FreeBonus");
+  EXPECT_EQ(AttributionEvents(), std::vector<std::string>{"watch_video_high"});
+  EXPECT_EQ(social.Journal().Lines(),
+            std::vector<std::string>{"AppEvent fb_mobile_content_view value=none {fb_description=watch_video_high}"});
+  EXPECT_EQ(device.store->GetInt("key_lifetime_watch_video_high"), 1);
+}
+
+TEST_F(TrackServiceTest, VideoCountMilestonesAndTheFiftiethAchievement) {
+  for (int i = 1; i <= 50; ++i) {
+    service->LogVideoImp("admob", "global", "unit", "DoubleCash");
+  }
+  EXPECT_EQ(AttributionEvents(), (std::vector<std::string>{"watch_video_30", "watch_video_50"}));
+  EXPECT_EQ(social.Journal().Lines(), std::vector<std::string>{
+                                          "AppEvent fb_mobile_achievement_unlocked value=none "
+                                          "{fb_description=watch_video_50}"});
+}
+
+TEST_F(TrackServiceTest, VideoImpressionGoesToTheEventSystemWithItsPlatform) {
+  service->Setup(Info());
+  tracker->ConfigMonetizationEventsSendingInterval(1);
+  service->LogVideoImp("ironsource", "global", "is-1", "FreeBonus");
+  service->LogVideoImp("adcolony", "global", "ac-1", "DoubleCash");
+  ASSERT_EQ(senders.monetization->sent.size(), 2u);
+  const auto first = KoEventSystem::testing::ParseJson(senders.monetization->sent[0].json)["events"][0];
+  EXPECT_EQ(first["event_name"], "video_imp");
+  EXPECT_EQ(first["ad_platform"], "ironsource");
+  EXPECT_EQ(first["placement_key"], "global");
+  EXPECT_EQ(first["placement_id"], "is-1");
+  EXPECT_EQ(first["place"], "FreeBonus");
+  EXPECT_EQ(KoEventSystem::testing::ParseJson(senders.monetization->sent[1].json)["events"][0]["ad_platform"],
+            "count");
+}
+
+TEST_F(TrackServiceTest, ChapterUnlocksStartTheLevelAndSendTheirMilestones) {
+  struct Case {
+    int season;
+    std::vector<std::string> attribution;
+    std::size_t socialLines;
+  };
+  const Case cases[] = {{1, {}, 0}, {5, {"unlock_chapter5"}, 0}, {10, {"unlock_chapter10"}, 1}, {11, {}, 0}};
+  for (const Case& c : cases) {
+    attribution.Journal().Clear();
+    analytics.Journal().Clear();
+    social.Journal().Clear();
+    service->LogNewChapterUnlocked(c.season);
+    EXPECT_EQ(analytics.Journal().Lines(), std::vector<std::string>{"StartLevel chapter" + std::to_string(c.season) + "-1"});
+    EXPECT_EQ(AttributionEvents(), c.attribution) << c.season;
+    EXPECT_EQ(social.Journal().Lines().size(), c.socialLines) << c.season;
+  }
+  EXPECT_EQ(social.Journal().Lines().size(), 0u);
+  service->LogNewChapterUnlocked(10);
+  EXPECT_EQ(social.Journal().Lines().back(),
+            "AppEvent fb_mobile_level_achieved value=none {fb_description=unlock_chapter10}");
+}
+
+TEST_F(TrackServiceTest, EventsReachTheAnalyticsServiceAndTheConsoleWhileItIsOn) {
+  service->LogEvent("open_shop", "main", "icon");
+  std::vector<std::string> console;
+  service->SetConsole([&console](const std::string& line) { console.push_back(line); });
+  service->LogEvent("buy_boxes", "main", "gold_box");
+  service->StartLevel("chapter2-1");
+  service->FinishLevel("chapter2-1");
+  EXPECT_EQ(console, (std::vector<std::string>{"buy_boxes:main-gold_box", "StartLevel:chapter2-1",
+                                               "FinishLevel:chapter2-1"}));
+  EXPECT_EQ(analytics.Journal().Lines(),
+            (std::vector<std::string>{"Event open_shop {main=icon}", "Event buy_boxes {main=gold_box}",
+                                      "StartLevel chapter2-1", "FinishLevel chapter2-1"}));
+}
+
+TEST_F(TrackServiceTest, SocialPurchaseOnlyOnceTheSdkIsInitialised) {
+  social.SetInitialized(false);
+  service->LogFacebookParchase("coins_1", 0.99f, "USD");
+  EXPECT_TRUE(social.Journal().Lines().empty());
+  social.SetInitialized(true);
+  service->LogFacebookParchase("coins_1", 0.99f, "USD");
+  EXPECT_EQ(social.Journal().Lines(), std::vector<std::string>{"Purchase 0.99 USD {fb_content_id=coins_1}"});
+}
+
+TEST_F(TrackServiceTest, SetupGroupsTheInstallOnceAndKeepsItsCustomerId) {
+  service->Setup(Info());
+  const std::string group = device.store->GetString("local_group");
+  EXPECT_TRUE(std::regex_match(group, std::regex("group_[1-4]"))) << group;
+  const std::string customer = device.store->GetString("customer_user_id");
+  EXPECT_TRUE(std::regex_match(customer, std::regex("tycoon_[0-9]{13}_[0-9a-z]{8}"))) << customer;
+  EXPECT_EQ(analytics.Journal().Lines().back(), "Start appKey=(none) channel=" + group + " log=False");
+
+  const auto* common = tracker->CommonData();
+  ASSERT_NE(common, nullptr);
+  EXPECT_EQ(common->customer_user_id, customer);
+  EXPECT_EQ(common->app_name, "Tycoon");
+  EXPECT_EQ(common->platform, "Android");
+  EXPECT_EQ(common->country_code, "DE");
+  EXPECT_EQ(common->device_type, "Pixel");
+  EXPECT_EQ(tracker->AdSDKHandler().Events_Sending_Trigger_Count(), 6);
+  EXPECT_EQ(tracker->BehaviorHandler().Events_Sending_Trigger_Count(), 6);
+  EXPECT_EQ(tracker->MonetizationHandler().Events_Sending_Trigger_Count(), 2);
+
+  Launch();
+  device.store->SetString("local_group", "group_3");
+  service->Setup(Info());
+  EXPECT_EQ(device.store->GetString("local_group"), "group_3");
+  EXPECT_EQ(tracker->CommonData()->customer_user_id, customer);
+}
+
+TEST_F(TrackServiceTest, IdentifiersReachTheEventSystemOnlyAfterSetup) {
+  service->ConfigUserId("early");
+  service->ConfigAdvertiseId("gaid-early");
+  EXPECT_EQ(tracker->CommonData(), nullptr);
+  service->Setup(Info());
+  service->ConfigAdvertiseId("gaid-1");
+  service->ConfigUserId("u-1");
+  service->ConfigVideoConfig(R"({"video":[]})");
+  EXPECT_EQ(tracker->CommonData()->gaid, "gaid-1");
+  EXPECT_EQ(tracker->CommonData()->user_id, "u-1");
+  // The first advertising id records the first launch and the launch, sent together.
+  ASSERT_EQ(senders.monetization->sent.size(), 1u);
+  EXPECT_EQ(KoEventSystem::testing::ParseJson(senders.monetization->sent[0].json)["events"].size(), 2u);
+}
+
+TEST(TrackServiceStatic, CustomerUserIdHasClientTimeAndRandomPart) {
+  const std::string first = TrackService::GenerateCustomerUserId("tycoon");
+  EXPECT_TRUE(std::regex_match(first, std::regex("tycoon_[0-9]{13}_[0-9a-z]{8}"))) << first;
+  EXPECT_NE(first, TrackService::GenerateCustomerUserId("tycoon"));
+}
+
+}  // namespace
+}  // namespace game
