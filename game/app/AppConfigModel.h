@@ -14,6 +14,10 @@ struct AppConfigModel {
   std::string AppName;
   std::string DevDomain;
   std::string ProductionDomain;
+  // Shared with the backend: the salt behind every POST signature and the prefix of the
+  // purchase check's "sec".
+  std::string SigningSalt;
+  std::string PurchaseSecPrefix;
 
   template <class V>
   void Fields(V& v) {
@@ -22,6 +26,8 @@ struct AppConfigModel {
     v("AppName", AppName);
     v("DevDomain", DevDomain);
     v("ProductionDomain", ProductionDomain);
+    v("SigningSalt", SigningSalt);
+    v("PurchaseSecPrefix", PurchaseSecPrefix);
   }
 };
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "game/online/backend/BackendInstance.h"
+#include "game/online/backend/WalletRecords.h"
+
+namespace game {
+
+// Wallet data of the three wallet routes. Main thread only.
+class LumoCardsDataCache {
+ public:
+  static LumoCardsDataCache& Instance() { return BackendInstance<LumoCardsDataCache>::Get(); }
+  // Drops the instance so the next Instance() starts afresh (tests).
+  static void ResetInstance() { BackendInstance<LumoCardsDataCache>::Reset(); }
+
+  void LoadConfig(const std::vector<LumoCardCurrencyConfig>& currencies, const std::vector<LumoCardTypeConfig>& cardTypes);
+  void LoadCardsInfo(const std::vector<LumoRedeemCardItem>& cards, const std::optional<LumoWallet>& newWallet);
+  // Replaces the wallet card with the same timestamp, wherever it is.
+  void UpdateWalletCardCode(const LumoWalletCardItem& item);
+
+  std::vector<LumoCardCurrencyConfig> available_currency_list;
+  std::vector<LumoCardTypeConfig> available_card_type_list;
+  std::vector<LumoRedeemCardItem> redeemCards;
+  std::optional<LumoWallet> wallet;
+  std::int32_t dataTimestamp = 0;  // Unix seconds of the last card load
+
+ private:
+  friend class BackendInstance<LumoCardsDataCache>;
+  LumoCardsDataCache() = default;
+  void updateRedeemCardsCurrency();
+};
+
+}  // namespace game

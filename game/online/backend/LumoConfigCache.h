@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Event.h"
+#include "game/online/backend/BackendInstance.h"
+#include "game/online/backend/LumoRemoteConfig.h"
+
+namespace game {
+
+// The remote configuration of the last sign-in; a default record until then. Main thread only.
+class LumoConfigCache {
+ public:
+  using Observers = engine::Event<>;
+
+  static LumoConfigCache& Instance() { return BackendInstance<LumoConfigCache>::Get(); }
+  // Drops the instance so the next Instance() starts afresh (tests).
+  static void ResetInstance() { BackendInstance<LumoConfigCache>::Reset(); }
+
+  const LumoRemoteConfig& RemoteConfig() const { return config; }
+  // Ignored when absent.
+  void ReloadConfig(const std::optional<LumoRemoteConfig>& newConfig);
+  std::string setConfig(const std::string& json);
+
+  Observers::Token AddConfigReLoadedObserver(Observers::Handler handler) { return configReLoadedObservers.Add(std::move(handler)); }
+  void RemoveConfigReLoadedObserver(Observers::Token token) { configReLoadedObservers.Remove(token); }
+
+ private:
+  friend class BackendInstance<LumoConfigCache>;
+  LumoConfigCache() = default;
+
+  Observers configReLoadedObservers;
+  LumoRemoteConfig config;
+};
+
+}  // namespace game

@@ -1,0 +1,78 @@
+#include "game/online/backend/NetworkExtensions.h"
+
+#include <array>
+
+#include "engine/core/StringFormat.h"
+#include "engine/crypto/Md5.h"
+#include "engine/json/JsonRecord.h"
+#include "game/app/AppConfig.h"
+
+namespace game {
+namespace {
+
+constexpr std::array<std::string_view, 9> kSecretKeys = {
+    "auth_token", "purchase_token", "purchase_data", "signature", "sec", "app_id", "api_key", "client_secret", "token"};
+
+bool IsSecret(std::string_view key) {
+  for (const auto secret : kSecretKeys) {
+    if (key == secret) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void Mask(engine::json::Json& value) {
+  if (value.is_object()) {
+    for (auto& [key, item] : value.items()) {
+      if (IsSecret(key)) {
+        item = "***";
+      } else {
+        Mask(item);
+      }
+    }
+  } else if (value.is_array()) {
+    for (auto& item : value) {
+      Mask(item);
+    }
+  }
+}
+
+}  // namespace
+
+std::string NetworkExtensions::Encrpt(const std::string& url, std::string_view body) {
+  return WithoutQuery(url) + "?accesskey=" + MD5EncrptWithSand(body);
+}
+
+std::string NetworkExtensions::MD5EncrptWithSand(std::string_view text) {
+  return MD5EncrptWithSand(text, AppConfig::Model().SigningSalt);
+}
+
+std::string NetworkExtensions::MD5EncrptWithSand(std::string_view text, std::string_view salt) {
+  std::string salted(text);
+  salted += engine::Md5::Hex(salt);
+  return engine::Md5::Hex(salted);
+}
+
+std::string NetworkExtensions::WithoutQuery(const std::string& url) {
+  const auto end = url.find_first_of("?#");
+  return end == std::string::npos ? url : url.substr(0, end);
+}
+
+std::string NetworkExtensions::ForLog(const std::string& text) {
+  engine::json::Json parsed;
+  if (engine::json::Parse(text, parsed)) {
+    Mask(parsed);
+    return engine::json::Dump(parsed);
+  }
+  for (const auto secret : kSecretKeys) {
+    std::string quoted(1, '"');
+    quoted.append(secret).push_back('"');
+    if (text.find(quoted) != std::string::npos) {
+      return engine::Format("[{0} bytes]", text.size());
+    }
+  }
+  return text;
+}
+
+}  // namespace game
