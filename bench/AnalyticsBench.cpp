@@ -25,10 +25,7 @@ void BM_Track10000Events(benchmark::State& state) {
   const auto file = std::filesystem::temp_directory_path() / "analytics_bench_store.json";
   std::filesystem::remove(file);
   engine::KeyValueStore store(file);
-  double clock = 0;
   KoEventHost host;
-  host.unscaledTime = [&clock] { return clock; };
-  host.utcNow = [] { return game::DateTime::FromCivil(2024, 5, 1); };
   host.isInternetReachable = [] { return true; };
   host.store = &store;
   for (auto _ : state) {
@@ -40,7 +37,6 @@ void BM_Track10000Events(benchmark::State& state) {
     tracker.ConfigCommonData(common);
     tracker.ConfigMonetizationEventsSendingInterval(2);
     for (int i = 0; i < 10'000; ++i) {
-      clock += 0.01;
       tracker.TrackAdEvent(KoMonetizationEventEnum::video_imp, KoEventAdPlatformEnum::admob, "global",
                            "ca-app-pub-unit", "DoubleCash");
     }

@@ -18,6 +18,13 @@ struct AppConfigModel {
   // purchase check's "sec".
   std::string SigningSalt;
   std::string PurchaseSecPrefix;
+  // App key of the analytics service: 24 lowercase hexadecimal characters.
+  std::string UmengAppKey;
+  // AES-128 key of the analytics batches: 16 characters.
+  std::string KoEventKey;
+  // The analytics endpoint of development and of production builds.
+  std::string KoEventDevHost;
+  std::string KoEventProductionHost;
 
   template <class V>
   void Fields(V& v) {
@@ -28,6 +35,10 @@ struct AppConfigModel {
     v("ProductionDomain", ProductionDomain);
     v("SigningSalt", SigningSalt);
     v("PurchaseSecPrefix", PurchaseSecPrefix);
+    v("UmengAppKey", UmengAppKey);
+    v("KoEventKey", KoEventKey);
+    v("KoEventDevHost", KoEventDevHost);
+    v("KoEventProductionHost", KoEventProductionHost);
   }
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/StringFormat.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/app/AppConfig.h"
 #include "game/core/FormatUtils.h"
 #include "game/core/RandomSource.h"
 #include "game/core/RandomUtils.h"
@@ -60,7 +61,7 @@ TrackService& TrackService::Instance() {
 void TrackService::Setup(const TrackSetupInfo& info) {
   GroupUser();
   InitKoEventTrack(info);
-  InitUmengTrack(info);
+  InitUmengTrack(info.isDebug);
 }
 
 void TrackService::GroupUser() {
@@ -72,15 +73,18 @@ void TrackService::GroupUser() {
   mServices.store.Flush();
 }
 
-std::string TrackService::GenerateCustomerUserId(const std::string& clientName) {
-  return engine::Format("{0}_{1}_{2}", clientName, FormatUtils::GetTimestamp(), RandomUtils::GenerateRandomString(8));
+std::string TrackService::GenerateCustomerUserId() {
+  return engine::Format("{0}_{1}_{2}", AppConfig::ClientName(), FormatUtils::GetTimestamp(),
+                        RandomUtils::GenerateRandomString(8));
 }
 
 void TrackService::InitKoEventTrack(const TrackSetupInfo& info) {
-  KoEventSystem::SimpleEncryption::SetKey(info.koEventKey);
-  KoEventSystem::KoEventApiOperation::ConfigHost(info.koEventHost);
+  const AppConfigModel& config = AppConfig::Model();
+  KoEventSystem::SimpleEncryption::SetKey(config.KoEventKey);
+  KoEventSystem::KoEventApiOperation::ConfigHost(info.isDevelopmentBuild ? config.KoEventDevHost
+                                                                         : config.KoEventProductionHost);
   KoEventSystem::KoEventBaseData data;
-  data.app_name = info.appName;
+  data.app_name = config.AppName;
   data.platform = "Android";
   data.app_version = info.appVersion;
   data.country_code = info.countryCode;
@@ -93,7 +97,7 @@ void TrackService::InitKoEventTrack(const TrackSetupInfo& info) {
   data.user_id = info.userId;
   std::string customerUserId = mServices.store.GetString(CustomerUserIdKey);
   if (customerUserId.empty()) {
-    customerUserId = GenerateCustomerUserId(info.clientName);
+    customerUserId = GenerateCustomerUserId();
     mServices.store.SetString(CustomerUserIdKey, customerUserId);
     mServices.store.Flush();
   }
@@ -106,8 +110,8 @@ void TrackService::InitKoEventTrack(const TrackSetupInfo& info) {
   _hasKoEventCommonConfig = true;
 }
 
-void TrackService::InitUmengTrack(const TrackSetupInfo& info) {
-  mServices.analytics.Start(info.analyticsAppKey, mServices.store.GetString(LocalGroupKey), info.isDebug);
+void TrackService::InitUmengTrack(bool isDebug) {
+  mServices.analytics.Start(AppConfig::Model().UmengAppKey, mServices.store.GetString(LocalGroupKey), isDebug);
 }
 
 void TrackService::LogEvent(const std::string& eventName, const std::string& eventKey,

@@ -63,13 +63,13 @@ class TrackService : public ITrackConfig {
   // The tracking console, set while event logging is on; none otherwise.
   void SetConsole(std::function<void(const std::string&)> console) { mConsole = std::move(console); }
 
-  // "{clientName}_{Unix ms}_{8 of 0-9a-z}"
-  static std::string GenerateCustomerUserId(const std::string& clientName);
+  // "{client name}_{Unix ms}_{8 of 0-9a-z}"
+  static std::string GenerateCustomerUserId();
 
  private:
   void GroupUser();
   void InitKoEventTrack(const TrackSetupInfo& info);
-  void InitUmengTrack(const TrackSetupInfo& info);
+  void InitUmengTrack(bool isDebug);
   void LogSocialEvent(const std::string& eventName, const std::string& description);
   // Adds one to a lifetime counter and returns the new count.
   int CountLifetime(const char* key);

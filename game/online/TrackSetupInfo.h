@@ -4,15 +4,11 @@
 
 namespace game {
 
-// What the tracker's start takes from the app configuration and the device.
+// What the tracker's start takes from the device and the build; the rest comes from the app
+// configuration.
 struct TrackSetupInfo {
-  std::string appName;
-  std::string clientName;  // prefix of a new customer user id
   std::string appVersion;
   std::string bundleId;
-  std::string analyticsAppKey;  // the analytics service's app key
-  std::string koEventHost;      // the analytics endpoint: development or production
-  std::string koEventKey;       // 16 characters
   std::string countryCode;
   std::string osVersion;
   std::string deviceModel;
@@ -21,6 +17,8 @@ struct TrackSetupInfo {
   std::string userId;       // the backend user, empty before the first sign-in
   bool onLocalAreaNetwork = false;
   bool isDebug = false;
+  // Development builds send analytics to the development endpoint.
+  bool isDevelopmentBuild = false;
 };
 
 }  // namespace game

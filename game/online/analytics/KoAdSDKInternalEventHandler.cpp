@@ -12,12 +12,12 @@ KoAdSDKInternalEventModel KoAdSDKInternalEventHandler::NewEvent(std::string_view
   event.event_name = name;
   event.ad_format = ToName(format);
   event.ms_interval_since_sdk_launch =
-      std::llround((mTracker.Host().unscaledTime() - mGameTimeWhenSDKLaunched) * 1000.0);
+      std::llround((KoEventTracker::UnscaledTime() - mGameTimeWhenSDKLaunched) * 1000.0);
   return event;
 }
 
 void KoAdSDKInternalEventHandler::TrackLaunchEvent(const std::string& adConfig) {
-  mGameTimeWhenSDKLaunched = mTracker.Host().unscaledTime();
+  mGameTimeWhenSDKLaunched = KoEventTracker::UnscaledTime();
   KoAdSDKInternalEventModel event;
   event.event_name = ToName(KoEventAdSDKInternalEventEnum::launch);
   event.ad_config = adConfig;

@@ -3,15 +3,12 @@
 #include <functional>
 
 #include "engine/storage/KeyValueStore.h"
-#include "game/core/DateTime.h"
 
 namespace game::KoEventSystem {
 
-// What the event system reads from the engine and the device. Tests hand in their own clocks
-// and store.
+// What the event system reads from the device besides the engine's clocks. Tests hand in
+// their own.
 struct KoEventHost {
-  std::function<double()> unscaledTime;  // seconds of unscaled engine time
-  std::function<DateTime()> utcNow;      // the device clock
   std::function<bool()> isInternetReachable;
   engine::KeyValueStore* store = nullptr;  // saved queues, install time, once-keys
 };

@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "engine/core/StringFormat.h"
-#include "game/core/FormatUtils.h"
+#include "engine/app/DeviceClock.h"
+#include "engine/app/Time.h"
+#include "engine/scene/ObjectLifetime.h"
+#include "engine/scene/SceneObject.h"
 #include "game/online/analytics/KoEventChannelSender.h"
 #include "game/online/analytics/KoEventNetworkManager.h"
 
@@ -16,10 +19,6 @@ constexpr const char* BehaviorOnceKeyPrefix = "Ko_Behavior";
 
 KoEventHost DeviceHost() {
   KoEventHost host;
-  host.unscaledTime = [start = std::chrono::steady_clock::now()] {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  };
-  host.utcNow = [] { return DateTime::FromUnixMilliseconds(FormatUtils::GetTimestamp()); };
   host.isInternetReachable = [] { return true; };
   host.store = &engine::KeyValueStore::Default();
   return host;
@@ -32,6 +31,21 @@ KoEventTracker& KoEventTracker::Instance() {
   return tracker;
 }
 
+DateTime KoEventTracker::UtcNow() {
+  using namespace std::chrono;
+  return DateTime::FromUnixMilliseconds(
+      duration_cast<milliseconds>(engine::DeviceClock::Now().time_since_epoch()).count());
+}
+
+double KoEventTracker::UnscaledTime() { return engine::Time::unscaledTime(); }
+
+KoEventTracker::~KoEventTracker() {
+  // The scheduler calls into the handlers: it goes with them.
+  if (mScheduler) {
+    engine::DestroyNow(engine::Ref<engine::SceneObject>(&mScheduler->sceneObject()));
+  }
+}
+
 KoEventTracker::KoEventTracker(KoEventHost host, KoEventChannelSenders senders)
     : mHost(std::move(host)),
       mMonetizationEventHandler(*this, std::move(senders.monetization)),
@@ -42,7 +56,7 @@ void KoEventTracker::ConfigCommonData(KoEventBaseData data) {
   if (mCommonData) {
     return;
   }
-  const DateTime now = mHost.utcNow();
+  const DateTime now = UtcNow();
   data.session = engine::Format("{0}_{1}", data.customer_user_id, now.ToUnixMilliseconds() / 1000);
   data.init_time = mHost.store->GetString(InitTimeKey);
   if (data.init_time.empty()) {
@@ -52,12 +66,14 @@ void KoEventTracker::ConfigCommonData(KoEventBaseData data) {
     mHost.store->Flush();
   }
   mCommonData = std::move(data);
-  mTimeSinceStart = mHost.unscaledTime();
+  mTimeSinceStart = UnscaledTime();
   if (!mCommonData->gaid.empty()) {
     TrackLaunchEvents();
   }
-  mScheduler.Activate(mMonetizationEventHandler, mBehaviorEventHandler, mAdSDKInternalEventHandler,
-                      mHost.unscaledTime());
+  const auto schedulerObject = engine::SceneObject::Create("KoEventsSendingScheduler");
+  engine::KeepAcrossSceneLoads(schedulerObject);
+  mScheduler = schedulerObject->AddComponent<KoEventsSendingScheduler>();
+  mScheduler->Activate(mMonetizationEventHandler, mBehaviorEventHandler, mAdSDKInternalEventHandler);
 }
 
 void KoEventTracker::TrackLaunchEvents() {
@@ -109,7 +125,7 @@ void KoEventTracker::ConfigMonetizationEventsSendingInterval(int count) {
 }
 
 std::int64_t KoEventTracker::MiliSecondsSinceSession() const {
-  return std::llround((mHost.unscaledTime() - mTimeSinceStart) * 1000.0);
+  return std::llround((UnscaledTime() - mTimeSinceStart) * 1000.0);
 }
 
 void KoEventTracker::TrackAdEvent(KoMonetizationEventEnum kind, KoEventAdPlatformEnum platform,

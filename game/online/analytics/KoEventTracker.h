@@ -22,6 +22,7 @@ class KoEventTracker {
   KoEventTracker(KoEventHost host, KoEventChannelSenders senders);
   // The game's tracker: the device's clocks and store, the channels over the HTTP manager.
   static KoEventTracker& Instance();
+  ~KoEventTracker();
   KoEventTracker(const KoEventTracker&) = delete;
   KoEventTracker& operator=(const KoEventTracker&) = delete;
 
@@ -62,13 +63,17 @@ class KoEventTracker {
   std::int64_t MiliSecondsSinceSession() const;
   bool IsFirstLaunch() const { return mIsFirstLaunch; }
 
+  // The device clock, and seconds of unscaled engine time.
+  static DateTime UtcNow();
+  static double UnscaledTime();
+
   const KoEventHost& Host() const { return mHost; }
   KoEventsSendingFailRetryController& RetryController() { return mRetryController; }
   KoMonetizationEventHandler& MonetizationHandler() { return mMonetizationEventHandler; }
   KoBehaviorEventHandler& BehaviorHandler() { return mBehaviorEventHandler; }
   KoAdSDKInternalEventHandler& AdSDKHandler() { return mAdSDKInternalEventHandler; }
   // Exists from configuration on.
-  KoEventsSendingScheduler* Scheduler() { return mCommonData ? &mScheduler : nullptr; }
+  engine::Ref<KoEventsSendingScheduler> Scheduler() const { return mScheduler; }
 
  private:
   void TrackLaunchEvents();
@@ -79,7 +84,7 @@ class KoEventTracker {
   KoMonetizationEventHandler mMonetizationEventHandler;
   KoBehaviorEventHandler mBehaviorEventHandler;
   KoAdSDKInternalEventHandler mAdSDKInternalEventHandler;
-  KoEventsSendingScheduler mScheduler;
+  engine::Ref<KoEventsSendingScheduler> mScheduler;
   std::optional<KoEventBaseData> mCommonData;
   bool mIsFirstLaunch = false;
   std::string mAdConfig;

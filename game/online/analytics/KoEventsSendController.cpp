@@ -55,7 +55,7 @@ std::size_t KoEventsSendController<T>::EventsInSendingCount() const {
 template <class T>
 void KoEventsSendController<T>::AddNewRecord(T event) {
   event.custom_local_event_id = ++mLastCustomLocalEventId;
-  event.time = KoEventBaseData::FormatTime(mTracker.Host().utcNow());
+  event.time = KoEventBaseData::FormatTime(KoEventTracker::UtcNow());
   event.milisecs_in_session = mTracker.MiliSecondsSinceSession();
   mBatchedEventsModel.events.push_back(std::move(event));
   if (static_cast<int>(mBatchedEventsModel.events.size()) >= EventSendingTriggerCount) {
@@ -90,7 +90,7 @@ void KoEventsSendController<T>::SendCurrentEvents(bool saveBeforeSending) {
     SavePendingEvents();
   }
   const KoEventHost& host = mTracker.Host();
-  if (!host.isInternetReachable() || !mTracker.RetryController().CanSendEvents(host.unscaledTime())) {
+  if (!host.isInternetReachable() || !mTracker.RetryController().CanSendEvents(KoEventTracker::UnscaledTime())) {
     return;
   }
   if (const KoEventBaseData* common = mTracker.CommonData()) {
@@ -99,7 +99,7 @@ void KoEventsSendController<T>::SendCurrentEvents(bool saveBeforeSending) {
     head.platform = Lower(common->platform);
     head.country = common->country_code;
   }
-  mBatchedEventsModel.time = KoEventBaseData::FormatTime(host.utcNow());
+  mBatchedEventsModel.time = KoEventBaseData::FormatTime(KoEventTracker::UtcNow());
   const std::string json = engine::json::ToText(mBatchedEventsModel);
   const std::uint64_t batch = ++mLastBatch;
   mEventsInSending.emplace(batch, std::move(mBatchedEventsModel.events));
@@ -108,7 +108,7 @@ void KoEventsSendController<T>::SendCurrentEvents(bool saveBeforeSending) {
     if (alive.expired()) {
       return;
     }
-    mTracker.RetryController().EventsSendingComplete(success, mTracker.Host().unscaledTime());
+    mTracker.RetryController().EventsSendingComplete(success, KoEventTracker::UnscaledTime());
     DidCompleteSendingRecords(batch, success);
   });
 }

@@ -7,53 +7,26 @@
 namespace game::KoEventSystem {
 
 void KoEventsSendingScheduler::Activate(KoMonetizationEventHandler& monetization, KoBehaviorEventHandler& behavior,
-                                        KoAdSDKInternalEventHandler& adSDK, double now) {
+                                        KoAdSDKInternalEventHandler& adSDK) {
   mMonetization = &monetization;
   mBehavior = &behavior;
   mAdSDK = &adSDK;
-  mLoopWaitUntil = now + Ko_Events_Send_Interval;
-  StartPass(mFirstPass, now);
+  StartRoutine(SendPass());
+  StartRoutine(Loop());
 }
 
-void KoEventsSendingScheduler::StartPass(Pass& pass, double now) {
-  pass.step = 0;
-  pass.nextStepTime = now;
-  Advance(pass, now);
+engine::Routine KoEventsSendingScheduler::SendPass() {
+  mMonetization->SubmitRecords();
+  co_await engine::RealSeconds{PassStepSeconds};
+  mBehavior->SubmitRecords();
+  co_await engine::RealSeconds{PassStepSeconds};
+  mAdSDK->SubmitRecords();
 }
 
-bool KoEventsSendingScheduler::Advance(Pass& pass, double now) {
-  while (pass.Running() && now >= pass.nextStepTime) {
-    switch (pass.step) {
-      case 0:
-        mMonetization->SubmitRecords();
-        break;
-      case 1:
-        mBehavior->SubmitRecords();
-        break;
-      default:
-        mAdSDK->SubmitRecords();
-        break;
-    }
-    ++pass.step;
-    pass.nextStepTime = now + PassStepSeconds;
-    if (!pass.Running()) {
-      return true;
-    }
-  }
-  return false;
-}
-
-void KoEventsSendingScheduler::Update(double now) {
-  if (mMonetization == nullptr) {
-    return;
-  }
-  Advance(mFirstPass, now);
-  if (mLoopPass.Running()) {
-    if (Advance(mLoopPass, now)) {
-      mLoopWaitUntil = now + Ko_Events_Send_Interval;
-    }
-  } else if (now >= mLoopWaitUntil) {
-    StartPass(mLoopPass, now);
+engine::Routine KoEventsSendingScheduler::Loop() {
+  while (true) {
+    co_await engine::RealSeconds{Ko_Events_Send_Interval};
+    co_await SendPass();
   }
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <regex>
 
+#include "game/app/AppConfig.h"
 #include "game/online/analytics/KoEventTestHost.h"
 #include "game/online/analytics/KoEventTracker.h"
 #include "platform/analytics/AnalyticsStandIn.h"
@@ -41,13 +42,9 @@ class TrackServiceTest : public ::testing::Test {
 
   TrackSetupInfo Info() const {
     TrackSetupInfo info;
-    info.appName = "Tycoon";
-    info.clientName = "tycoon";
     info.appVersion = "1.2.0";
     info.countryCode = "DE";
     info.deviceModel = "Pixel";
-    info.koEventHost = "http://127.0.0.1:1";
-    info.koEventKey = "Ab3dEf6hIj9kLm2n";
     return info;
   }
 
@@ -175,8 +172,8 @@ TEST_F(TrackServiceTest, SetupGroupsTheInstallOnceAndKeepsItsCustomerId) {
   const std::string group = device.store->GetString("local_group");
   EXPECT_TRUE(std::regex_match(group, std::regex("group_[1-4]"))) << group;
   const std::string customer = device.store->GetString("customer_user_id");
-  EXPECT_TRUE(std::regex_match(customer, std::regex("tycoon_[0-9]{13}_[0-9a-z]{8}"))) << customer;
-  EXPECT_EQ(analytics.Journal().Lines().back(), "Start appKey=(none) channel=" + group + " log=False");
+  EXPECT_TRUE(std::regex_match(customer, std::regex("tycoon_android_[0-9]{13}_[0-9a-z]{8}"))) << customer;
+  EXPECT_EQ(analytics.Journal().Lines().back(), "Start appKey=(set) channel=" + group + " log=False");
 
   const auto* common = tracker->CommonData();
   ASSERT_NE(common, nullptr);
@@ -211,10 +208,17 @@ TEST_F(TrackServiceTest, IdentifiersReachTheEventSystemOnlyAfterSetup) {
   EXPECT_EQ(KoEventSystem::testing::ParseJson(senders.monetization->sent[0].json)["events"].size(), 2u);
 }
 
+TEST(TrackServiceStatic, KeysOfTheBuildHaveTheirShapes) {
+  EXPECT_TRUE(std::regex_match(AppConfig::Model().UmengAppKey, std::regex("[0-9a-f]{24}")));
+  EXPECT_EQ(AppConfig::Model().KoEventKey.size(), 16u);
+  EXPECT_FALSE(AppConfig::Model().KoEventDevHost.empty());
+  EXPECT_FALSE(AppConfig::Model().KoEventProductionHost.empty());
+}
+
 TEST(TrackServiceStatic, CustomerUserIdHasClientTimeAndRandomPart) {
-  const std::string first = TrackService::GenerateCustomerUserId("tycoon");
-  EXPECT_TRUE(std::regex_match(first, std::regex("tycoon_[0-9]{13}_[0-9a-z]{8}"))) << first;
-  EXPECT_NE(first, TrackService::GenerateCustomerUserId("tycoon"));
+  const std::string first = TrackService::GenerateCustomerUserId();
+  EXPECT_TRUE(std::regex_match(first, std::regex("tycoon_android_[0-9]{13}_[0-9a-z]{8}"))) << first;
+  EXPECT_NE(first, TrackService::GenerateCustomerUserId());
 }
 
 }  // namespace

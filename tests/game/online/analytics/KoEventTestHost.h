@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -12,38 +14,44 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/Application.h"
+#include "engine/app/ManualClock.h"
 #include "engine/json/JsonRecord.h"
 #include "game/online/analytics/KoEventChannelSenders.h"
 #include "game/online/analytics/KoEventHost.h"
 
 namespace game::KoEventSystem::testing {
 
-// A device for the event system: a movable clock, a switchable connection and a key-value
-// store in a temporary file that outlives the trackers built on it (a relaunch).
+// A device for the event system on a clean headless engine stepping 30 frames a second:
+// the device clock starts at 2024-05-01 12:30:05.123 UTC and moves with the frames, the
+// connection can be switched off, and the key-value store lives in a temporary file that
+// outlives the trackers built on it (a relaunch).
 struct FakeDevice {
   FakeDevice()
       : file(std::filesystem::temp_directory_path() /
              ("ko_event_test_" + std::to_string(::getpid()) + "_" + std::to_string(++Counter()) + ".json")),
-        store(std::make_unique<engine::KeyValueStore>(file)) {}
-  ~FakeDevice() { std::filesystem::remove(file); }
+        store(std::make_unique<engine::KeyValueStore>(file)) {
+    engine::Application::ResetForTests();
+    if (auto clock = std::dynamic_pointer_cast<engine::ManualClock>(engine::DeviceClock::Current())) {
+      clock->Set(std::chrono::system_clock::time_point(std::chrono::milliseconds(1714566605123)));
+    }
+  }
+  ~FakeDevice() {
+    engine::Application::ResetForTests();
+    std::filesystem::remove(file);
+  }
 
-  double unscaled = 100.0;
-  DateTime utc = DateTime::FromCivil(2024, 5, 1, 12, 30, 5, 123);
   bool online = true;
   std::filesystem::path file;
   std::unique_ptr<engine::KeyValueStore> store;
 
-  void Advance(double seconds) {
-    unscaled += seconds;
-    utc += TimeSpan::FromSeconds(seconds);
-  }
+  // Steps the frames of that many seconds.
+  void Advance(double seconds) { engine::Application::RunFrames(static_cast<int>(std::lround(seconds * 30))); }
   // What a new process reads: the store as last flushed.
   void Relaunch() { store = std::make_unique<engine::KeyValueStore>(file); }
 
   KoEventHost Host() {
     KoEventHost host;
-    host.unscaledTime = [this] { return unscaled; };
-    host.utcNow = [this] { return utc; };
     host.isInternetReachable = [this] { return online; };
     host.store = store.get();
     return host;

@@ -91,7 +91,7 @@ TEST_F(KoEventTrackerTest, NothingIsRecordedBeforeConfiguration) {
   EXPECT_TRUE(tracker->MonetizationHandler().SenderController().QueuedEvents().empty());
   EXPECT_TRUE(tracker->AdSDKHandler().SenderController().QueuedEvents().empty());
   EXPECT_TRUE(tracker->BehaviorHandler().SenderController().QueuedEvents().empty());
-  EXPECT_EQ(tracker->Scheduler(), nullptr);
+  EXPECT_FALSE(tracker->Scheduler());
 }
 
 TEST_F(KoEventTrackerTest, BatchSizesIgnoreZeroAndNegative) {
@@ -141,8 +141,9 @@ TEST_F(KoEventTrackerTest, AdSDKEventsNeedTheSwitchAndCountFromTheSDKLaunch) {
   tracker->TrackAdSDKLaunchEvent();
   EXPECT_TRUE(tracker->AdSDKHandler().SenderController().QueuedEvents().empty());
   tracker->SetAdInternalEventEnable(true);
+  device.Advance(1.5);  // past the first send pass
   tracker->TrackAdSDKLaunchEvent();
-  device.Advance(2.25);
+  device.Advance(2.0);
   tracker->TrackAdSDKInternalEvent(KoEventAdSDKInternalEventEnum::request, KoAdFormatNameEnum::video,
                                    KoEventAdPlatformEnum::vungle, "global", "v1", 2, "");
   tracker->TrackAdSDKInternalFillEvent(KoAdFormatNameEnum::interstitials, KoEventAdPlatformEnum::admob, "global",
@@ -160,7 +161,7 @@ TEST_F(KoEventTrackerTest, AdSDKEventsNeedTheSwitchAndCountFromTheSDKLaunch) {
   EXPECT_EQ(events[1]["ad_format"], "video");
   EXPECT_EQ(events[1]["ad_platform"], "vungle");
   EXPECT_EQ(events[1]["placement_order"], 2);
-  EXPECT_EQ(events[1]["ms_interval_since_sdk_launch"], 2250);
+  EXPECT_EQ(events[1]["ms_interval_since_sdk_launch"], 2000);
   EXPECT_EQ(events[2]["event_name"], "fill");
   EXPECT_EQ(events[2]["fillth_since_launch"], 5);
   EXPECT_EQ(events[2]["fillth_in_platform_since_launch"], 3);

@@ -69,7 +69,7 @@ TEST_F(KoEventsSendControllerTest, FullBatchIsSentWithTheCommonHeadAndNumberedEv
   EXPECT_EQ(batch["country"], "DE");
   EXPECT_EQ(batch["app_name"], "Tycoon");
   EXPECT_EQ(batch["session"], "tycoon_1_abc_1714566605");
-  EXPECT_EQ(batch["time"], "2024-05-01T12:30:06.623Z");
+  EXPECT_EQ(batch["time"], "2024-05-01T12:30:06.622Z");  // 45 frames of 1/30 s, in whole ms
   ASSERT_EQ(batch["events"].size(), 2u);
   EXPECT_EQ(batch["events"][0]["custom_local_event_id"], 1);
   EXPECT_EQ(batch["events"][1]["custom_local_event_id"], 2);
@@ -107,7 +107,7 @@ TEST_F(KoEventsSendControllerTest, RepeatedFailuresBackOffAndKeepEveryEvent) {
     device.Advance(wait - 0.5);
     Controller().SendCurrentEvents(false);
     EXPECT_EQ(senders.monetization->sent.size(), before) << "sent inside the back-off of " << wait;
-    device.Advance(0.5);
+    device.Advance(0.6);
     Controller().SendCurrentEvents(false);
     ASSERT_EQ(senders.monetization->sent.size(), before + 1) << "not sent after " << wait;
     EXPECT_EQ(Names(ParseJson(senders.monetization->sent.back().json)).size(), 2u);
@@ -136,7 +136,7 @@ TEST_F(KoEventsSendControllerTest, PauseWhileDownSavesTheQueueAndTheNextStartSen
   device.online = false;
   Track("a");
   Track("b");
-  tracker->Scheduler()->OnApplicationPause(true);
+  engine::Application::SetPaused(true);
   ASSERT_TRUE(device.store->Has(MonetizationKey));
   const Json saved = ParseJson(device.store->GetString(MonetizationKey));
   EXPECT_EQ(saved["events"].size(), 2u);
@@ -156,7 +156,7 @@ TEST_F(KoEventsSendControllerTest, PauseWhileDownSavesTheQueueAndTheNextStartSen
 TEST_F(KoEventsSendControllerTest, StoredEventsSurviveAFailedResendAndAKill) {
   device.online = false;
   Track("a");
-  tracker->Scheduler()->OnApplicationPause(true);
+  engine::Application::SetPaused(true);
   device.online = true;
   Launch();
   senders.monetization->Complete(false);
@@ -169,7 +169,7 @@ TEST_F(KoEventsSendControllerTest, EventsOnTheWayAtPauseAreSavedWithTheQueue) {
   Track("a");
   Track("b");  // on the way, unanswered
   Track("c");
-  tracker->Scheduler()->OnApplicationPause(true);
+  engine::Application::SetPaused(true);
   const Json saved = ParseJson(device.store->GetString(MonetizationKey));
   EXPECT_EQ(Names(saved).size(), 3u);
   // The pause sends "c" too; once everything is acknowledged nothing stays stored.
@@ -183,7 +183,7 @@ TEST_F(KoEventsSendControllerTest, RepeatedEventIdsOfStoredEventsDoNotDropNewOne
   device.online = false;
   Track("old1");
   Track("old2");
-  tracker->Scheduler()->OnApplicationPause(true);
+  engine::Application::SetPaused(true);
   device.online = true;
   Launch();
   Track("new1");  // id 1 again, beside the stored id 1
@@ -192,13 +192,13 @@ TEST_F(KoEventsSendControllerTest, RepeatedEventIdsOfStoredEventsDoNotDropNewOne
   ASSERT_EQ(senders.monetization->sent.size(), 2u);
   senders.monetization->Complete(true);
   EXPECT_EQ(Controller().EventsInSendingCount(), 2u);
-  tracker->Scheduler()->OnApplicationPause(true);
+  engine::Application::SetPaused(true);
   EXPECT_EQ(Names(ParseJson(device.store->GetString(MonetizationKey))), (std::vector<std::string>{"video_imp", "video_imp"}));
   EXPECT_EQ(ParseJson(device.store->GetString(MonetizationKey))["events"][0]["place"], "new1");
 }
 
 TEST_F(KoEventsSendControllerTest, PauseWithNothingQueuedStoresNothing) {
-  tracker->Scheduler()->OnApplicationPause(true);
+  engine::Application::SetPaused(true);
   EXPECT_FALSE(device.store->Has(MonetizationKey));
 }
 

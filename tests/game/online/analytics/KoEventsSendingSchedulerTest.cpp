@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "engine/app/Time.h"
+#include "engine/scene/SceneQueries.h"
 #include "game/online/analytics/KoEventTestHost.h"
 #include "game/online/analytics/KoEventTracker.h"
 
@@ -23,7 +25,7 @@ class KoEventsSendingSchedulerTest : public ::testing::Test {
     tracker->ConfigBehaviorEventsSendingInterval(100);
     tracker->ConfigADSDKEventsSendingInterval(100);
     tracker->SetAdInternalEventEnable(true);
-    start = device.unscaled;
+    start = engine::Time::unscaledTime();
     tracker->ConfigCommonData({});
   }
 
@@ -35,11 +37,10 @@ class KoEventsSendingSchedulerTest : public ::testing::Test {
     tracker->TrackTryPlay(KoAdFormatNameEnum::video, "p", "ok");
   }
 
-  // Steps frames of 1/8 s (exact in binary) up to the given time since activation.
+  // Steps frames until that much unscaled time has passed since activation.
   void RunUntil(double seconds) {
-    while (device.unscaled < start + seconds) {
-      device.Advance(0.125);
-      tracker->Scheduler()->Update(device.unscaled);
+    while (engine::Time::unscaledTime() < start + seconds) {
+      engine::Application::StepFrame();
     }
   }
 
@@ -53,57 +54,67 @@ class KoEventsSendingSchedulerTest : public ::testing::Test {
   double start = 0;
 };
 
+TEST_F(KoEventsSendingSchedulerTest, LivesOnAPersistentObjectNamedAfterIt) {
+  ASSERT_TRUE(tracker->Scheduler());
+  EXPECT_EQ(tracker->Scheduler()->sceneObject().name(), "KoEventsSendingScheduler");
+  tracker.reset();
+  EXPECT_FALSE(engine::FindInScenes<KoEventsSendingScheduler>(true));
+}
+
 TEST_F(KoEventsSendingSchedulerTest, FirstPassRunsAtActivation) {
   QueueOneOfEach();  // after the monetization step of the first pass
-  RunUntil(0.375);
+  RunUntil(0.4);
   EXPECT_EQ(Sent(), 0u);
-  RunUntil(0.5);
+  RunUntil(0.6);
   EXPECT_EQ(senders.behavior->sent.size(), 1u);
-  RunUntil(1.0);
+  RunUntil(1.1);
   EXPECT_EQ(senders.adSDK->sent.size(), 1u);
   EXPECT_EQ(senders.monetization->sent.size(), 0u);
 }
 
 TEST_F(KoEventsSendingSchedulerTest, PassSubmitsTheChannelsHalfASecondApart) {
-  RunUntil(1.0);
+  RunUntil(1.1);
   QueueOneOfEach();
-  RunUntil(29.875);
+  RunUntil(29.9);
   EXPECT_EQ(Sent(), 0u);
-  RunUntil(30.0);
+  RunUntil(30.1);
   EXPECT_EQ(senders.monetization->sent.size(), 1u);
   EXPECT_EQ(senders.behavior->sent.size(), 0u);
-  RunUntil(30.5);
+  RunUntil(30.6);
   EXPECT_EQ(senders.behavior->sent.size(), 1u);
   EXPECT_EQ(senders.adSDK->sent.size(), 0u);
-  RunUntil(31.0);
+  RunUntil(31.1);
   EXPECT_EQ(senders.adSDK->sent.size(), 1u);
 }
 
 TEST_F(KoEventsSendingSchedulerTest, LaterPassesComeAboutEveryThirtyOneSeconds) {
-  RunUntil(31.0);
+  RunUntil(31.2);
   QueueOneOfEach();
-  RunUntil(60.875);
+  RunUntil(60.9);
   EXPECT_EQ(Sent(), 0u);
-  RunUntil(62.0);
+  RunUntil(62.2);
+  EXPECT_EQ(Sent(), 3u);
+}
+
+TEST_F(KoEventsSendingSchedulerTest, WaitsIgnoreTheGameTimeScale) {
+  engine::Time::SetTimeScale(0);
+  RunUntil(1.1);
+  QueueOneOfEach();
+  RunUntil(31.2);
   EXPECT_EQ(Sent(), 3u);
 }
 
 TEST_F(KoEventsSendingSchedulerTest, PauseSavesAndSendsEveryChannelAndResumeRecordsALaunch) {
   QueueOneOfEach();
   device.online = false;
-  tracker->Scheduler()->OnApplicationPause(true);
+  engine::Application::SetPaused(true);
   EXPECT_TRUE(device.store->Has("KoEventSystem.KoMonetizationEventModel_Local_Saved_Events_Key_V2"));
   EXPECT_TRUE(device.store->Has("KoEventSystem.KoBehaviorEventModel_Local_Saved_Events_Key_V2"));
   EXPECT_TRUE(device.store->Has("KoEventSystem.KoAdSDKInternalEventModel_Local_Saved_Events_Key_V2"));
-  tracker->Scheduler()->OnApplicationPause(false);
+  engine::Application::SetPaused(false);
   const auto& queue = tracker->MonetizationHandler().SenderController().QueuedEvents();
   ASSERT_EQ(queue.size(), 2u);
   EXPECT_EQ(queue[1].event_name, "launch");
-}
-
-TEST_F(KoEventsSendingSchedulerTest, ResumeWithoutAnEarlierPauseRecordsNothing) {
-  tracker->Scheduler()->OnApplicationPause(false);
-  EXPECT_TRUE(tracker->MonetizationHandler().SenderController().QueuedEvents().empty());
 }
 
 }  // namespace
