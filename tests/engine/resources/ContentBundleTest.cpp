@@ -7,6 +7,7 @@
 #include "engine/resources/TextAsset.h"
 #include "tests/engine/resources/AssetFolder.h"
 #include "tests/engine/resources/SampleAssets.h"
+#include "tests/engine/resources/SampleSprites.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ class MainBundle : public ::testing::Test {
  protected:
   void SetUp() override {
     WriteMainBundle(assets);
-    SampleSprite::RegisterLoader();
+    engine::testing::RegisterSampleSpriteLoader();
     bundle = engine::ContentBundle::LoadFromFolder(assets.Bundle("main"));
     ASSERT_TRUE(bundle);
   }
@@ -54,17 +55,17 @@ TEST_F(MainBundle, ReadsAssetsByNameWithoutRegardToCaseOrEnding) {
 }
 
 TEST_F(MainBundle, ReadsSubAssets) {
-  const auto sprites = bundle->LoadAssetWithSubAssets<SampleSprite>("icons.sheet");
+  const auto sprites = bundle->LoadAssetWithSubAssets<engine::Sprite>("icons.sheet");
   ASSERT_EQ(sprites.size(), 2u);
   EXPECT_EQ(sprites[1].lock()->name, "gold");
-  EXPECT_EQ(bundle->LoadSubAsset<SampleSprite>("ICONS.sheet", "gold").lock(), sprites[1].lock());
-  EXPECT_TRUE(bundle->LoadSubAsset<SampleSprite>("icons.sheet", "cola").expired());
-  EXPECT_TRUE(bundle->LoadAssetWithSubAssets<SampleSprite>("missing").empty());
+  EXPECT_EQ(bundle->LoadSubAsset<engine::Sprite>("ICONS.sheet", "gold").lock(), sprites[1].lock());
+  EXPECT_TRUE(bundle->LoadSubAsset<engine::Sprite>("icons.sheet", "cola").expired());
+  EXPECT_TRUE(bundle->LoadAssetWithSubAssets<engine::Sprite>("missing").empty());
 }
 
 TEST_F(MainBundle, UnloadDestroysEverythingReadFromIt) {
   const auto settings = bundle->LoadAsset<SampleSettings>("BusinessesWrapper.asset");
-  const auto sprites = bundle->LoadAssetWithSubAssets<SampleSprite>("icons.sheet");
+  const auto sprites = bundle->LoadAssetWithSubAssets<engine::Sprite>("icons.sheet");
   ASSERT_FALSE(settings.expired());
   bundle->Unload();
   EXPECT_TRUE(bundle->isUnloaded());

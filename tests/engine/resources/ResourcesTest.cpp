@@ -5,6 +5,7 @@
 #include "engine/resources/TextAsset.h"
 #include "tests/engine/resources/AssetFolder.h"
 #include "tests/engine/resources/SampleAssets.h"
+#include "tests/engine/resources/SampleSprites.h"
 
 namespace {
 
@@ -79,15 +80,15 @@ TEST(Resources, TextAssetsTryEndingsInOrder) {
 
 TEST(Resources, SubAssetsComeFromTheTypesLoader) {
   AssetFolder assets;
-  SampleSprite::RegisterLoader();
+  engine::testing::RegisterSampleSpriteLoader();
   assets.Write("Resources/Sprites/icons.sheet", "cash\ngold\ncola\n");
-  const auto all = engine::Resources::LoadAll<SampleSprite>("Sprites/icons");
+  const auto all = engine::Resources::LoadAll<engine::Sprite>("Sprites/icons");
   ASSERT_EQ(all.size(), 3u);
   EXPECT_EQ(all[2]->name, "cola");
-  EXPECT_EQ(engine::Resources::Load<SampleSprite>("Sprites/icons")->name, "cash");
-  EXPECT_EQ(engine::Resources::LoadSubAsset<SampleSprite>("Sprites/icons", "gold"), all[1]);
-  EXPECT_FALSE(engine::Resources::LoadSubAsset<SampleSprite>("Sprites/icons", "Gold"));
-  EXPECT_TRUE(engine::Resources::LoadAll<SampleSprite>("Sprites/none").empty());
+  EXPECT_EQ(engine::Resources::Load<engine::Sprite>("Sprites/icons")->name, "cash");
+  EXPECT_EQ(engine::Resources::LoadSubAsset<engine::Sprite>("Sprites/icons", "gold"), all[1]);
+  EXPECT_FALSE(engine::Resources::LoadSubAsset<engine::Sprite>("Sprites/icons", "Gold"));
+  EXPECT_TRUE(engine::Resources::LoadAll<engine::Sprite>("Sprites/none").empty());
 }
 
 TEST(Resources, TypeWithoutLoaderIsNoneWithALogLine) {

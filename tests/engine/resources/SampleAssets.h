@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,29 +16,6 @@ struct SampleSettings {
     v("title", title);
     v("level", level);
     v("rates", rates);
-  }
-};
-
-// A stand-in for a sprite of a sprite sheet: a ".sheet" file lists one sprite name a line.
-struct SampleSprite {
-  std::string name;
-
-  static void RegisterLoader() {
-    engine::AssetLoaders::RegisterWithSubAssets<SampleSprite>(
-        {".sheet"}, [](const engine::AssetFile& file, std::string& error) {
-          std::vector<engine::LoadedAsset> sprites;
-          if (const auto text = engine::AssetLoaders::ReadText(file, error)) {
-            std::istringstream lines(*text);
-            std::string name;
-            while (std::getline(lines, name)) {
-              sprites.push_back({name, std::make_shared<const SampleSprite>(SampleSprite{name})});
-            }
-            if (sprites.empty()) {
-              error = "an empty sheet";
-            }
-          }
-          return sprites;
-        });
   }
 };
 

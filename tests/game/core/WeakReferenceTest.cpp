@@ -10,7 +10,7 @@
 #include "game/core/ResourcesReference.h"
 #include "game/core/ResourcesReferenceSprite.h"
 #include "tests/engine/storage/TempFolder.h"
-#include "tests/game/core/SampleSprites.h"
+#include "tests/engine/resources/SampleSprites.h"
 
 namespace game {
 namespace {
@@ -20,7 +20,7 @@ class WeakReferenceTest : public engine::testing::EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     engine::AssetPaths::SetRoot(temp.path());
-    testing::RegisterSampleSpriteLoader();
+    engine::testing::RegisterSampleSpriteLoader();
   }
   void TearDown() override {
     engine::AssetPaths::SetRoot({});

@@ -8,10 +8,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/resources/AssetLoaders.h"
 
-namespace game::testing {
+namespace engine::testing {
 
-// Sprites without pictures: a ".sheet" file names one sprite a line, and each sprite's
-// texture is left empty. Stands in for the renderer's sprite sheet loader.
+// Sprites without pictures: a ".sheet" file names one sprite a line (an empty sheet is an
+// error), and each sprite's texture is left empty. Stands in for the renderer's sprite sheet
+// loader.
 inline void RegisterSampleSpriteLoader() {
   engine::AssetLoaders::RegisterWithSubAssets<engine::Sprite>(
       {".sheet"}, [](const engine::AssetFile& file, std::string& error) {
@@ -24,9 +25,12 @@ inline void RegisterSampleSpriteLoader() {
             sprite->name = name;
             sprites.push_back({name, std::move(sprite)});
           }
+          if (sprites.empty()) {
+            error = "an empty sheet";
+          }
         }
         return sprites;
       });
 }
 
-}  // namespace game::testing
+}  // namespace engine::testing
