@@ -11,6 +11,9 @@
 #include "game/core/RandomUtils.h"
 #include "game/online/EventNameConstant.h"
 #include "game/online/TrackHelper.h"
+#include "game/online/backend/LumoAPIBaseHelper.h"
+#include "game/online/backend/LumoDeviceCommonInfoFetcher.h"
+#include "game/online/backend/LumoUserInfoCache.h"
 #include "game/online/analytics/KoEventApiOperation.h"
 #include "game/online/analytics/KoEventTracker.h"
 #include "game/online/analytics/SimpleEncryption.h"
@@ -68,9 +71,10 @@ void TrackService::GroupUser() {
   if (mServices.store.Has(LocalGroupKey)) {
     return;
   }
-  const auto group = RandomSource::Shared().NextInt(1, 5);
-  mServices.store.SetString(LocalGroupKey, engine::Format("group_{0}", group));
+  const std::string group = engine::Format("group_{0}", RandomSource::Shared().NextInt(1, 5));
+  mServices.store.SetString(LocalGroupKey, group);
   mServices.store.Flush();
+  LumoDeviceCommonInfoFetcher::SetUmengChannelString(group);
 }
 
 std::string TrackService::GenerateCustomerUserId() {
@@ -86,15 +90,15 @@ void TrackService::InitKoEventTrack(const TrackSetupInfo& info) {
   KoEventSystem::KoEventBaseData data;
   data.app_name = config.AppName;
   data.platform = "Android";
-  data.app_version = info.appVersion;
-  data.country_code = info.countryCode;
-  data.os_version = info.osVersion;
-  data.device_type = info.deviceModel;
-  data.android_id = info.deviceId;
+  data.app_version = LumoAPIBaseHelper::app_version;
+  data.country_code = LumoDeviceCommonInfoFetcher::CountryCode();
+  data.os_version = LumoDeviceCommonInfoFetcher::OSTypeVersion();
+  data.device_type = LumoDeviceCommonInfoFetcher::DeviceModel();
+  data.android_id = LumoDeviceCommonInfoFetcher::DeviceId();
   data.bundle_id = info.bundleId;
-  data.wifi = info.onLocalAreaNetwork;
-  data.gaid = info.advertiseId;
-  data.user_id = info.userId;
+  data.wifi = LumoDeviceCommonInfoFetcher::NetworkReachability() == "ReachableViaLocalAreaNetwork";
+  data.gaid = LumoDeviceCommonInfoFetcher::AdvertiseId();
+  data.user_id = LumoUserInfoCache::Instance().CurrentUser().user_id.value_or("");
   std::string customerUserId = mServices.store.GetString(CustomerUserIdKey);
   if (customerUserId.empty()) {
     customerUserId = GenerateCustomerUserId();

@@ -4,18 +4,10 @@
 
 namespace game {
 
-// What the tracker's start takes from the device and the build; the rest comes from the app
-// configuration.
+// What the tracker's start takes from the build; the rest comes from the app configuration,
+// the backend client's base settings and the device information.
 struct TrackSetupInfo {
-  std::string appVersion;
   std::string bundleId;
-  std::string countryCode;
-  std::string osVersion;
-  std::string deviceModel;
-  std::string deviceId;
-  std::string advertiseId;  // empty while unknown
-  std::string userId;       // the backend user, empty before the first sign-in
-  bool onLocalAreaNetwork = false;
   bool isDebug = false;
   // Development builds send analytics to the development endpoint.
   bool isDevelopmentBuild = false;

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/online/analytics/KoEventChannelSender.h"
 #include "game/online/analytics/KoEventNetworkManager.h"
+#include "game/online/backend/LumoDeviceCommonInfoFetcher.h"
 
 namespace game::KoEventSystem {
 namespace {
@@ -19,7 +20,7 @@ constexpr const char* BehaviorOnceKeyPrefix = "Ko_Behavior";
 
 KoEventHost DeviceHost() {
   KoEventHost host;
-  host.isInternetReachable = [] { return true; };
+  host.isInternetReachable = [] { return LumoDeviceCommonInfoFetcher::NetworkReachability() != "NotReachable"; };
   host.store = &engine::KeyValueStore::Default();
   return host;
 }

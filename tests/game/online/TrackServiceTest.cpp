@@ -7,11 +7,14 @@
 #include <regex>
 
 #include "game/app/AppConfig.h"
+#include "game/online/backend/LumoAPIBaseHelper.h"
+#include "game/online/backend/LumoDeviceCommonInfoFetcher.h"
 #include "game/online/analytics/KoEventTestHost.h"
 #include "game/online/analytics/KoEventTracker.h"
 #include "platform/analytics/AnalyticsStandIn.h"
 #include "platform/attribution/AttributionStandIn.h"
 #include "platform/social/SocialAppEventsStandIn.h"
+#include "tests/game/online/backend/BackendTestSetup.h"
 #include "tests/platform/TempDataFolder.h"
 
 namespace game {
@@ -22,6 +25,9 @@ using KoEventSystem::KoEventTracker;
 class TrackServiceTest : public ::testing::Test {
  protected:
   TrackServiceTest() {
+    deviceInfo = std::make_shared<tests::FakeDevice>();
+    LumoDeviceCommonInfoFetcher::SetCommonInfo(deviceInfo);
+    LumoAPIBaseHelper::app_version = "1.2.0";
     attribution.Reset();
     analytics.Journal().Clear();
     social.Journal().Clear();
@@ -40,11 +46,11 @@ class TrackServiceTest : public ::testing::Test {
         TrackService::Services{*device.store, *tracker, attribution, analytics, social});
   }
 
+  ~TrackServiceTest() override { LumoDeviceCommonInfoFetcher::SetCommonInfo(nullptr); }
+
   TrackSetupInfo Info() const {
     TrackSetupInfo info;
-    info.appVersion = "1.2.0";
-    info.countryCode = "DE";
-    info.deviceModel = "Pixel";
+    info.bundleId = "com.example.tycoon";
     return info;
   }
 
@@ -59,6 +65,7 @@ class TrackServiceTest : public ::testing::Test {
   }
 
   platform::testing::TempDataFolder folder;
+  std::shared_ptr<tests::FakeDevice> deviceInfo;
   KoEventSystem::testing::FakeDevice device;
   KoEventSystem::testing::RecordingSenders senders;
   std::unique_ptr<KoEventTracker> tracker;
@@ -181,7 +188,13 @@ TEST_F(TrackServiceTest, SetupGroupsTheInstallOnceAndKeepsItsCustomerId) {
   EXPECT_EQ(common->app_name, "Tycoon");
   EXPECT_EQ(common->platform, "Android");
   EXPECT_EQ(common->country_code, "DE");
-  EXPECT_EQ(common->device_type, "Pixel");
+  EXPECT_EQ(common->device_type, "Test Phone");
+  EXPECT_EQ(common->os_version, "Linux 6");
+  EXPECT_EQ(common->android_id, "device-1");
+  EXPECT_EQ(common->app_version, "1.2.0");
+  EXPECT_EQ(common->bundle_id, "com.example.tycoon");
+  EXPECT_TRUE(common->wifi);
+  EXPECT_EQ(LumoDeviceCommonInfoFetcher::UmengChannelString(), group);
   EXPECT_EQ(tracker->AdSDKHandler().Events_Sending_Trigger_Count(), 6);
   EXPECT_EQ(tracker->BehaviorHandler().Events_Sending_Trigger_Count(), 6);
   EXPECT_EQ(tracker->MonetizationHandler().Events_Sending_Trigger_Count(), 2);
