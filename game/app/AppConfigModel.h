@@ -25,6 +25,9 @@ struct AppConfigModel {
   // The analytics endpoint of development and of production builds.
   std::string KoEventDevHost;
   std::string KoEventProductionHost;
+  // AES-256 key of the save file and its cloud copy: 32 ASCII digits. Saves made with one key
+  // can be read only with that key.
+  std::string SaveKey;
 
   template <class V>
   void Fields(V& v) {
@@ -39,6 +42,7 @@ struct AppConfigModel {
     v("KoEventKey", KoEventKey);
     v("KoEventDevHost", KoEventDevHost);
     v("KoEventProductionHost", KoEventProductionHost);
+    v("SaveKey", SaveKey);
   }
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/crypto/Aes.h"
 #include "engine/storage/DataFolder.h"
+#include "game/app/AppConfig.h"
 #include "game/player/UserData.h"
 
 namespace game {
@@ -29,8 +30,8 @@ DataStore::DataStore()
       _localStoreService(std::make_unique<LocalStoreService>(engine::DataFolder::File(LocalStoreService::FileName),
                                                               std::string())) {}
 
-void DataStore::Configure(std::string saveKey, WorkerPost postToWorker) {
-  _saveKey = std::move(saveKey);
+void DataStore::Configure(WorkerPost postToWorker) {
+  _saveKey = AppConfig::Model().SaveKey;
   _postToWorker = std::move(postToWorker);
   _localStoreService =
       std::make_unique<LocalStoreService>(engine::DataFolder::File(LocalStoreService::FileName), _saveKey);

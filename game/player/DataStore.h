@@ -28,8 +28,9 @@ class DataStore {
   void Initialize() {}
   void ResetOnContentChanged() {}
 
-  // The save key (32 characters) and the worker. Without a worker the write runs at once.
-  void Configure(std::string saveKey, WorkerPost postToWorker);
+  // Takes the save key from the app configuration and the worker to write on; without a
+  // worker the write runs at once. Main thread, before the first load or save.
+  void Configure(WorkerPost postToWorker);
 
   // Written by every record write on the main thread and by the worker's load.
   bool IsDirty() const { return _isDirty.load(std::memory_order_acquire); }

@@ -14,6 +14,7 @@
 #include "engine/crypto/Aes.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
+#include "game/app/AppConfig.h"
 #include "game/player/SamplePlayers.h"
 #include "game/player/UserData.h"
 
@@ -41,16 +42,20 @@ class DataStoreTest : public ::testing::Test {
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     engine::DataFolder::Set(folder_);
-    Store().Configure(TestKey, {});
+    Configure(TestKey);
     Store().SetIsDirty(false);
   }
   void TearDown() override {
-    Store().Configure(TestKey, {});
+    Configure(TestKey);
     engine::DataFolder::Set({});
     fs::remove_all(folder_);
   }
 
   static DataStore& Store() { return DataStore::Instance(); }
+  static void Configure(const char* key) {
+    game::AppConfig::Override("SaveKey", key);
+    Store().Configure({});
+  }
   fs::path SavePath() const { return folder_ / "local_user_data"; }
 
   LoadResult Load() {
@@ -218,7 +223,7 @@ TEST_F(DataStoreTest, RefusedAndFailedSavesReportTheirError) {
   EXPECT_EQ(saved->Message, "Cannot save null T here!");
 
   UserData data;
-  Store().Configure("short key", {});
+  Configure("short key");
   const auto badKey = Save(&data);
   ASSERT_TRUE(badKey.has_value());
   EXPECT_EQ(badKey->ErrorCode, ActionException::SAVE_DATA_ERROR);
@@ -228,7 +233,7 @@ TEST_F(DataStoreTest, RefusedAndFailedSavesReportTheirError) {
   // A data folder below a plain file cannot be created.
   WriteFile("old");
   engine::DataFolder::Set(SavePath() / "inner");
-  Store().Configure(TestKey, {});
+  Configure(TestKey);
   const auto denied = Save(&data);
   ASSERT_TRUE(denied.has_value());
   EXPECT_EQ(denied->ErrorCode, ActionException::SAVE_DATA_ERROR);
@@ -302,7 +307,8 @@ class TestWorker {
 
 TEST_F(DataStoreTest, WorkerWritesWhileTheMainThreadKeepsPlaying) {
   TestWorker worker;
-  Store().Configure(TestKey, [&worker](std::function<void()> action) { worker.Post(std::move(action)); });
+  game::AppConfig::Override("SaveKey", TestKey);
+  Store().Configure([&worker](std::function<void()> action) { worker.Post(std::move(action)); });
   UserData data;
   std::atomic<int> failures{0};
   for (int i = 1; i <= 50; ++i) {

@@ -200,3 +200,29 @@ TEST(UserDataSaveText, LoadingMarksTheStoreDirty) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UserDataSaveText, EventInfoKeepsTheBackendRecordWithoutItsMap) {
+  game::TimeLimitedEventData event;
+  game::EventCurrentEventInfo info;
+  info.event_id = "donut_02";
+  info.deadline_timestamp = 1772719629750;
+  info.config = game::EventStandardConfig{};
+  info.config->convert_to_cola_percent = 0.25f;
+  info.config->event_theme = "Donut";
+  info.config->event_map = game::MapItemBonusConfig{};
+  event.SetEventInfo(info);
+  const std::string text = game::TimeLimitedEventData::Schema().ToText(event);
+  EXPECT_EQ(text.find("event_map"), std::string::npos);
+  EXPECT_NE(text.find(R"("config":{"convert_to_cola_percent":0.25,"convert_to_cola_max_amount":0,"event_theme":"Donut"})"),
+            std::string::npos)
+      << text;
+  const game::EventCurrentEventInfo back = event.GetEventInfo();
+  EXPECT_EQ(back.event_id, "donut_02");
+  EXPECT_EQ(back.deadline_timestamp, 1772719629750);
+  EXPECT_EQ(back.EventTheme(), game::EventTheme::Donut);
+  EXPECT_EQ(event.EventId(), "donut_02");
+}
+
+}  // namespace
