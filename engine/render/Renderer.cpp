@@ -104,10 +104,72 @@ void Renderer::Clear(const Color& c) {
   drawCalls_ = 0;
 }
 
+namespace {
+
+Vertex Mix(const Vertex& a, const Vertex& b, float t) {
+  return {Vector2::LerpUnclamped(a.position, b.position, t), Color::LerpUnclamped(a.color, b.color, t),
+          Vector2::LerpUnclamped(a.uv, b.uv, t)};
+}
+
+// Cuts a convex polygon by one edge of the clip: keeps the side where inside(v) >= 0.
+template <class Inside>
+void ClipEdge(std::vector<Vertex>& poly, Inside inside) {
+  std::vector<Vertex> out;
+  for (std::size_t i = 0; i < poly.size(); ++i) {
+    const Vertex& a = poly[i];
+    const Vertex& b = poly[(i + 1) % poly.size()];
+    const float da = inside(a), db = inside(b);
+    if (da >= 0) out.push_back(a);
+    if ((da >= 0) != (db >= 0)) out.push_back(Mix(a, b, da / (da - db)));
+  }
+  poly.swap(out);
+}
+
+}  // namespace
+
 void Renderer::DrawGeometry(const Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
   if (vertices.empty() || indices.empty()) {
     return;
   }
+  if (!clip_) {
+    Submit(texture, vertices, indices);
+    return;
+  }
+  // Clipped on the CPU: SDL's software renderer turns rectangle-shaped triangle pairs into
+  // copies that ignore its clip rectangle.
+  const Rect c = *clip_;
+  clipped_.clear();
+  clippedIndices_.clear();
+  std::vector<Vertex> poly;
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    poly.clear();
+    for (std::size_t k = 0; k < 3; ++k) {
+      const int index = indices[i + k];
+      if (index < 0 || static_cast<std::size_t>(index) >= vertices.size()) {
+        poly.clear();
+        break;
+      }
+      poly.push_back(vertices[static_cast<std::size_t>(index)]);
+    }
+    ClipEdge(poly, [&](const Vertex& v) { return v.position.x - c.xMin(); });
+    ClipEdge(poly, [&](const Vertex& v) { return c.xMax() - v.position.x; });
+    ClipEdge(poly, [&](const Vertex& v) { return v.position.y - c.yMin(); });
+    ClipEdge(poly, [&](const Vertex& v) { return c.yMax() - v.position.y; });
+    if (poly.size() < 3) {
+      continue;
+    }
+    const int base = static_cast<int>(clipped_.size());
+    clipped_.insert(clipped_.end(), poly.begin(), poly.end());
+    for (int k = 1; k + 1 < static_cast<int>(poly.size()); ++k) {
+      clippedIndices_.insert(clippedIndices_.end(), {base, base + k, base + k + 1});
+    }
+  }
+  if (!clippedIndices_.empty()) {
+    Submit(texture, clipped_, clippedIndices_);
+  }
+}
+
+void Renderer::Submit(const Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
   SDL_Texture* device = texture ? texture->DeviceTexture(renderer_, id_) : nullptr;
   xy_.resize(vertices.size() * 2);
   uvs_.resize(vertices.size() * 2);
@@ -139,20 +201,12 @@ void Renderer::DrawQuad(const Texture* texture, const Vector2 (&corners)[4], con
 }
 
 void Renderer::SetClip(const std::optional<Rect>& clip) {
-  if (!clip) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    return;
+  // Whole pixels, so what a mask shows does not depend on the backend's rounding.
+  clip_.reset();
+  if (clip) {
+    const float x0 = std::round(clip->xMin()), y0 = std::round(clip->yMin());
+    clip_ = Rect::MinMax(x0, y0, std::max(x0, std::round(clip->xMax())), std::max(y0, std::round(clip->yMax())));
   }
-  const int x0 = static_cast<int>(std::lround(clip->xMin()));
-  const int y0 = static_cast<int>(std::lround(clip->yMin()));
-  const int x1 = static_cast<int>(std::lround(clip->xMax()));
-  const int y1 = static_cast<int>(std::lround(clip->yMax()));
-  // An empty clip still clips everything away rather than meaning "no clip".
-  SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-  if (rect.w == 0 || rect.h == 0) {
-    rect = {-1, -1, 1, 1};
-  }
-  SDL_RenderSetClipRect(renderer_, &rect);
 }
 
 void Renderer::Present() {

@@ -72,6 +72,11 @@ class Renderer {
   bool videoStarted_ = false;
   std::uint64_t id_ = 0;
   int drawCalls_ = 0;
+  void Submit(const Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices);
+
+  std::optional<Rect> clip_;
+  std::vector<Vertex> clipped_;
+  std::vector<int> clippedIndices_;
   std::vector<float> xy_;
   std::vector<int> colors_;
   std::vector<float> uvs_;

@@ -1,5 +1,7 @@
 #include "engine/scene/SceneObject.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/StringFormat.h"
 #include "engine/scene/Scene.h"
@@ -72,6 +74,28 @@ bool SceneObject::SetParent(const Ref<SceneObject>& parent) {
 
 Ref<SceneObject> SceneObject::GetChild(std::size_t index) const {
   return index < children_.size() ? Ref<SceneObject>(children_[index].get()) : Ref<SceneObject>();
+}
+
+std::size_t SceneObject::siblingIndex() const {
+  const auto& siblings = parent_ != nullptr ? parent_->children_ : scene_->roots_;
+  for (std::size_t i = 0; i < siblings.size(); ++i) {
+    if (siblings[i].get() == this) {
+      return i;
+    }
+  }
+  return 0;
+}
+
+void SceneObject::SetSiblingIndex(std::size_t index) {
+  auto& siblings = parent_ != nullptr ? parent_->children_ : scene_->roots_;
+  const std::size_t from = siblingIndex();
+  if (siblings.empty() || siblings[from].get() != this) {
+    return;
+  }
+  index = std::min(index, siblings.size() - 1);
+  std::unique_ptr<SceneObject> owned = std::move(siblings[from]);
+  siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
+  siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
 }
 
 Ref<Component> SceneObject::GetComponentAt(std::size_t index) const {

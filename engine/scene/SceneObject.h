@@ -37,6 +37,11 @@ class SceneObject final : public Object {
   bool SetParent(const Ref<SceneObject>& parent);
   std::size_t childCount() const { return children_.size(); }
   Ref<SceneObject> GetChild(std::size_t index) const;
+  // Place among its siblings (the parent's children, or its scene's roots); UI drawing and
+  // hit tests follow this order.
+  std::size_t siblingIndex() const;
+  // Moves it among its siblings; an index past the end makes it last.
+  void SetSiblingIndex(std::size_t index);
   Scene& scene() const { return *scene_; }
 
   template <class T, class... Args>

@@ -76,6 +76,23 @@ TEST(Renderer, ClipLimitsDrawing) {
   EXPECT_EQ(CountPixels(image, Color::white()), 100);
   EXPECT_EQ(image.GetPixel(10, 10), Color::white());
   EXPECT_EQ(image.GetPixel(20, 20), Color::black());
+  // Clipped triangles of a texture, larger than the clip and the target.
+  r->Clear(Color::black());
+  r->SetClip(Rect(0, 30, 20, 20));
+  const Vector2 beyond[4] = {{-10, -10}, {60, -10}, {60, 60}, {-10, 60}};
+  r->DrawQuad(Texture::White().get(), beyond, Color::white(), Rect(0, 0, 1, 1));
+  r->SetClip(std::nullopt);
+  EXPECT_EQ(CountPixels(r->Capture(), Color::white()), 400);
+  r->Clear(Color::black());
+  r->SetClip(Rect(0, 30, 20, 20));
+  r->DrawQuad(nullptr, beyond, Color::white(), Rect(0, 0, 1, 1));
+  r->SetClip(std::nullopt);
+  EXPECT_EQ(CountPixels(r->Capture(), Color::white()), 400) << "untextured";
+  r->Clear(Color::black());
+  r->SetClip(Rect(0, 0, 20, 20));
+  r->DrawQuad(Texture::White().get(), beyond, Color::white(), Rect(0, 0, 1, 1));
+  r->SetClip(std::nullopt);
+  EXPECT_EQ(CountPixels(r->Capture(), Color::white()), 400) << "at origin";
 }
 
 TEST(Renderer, ScreenshotWritesPngThatReadsBack) {

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/math/Color.h"
+
+namespace engine {
+
+// A shader by name with named properties. The renderer knows these shaders:
+//   "UI/Default"    the picture as it is
+//   "UI/Grey"       luminance grey (locked and disabled looks)
+//   "UI/ColorLerp"  the picture blended toward "_Color" by "_Lerp" (0..1)
+//   "UI/Gradient"   tinted from "_1stColor" at the top to "_2ndColor" at the bottom
+//   "UI/WallFloor"  filled with "_Color" and ruled into "_tileNum" tiles by lines of
+//                   "_LineColor", "_Thickness" pixels wide
+// Unknown shaders draw like "UI/Default". Properties a shader does not read are kept.
+class Material {
+ public:
+  static constexpr const char* kDefault = "UI/Default";
+  static constexpr const char* kGrey = "UI/Grey";
+  static constexpr const char* kColorLerp = "UI/ColorLerp";
+  static constexpr const char* kGradient = "UI/Gradient";
+  static constexpr const char* kWallFloor = "UI/WallFloor";
+
+  Material(std::string name, std::string shader) : name_(std::move(name)), shader_(std::move(shader)) {}
+
+  const std::string& name() const { return name_; }
+  const std::string& shader() const { return shader_; }
+
+  // A separate copy with the same properties (a picture's own material).
+  std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }
+
+  bool HasProperty(std::string_view name) const;
+  void SetFloat(std::string_view name, float value) { floats_[std::string(name)] = value; }
+  void SetColor(std::string_view name, const Color& value) { colors_[std::string(name)] = value; }
+  // The property, or the fallback when it is not set.
+  float GetFloat(std::string_view name, float fallback = 0.0f) const;
+  Color GetColor(std::string_view name, const Color& fallback = Color::white()) const;
+  // Declares a property with its default, as a shader's property block would.
+  void DeclareFloat(std::string_view name, float value) { floats_.emplace(std::string(name), value); }
+  void DeclareColor(std::string_view name, const Color& value) { colors_.emplace(std::string(name), value); }
+
+ private:
+  std::string name_;
+  std::string shader_;
+  std::map<std::string, float, std::less<>> floats_;
+  std::map<std::string, Color, std::less<>> colors_;
+};
+
+}  // namespace engine

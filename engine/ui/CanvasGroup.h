@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+// Fades and gates everything below it: alpha multiplies down the tree; a group that is not
+// interactable or does not block raycasts takes its subtree out of pointer hits.
+class CanvasGroup : public Component {
+ public:
+  float alpha = 1.0f;
+  bool interactable = true;
+  bool blocksRaycasts = true;
+};
+
+}  // namespace engine

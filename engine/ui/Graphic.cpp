@@ -1,0 +1,17 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+void Graphic::OnCreate() { RectTransform::Of(sceneObject()); }
+
+RectTransform* Graphic::rectTransform() const { return RectTransform::Of(sceneObject()).Get(); }
+
+bool Graphic::HitsLocalPoint(Vector2 local) const {
+  const RectTransform* rt = rectTransform();
+  return rt != nullptr && rt->ContainsLocalPoint(local);
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector2.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Material;
+class Renderer;
+class RectTransform;
+
+struct UiDrawContext {
+  Renderer& renderer;
+  Matrix4x4 localToDevice;
+  float alpha = 1.0f;  // the canvas groups' product
+};
+
+// Something a canvas draws in its rect transform's rectangle, and a pointer target when
+// raycastTarget is set. enabled switches drawing and hits off without touching the object.
+class Graphic : public Component {
+ public:
+  Color color = Color::white();
+  bool raycastTarget = true;
+  bool enabled = true;
+  std::shared_ptr<Material> material;
+
+  // Null only when the object was given a plain transform, which a graphic cannot use.
+  RectTransform* rectTransform() const;
+  // Whether a point of the graphic's local space hits it (its rectangle by default).
+  virtual bool HitsLocalPoint(Vector2 local) const;
+  virtual void Draw(const UiDrawContext& context) = 0;
+  // Alpha of the colour, for fades.
+  float alpha() const { return color.a; }
+  void SetAlpha(float a) { color.a = a; }
+
+ protected:
+  void OnCreate() override;
+};
+
+}  // namespace engine

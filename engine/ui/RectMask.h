@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+// Clips everything below it (drawing and pointer hits) to its rectangle, as seen on screen
+// (the axis-aligned box around it when rotated).
+class RectMask : public Component {
+ public:
+  bool enabled = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#include "engine/ui/Text.h"
+
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+TextSettings Text::Settings() const {
+  TextSettings s;
+  s.fontSize = fontSize;
+  s.fontPath = fontPath;
+  s.alignment = alignment;
+  s.wrap = wrap;
+  s.richText = richText;
+  s.lineSpacing = lineSpacing;
+  s.sprites = spriteAsset.get();
+  return s;
+}
+
+const TextLayoutResult& Text::layout() {
+  const RectTransform* rt = rectTransform();
+  const Rect r = rt ? rt->rect() : Rect();
+  block_.Update(text, Settings(), r.width, r.height);
+  return block_.layout();
+}
+
+float Text::preferredWidth() { return PreferredTextSize(text, Settings(), 0.0f).x; }
+
+float Text::preferredHeight() {
+  const RectTransform* rt = rectTransform();
+  return PreferredTextSize(text, Settings(), rt ? rt->rect().width : 0.0f).y;
+}
+
+void Text::Draw(const UiDrawContext& ctx) {
+  const RectTransform* rt = rectTransform();
+  if (!rt || text.empty()) {
+    return;
+  }
+  layout();
+  block_.Draw(ctx.renderer, ctx.localToDevice, rt->rect(), color.WithAlpha(color.a * ctx.alpha));
+}
+
+}  // namespace engine

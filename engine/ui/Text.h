@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/TextAnchor.h"
+#include "engine/render/TextBlock.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class SpriteSheet;
+
+// A label: rich text (see ParseRichText) laid out in the rectangle with the font at a fixed
+// pixel size (no auto-size). Not a pointer target unless asked.
+class Text : public Graphic {
+ public:
+  Text() { raycastTarget = false; }
+
+  std::string text;
+  float fontSize = 36.0f;
+  std::string fontPath = Font::kDefaultPath;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  bool wrap = true;
+  bool richText = true;
+  float lineSpacing = 1.0f;
+  std::shared_ptr<SpriteSheet> spriteAsset;  // for <sprite=N>
+
+  // Size the text wants: its widest line unwrapped, and its height wrapped in the rectangle.
+  float preferredWidth();
+  float preferredHeight();
+  const TextLayoutResult& layout();
+
+  void Draw(const UiDrawContext& context) override;
+
+ private:
+  TextSettings Settings() const;
+  TextBlock block_;
+};
+
+}  // namespace engine

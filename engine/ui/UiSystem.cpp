@@ -1,0 +1,245 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/app/Application.h"
+#include "engine/app/Time.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneQueries.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/SortedRenderer.h"
+#include "engine/ui/SortingLayers.h"
+
+namespace engine {
+
+namespace {
+
+struct Unit {
+  int rank = 0;
+  int order = 0;
+  int sequence = 0;
+  std::vector<UiSystem::DrawItem> items;
+};
+
+struct State {
+  int unit = -1;
+  float alpha = 1.0f;
+  bool interactable = true;
+  bool blocks = true;
+  std::optional<Rect> clip;
+  Matrix4x4 worldToScreen;
+};
+
+Matrix4x4 WorldToScreenOf(const Canvas& canvas) {
+  const Camera* cam = canvas.camera();
+  return cam ? cam->worldToScreenMatrix() : Camera::DefaultWorldToScreen();
+}
+
+std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) { return a ? a->Intersect(b) : b; }
+
+Rect ScreenRectOf(const RectTransform& rt, const Matrix4x4& worldToScreen) {
+  const auto corners = rt.GetWorldCorners();
+  Vector2 lo = worldToScreen.MultiplyPoint(corners[0]).xy(), hi = lo;
+  for (const Vector3& c : corners) {
+    const Vector2 p = worldToScreen.MultiplyPoint(c).xy();
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  return Rect::MinMax(lo.x, lo.y, hi.x, hi.y);
+}
+
+class Collector {
+ public:
+  std::vector<Unit> units;
+
+  void Visit(SceneObject& object, State state) {
+    if (!object.activeInHierarchy()) {
+      return;
+    }
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+      Component* c = object.GetComponentAt(i).Get();
+      if (c == nullptr || !c->isActive()) {
+        continue;
+      }
+      if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+        state.alpha *= group->alpha;
+        state.interactable = state.interactable && group->interactable;
+        state.blocks = state.blocks && group->blocksRaycasts;
+      } else if (auto* canvas = dynamic_cast<Canvas*>(c)) {
+        if (canvas->isRootCanvas()) {
+          state.worldToScreen = WorldToScreenOf(*canvas);
+        }
+        if (canvas->sortsOnItsOwn()) {
+          state.unit = NewUnit(SortingLayers::Rank(canvas->sortingLayerName), canvas->sortingOrder);
+        }
+      }
+    }
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+      Component* c = object.GetComponentAt(i).Get();
+      if (c == nullptr || !c->isActive()) {
+        continue;
+      }
+      if (auto* mask = dynamic_cast<RectMask*>(c); mask && mask->enabled) {
+        if (const RectTransform* rt = dynamic_cast<const RectTransform*>(Transform::Find(object))) {
+          state.clip = Intersect(state.clip, ScreenRectOf(*rt, state.worldToScreen));
+        }
+      } else if (auto* graphic = dynamic_cast<Graphic*>(c); graphic && graphic->enabled && state.unit >= 0) {
+        units[static_cast<std::size_t>(state.unit)].items.push_back(
+            {graphic, nullptr, state.alpha, state.interactable, state.blocks, state.clip, state.worldToScreen});
+      } else if (auto* sorted = dynamic_cast<SortedRenderer*>(c); sorted && sorted->enabled) {
+        const Camera* cam = Camera::main();
+        const int unit = NewUnit(SortingLayers::Rank(sorted->sortingLayerName), sorted->sortingOrder);
+        units[static_cast<std::size_t>(unit)].items.push_back(
+            {nullptr, sorted, state.alpha, state.interactable, false, state.clip,
+             cam ? cam->worldToScreenMatrix() : Camera::DefaultWorldToScreen()});
+      }
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+      if (Ref<SceneObject> child = object.GetChild(i)) {
+        Visit(*child, state);
+      }
+    }
+  }
+
+ private:
+  int NewUnit(int rank, int order) {
+    units.push_back({rank, order, static_cast<int>(units.size()), {}});
+    return static_cast<int>(units.size()) - 1;
+  }
+};
+
+bool gInstalled = false;
+
+}  // namespace
+
+void UiSystem::Install() {
+  if (gInstalled) {
+    return;
+  }
+  gInstalled = true;
+  Application::AddFrameHook(FrameStage::Animation, [] {
+    TweenManager::Update(Time::deltaTime(), Time::unscaledDeltaTime());
+  });
+  Application::AddFrameHook(FrameStage::Layout, [] { FitCanvases(); });
+  Application::AddFrameHook(FrameStage::Render, [] {
+    if (Renderer* renderer = Renderer::Main()) {
+      const Camera* cam = Camera::main();
+      Render(*renderer, cam ? cam->backgroundColor : Color::black());
+      renderer->Present();
+    }
+  });
+}
+
+std::vector<UiSystem::DrawItem> UiSystem::Collect() {
+  Collector collector;
+  const State top{-1, 1.0f, true, true, std::nullopt, Camera::DefaultWorldToScreen()};
+  auto visitScene = [&](const Scene& scene) {
+    for (std::size_t i = 0; i < scene.rootCount(); ++i) {
+      if (Ref<SceneObject> root = scene.GetRoot(i)) {
+        collector.Visit(*root, top);
+      }
+    }
+  };
+  for (std::size_t i = 0; i < SceneManager::sceneCount(); ++i) {
+    if (Ref<Scene> scene = SceneManager::GetSceneAt(i)) {
+      visitScene(*scene);
+    }
+  }
+  visitScene(SceneManager::PersistentScene());
+  std::stable_sort(collector.units.begin(), collector.units.end(), [](const Unit& a, const Unit& b) {
+    if (a.rank != b.rank) return a.rank < b.rank;
+    if (a.order != b.order) return a.order < b.order;
+    return a.sequence < b.sequence;
+  });
+  std::vector<DrawItem> items;
+  for (Unit& unit : collector.units) {
+    items.insert(items.end(), unit.items.begin(), unit.items.end());
+  }
+  return items;
+}
+
+void UiSystem::FitCanvases() {
+  for (const Ref<Canvas>& canvas : FindAllInScenes<Canvas>()) {
+    if (canvas && canvas->isRootCanvas()) {
+      canvas->FitToScreen();
+    }
+  }
+}
+
+Matrix4x4 UiSystem::ScreenToDevice(const Renderer& renderer) {
+  const float sx = static_cast<float>(renderer.width()) / static_cast<float>(Screen::width());
+  const float sy = static_cast<float>(renderer.height()) / static_cast<float>(Screen::height());
+  Matrix4x4 m = Matrix4x4::Scale({sx, -sy, 1.0f});
+  m.m[13] = static_cast<float>(renderer.height());
+  return m;
+}
+
+void UiSystem::Render(Renderer& renderer, const Color& clearColor) {
+  renderer.Clear(clearColor);
+  const Matrix4x4 toDevice = ScreenToDevice(renderer);
+  std::optional<Rect> currentClip;
+  renderer.SetClip(std::nullopt);
+  for (const DrawItem& item : Collect()) {
+    if (item.clip != currentClip) {
+      currentClip = item.clip;
+      if (currentClip) {
+        // Screen y up to device y down.
+        const Vector3 a = toDevice.MultiplyPoint({currentClip->xMin(), currentClip->yMax(), 0});
+        const Vector3 b = toDevice.MultiplyPoint({currentClip->xMax(), currentClip->yMin(), 0});
+        renderer.SetClip(Rect::MinMax(a.x, a.y, b.x, b.y));
+      } else {
+        renderer.SetClip(std::nullopt);
+      }
+    }
+    if (item.graphic) {
+      const Transform* t = Transform::Find(item.graphic->sceneObject());
+      const Matrix4x4 local = t ? t->localToWorldMatrix() : Matrix4x4::identity();
+      UiDrawContext ctx{renderer, toDevice * item.worldToScreen * local, item.alpha};
+      item.graphic->Draw(ctx);
+    } else if (item.sorted) {
+      item.sorted->Render(renderer, toDevice * item.worldToScreen, item.alpha);
+    }
+  }
+  renderer.SetClip(std::nullopt);
+}
+
+std::vector<RaycastHit> UiSystem::RaycastAll(Vector2 screen) {
+  std::vector<RaycastHit> hits;
+  const std::vector<DrawItem> items = Collect();
+  for (auto it = items.rbegin(); it != items.rend(); ++it) {
+    const DrawItem& item = *it;
+    if (!item.graphic || !item.graphic->raycastTarget || !item.blocksRaycasts) {
+      continue;
+    }
+    if (item.clip && !item.clip->Contains(screen)) {
+      continue;
+    }
+    const Transform* t = Transform::Find(item.graphic->sceneObject());
+    const Matrix4x4 toScreen = item.worldToScreen * (t ? t->localToWorldMatrix() : Matrix4x4::identity());
+    if (std::fabs(toScreen.Determinant3x3()) < 1e-12f) {
+      continue;  // scaled to nothing: nothing to hit
+    }
+    const Vector3 local = toScreen.Inverse().MultiplyPoint({screen.x, screen.y, 0});
+    if (item.graphic->HitsLocalPoint(local.xy())) {
+      hits.push_back({Ref<Graphic>(item.graphic), item.interactable});
+    }
+  }
+  return hits;
+}
+
+RaycastHit UiSystem::Raycast(Vector2 screen) {
+  std::vector<RaycastHit> hits = RaycastAll(screen);
+  return hits.empty() ? RaycastHit{} : hits.front();
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+
+class Graphic;
+class Renderer;
+class SceneObject;
+class SortedRenderer;
+
+// What a pointer hit: the graphic, and whether the canvas groups above it let it interact.
+struct RaycastHit {
+  Ref<Graphic> graphic;
+  bool interactable = true;
+};
+
+// The canvases' draw and hit order, drawing, and the frame hooks of the UI layer.
+// Order: sort units (root canvases, canvases with overrideSorting, sorted renderers) by
+// sorting layer rank, then sorting order, then hierarchy order; inside a unit, graphics in
+// hierarchy order. Hits go the other way: the top-most graphic first.
+class UiSystem {
+ public:
+  struct DrawItem {
+    Graphic* graphic = nullptr;
+    SortedRenderer* sorted = nullptr;
+    float alpha = 1.0f;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    std::optional<Rect> clip;  // screen pixels, y up
+    Matrix4x4 worldToScreen;
+  };
+
+  // Adds the frame hooks once: tweens in Animation, canvas fitting in Layout, drawing with
+  // the main renderer in Render.
+  static void Install();
+
+  // The visible graphics in draw order.
+  static std::vector<DrawItem> Collect();
+  static void Render(Renderer& renderer, const Color& clearColor = Color::black());
+  static void FitCanvases();
+  // Hit-test targets under a screen point, top-most first.
+  static std::vector<RaycastHit> RaycastAll(Vector2 screenPoint);
+  static RaycastHit Raycast(Vector2 screenPoint);
+
+  // Screen pixels (y up) to a renderer's device pixels (y down), for a renderer of any size.
+  static Matrix4x4 ScreenToDevice(const Renderer& renderer);
+};
+
+}  // namespace engine

@@ -1,0 +1,215 @@
+#include "engine/ui/UiSystem.h"
+
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "engine/render/Material.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HitArea.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+
+namespace {
+
+class UiRender : public engine::testing::UiFixture {};
+
+TEST_F(UiRender, ImageAtAnchoredRectCoversExactlyItsPixels) {
+  // Screen (100, 200)..(300, 300) is device x 10..30 and y (192 - 30)..(192 - 20).
+  AddImage("red", canvasObject, 100, 200, 200, 100, Color::red());
+  const PixelImage image = Draw();
+  EXPECT_EQ(Count(image, Color::red()), 20 * 10);
+  EXPECT_EQ(Count(image, Color::red(), 10, 162, 30, 172), 200);
+}
+
+TEST_F(UiRender, StretchedAnchorsFollowTheCanvas) {
+  Ref<Image> full = AddImage("full", canvasObject, 0, 0, 0, 0, Color::green());
+  full->rectTransform()->Stretch(100, 0, 0, 960);  // left 100 px, top half cut
+  const PixelImage image = Draw();
+  EXPECT_EQ(Count(image, Color::green()), (108 - 10) * 96);
+  EXPECT_EQ(Count(image, Color::green(), 10, 96, 108, 192), (108 - 10) * 96);
+}
+
+TEST_F(UiRender, FilledImagesCoverTheirShare) {
+  Ref<Image> h = AddImage("h", canvasObject, 0, 0, 400, 400, Color::red());
+  h->type = Image::Type::Filled;
+  h->fillAmount = 0.5f;
+  Ref<Image> v = AddImage("v", canvasObject, 600, 0, 400, 400, Color::green());
+  v->type = Image::Type::Filled;
+  v->fillMethod = Image::FillMethod::Vertical;
+  v->fillOrigin = 1;
+  v->fillAmount = 0.25f;
+  Ref<Image> radial = AddImage("r", canvasObject, 0, 1000, 400, 400, Color::blue());
+  radial->type = Image::Type::Filled;
+  radial->fillMethod = Image::FillMethod::Radial360;
+  radial->fillOrigin = 2;  // from the top, clockwise: a quarter is the top-right quadrant
+  radial->fillAmount = 0.25f;
+  const PixelImage image = Draw();
+  EXPECT_EQ(Count(image, Color::red()), 20 * 40);
+  EXPECT_EQ(Count(image, Color::red(), 0, 152, 20, 192), 20 * 40);  // the left half
+  EXPECT_EQ(Count(image, Color::green()), 40 * 10);
+  EXPECT_EQ(Count(image, Color::green(), 60, 152, 100, 162), 40 * 10);  // the top quarter
+  EXPECT_NEAR(Count(image, Color::blue()), 20 * 20, 4);
+  EXPECT_NEAR(Count(image, Color::blue(), 20, 52, 40, 72), 20 * 20, 4);  // device top-right quadrant
+}
+
+TEST_F(UiRender, SortingLayerThenOrderThenHierarchy) {
+  SortingLayers::SetNames({"Back", "Default", "Front"});
+  auto make = [&](const char* name, const char* layer, int order, const Color& c) {
+    Ref<SceneObject> o = SceneObject::Create(name);
+    Ref<Canvas> cv = o->AddComponent<Canvas>();
+    cv->sortingLayerName = layer;
+    cv->sortingOrder = order;
+    cv->FitToScreen();
+    return AddImage(name, o, 0, 0, 1080, 1920, c);
+  };
+  make("front", "Front", -5, Color::red());
+  make("default-high", "Default", 10, Color::green());
+  make("back", "Back", 100, Color::blue());
+  EXPECT_EQ(Count(Draw(), Color::red()), 108 * 192);
+
+  SortingLayers::SetNames({"Front", "Default", "Back"});
+  EXPECT_EQ(Count(Draw(), Color::blue()), 108 * 192);
+}
+
+TEST_F(UiRender, NestedCanvasOverrideAndSiblingOrder) {
+  Ref<Image> a = AddImage("a", canvasObject, 0, 0, 1080, 1920, Color::red());
+  Ref<Image> b = AddImage("b", canvasObject, 0, 0, 1080, 1920, Color::green());
+  EXPECT_EQ(Count(Draw(), Color::green()), 108 * 192);  // later sibling on top
+  a->rectTransform()->SetAsLastSibling();
+  EXPECT_EQ(Count(Draw(), Color::red()), 108 * 192);
+  // A nested canvas with a lower order drawn on its own goes under the parent canvas.
+  Ref<Canvas> nested = b->sceneObject().AddComponent<Canvas>();
+  nested->overrideSorting = true;
+  nested->sortingOrder = 5;
+  EXPECT_EQ(Count(Draw(), Color::green()), 108 * 192);
+  nested->sortingOrder = -5;
+  EXPECT_EQ(Count(Draw(), Color::red()), 108 * 192);
+}
+
+TEST_F(UiRender, CanvasGroupAlphaAndRectMask) {
+  Ref<SceneObject> panel = SceneObject::Create("panel", canvasObject);
+  Ref<RectTransform> prt = RectTransform::Of(*panel);
+  prt->anchorMin = prt->anchorMax = prt->pivot = {0, 0};
+  prt->sizeDelta = {500, 500};
+  panel->AddComponent<RectMask>();
+  Ref<CanvasGroup> group = panel->AddComponent<CanvasGroup>();
+  AddImage("big", panel, 0, 0, 1080, 1920, Color::white());
+  PixelImage image = Draw();
+  EXPECT_EQ(Count(image, Color::white()), 50 * 50);
+  group->alpha = 0.5f;
+  image = Draw();
+  EXPECT_NEAR(image.GetPixel(10, 180).r, 0.5f, 0.01f);
+  EXPECT_EQ(image.GetPixel(60, 100), Color::black());
+}
+
+TEST_F(UiRender, MaterialsGreyGradientLerpAndWallFloor) {
+  Ref<Image> grey = AddImage("grey", canvasObject, 0, 0, 100, 100, Color::red());
+  grey->material = std::make_shared<Material>("grey", Material::kGrey);
+  Ref<Image> gradient = AddImage("gradient", canvasObject, 200, 0, 100, 1000, Color::white());
+  auto g = std::make_shared<Material>("bg", Material::kGradient);
+  g->SetColor("_1stColor", Color::red());
+  g->SetColor("_2ndColor", Color::blue());
+  gradient->material = g;
+  Ref<Image> lerp = AddImage("lerp", canvasObject, 400, 0, 100, 100, Color::red());
+  auto l = std::make_shared<Material>("lerp", Material::kColorLerp);
+  l->SetColor("_Color", Color::blue());
+  l->SetFloat("_Lerp", 1.0f);
+  lerp->material = l;
+  Ref<Image> wall = AddImage("wall", canvasObject, 600, 0, 400, 400, Color::white());
+  auto w = std::make_shared<Material>("wall", Material::kWallFloor);
+  w->SetColor("_Color", Color::green());
+  w->SetColor("_LineColor", Color::red());
+  w->SetFloat("_Thickness", 20.0f);
+  w->SetFloat("_tileNum", 2.0f);
+  wall->material = w;
+  const PixelImage image = Draw();
+  const Color gp = image.GetPixel(5, 187);
+  EXPECT_NEAR(gp.r, 0.299f, 0.01f);
+  EXPECT_NEAR(gp.g, 0.299f, 0.01f);
+  const Color top = image.GetPixel(25, 93);
+  const Color bottom = image.GetPixel(25, 191);
+  EXPECT_GT(top.r, 0.9f);
+  EXPECT_GT(bottom.b, 0.9f);
+  EXPECT_EQ(image.GetPixel(45, 187), Color::blue());
+  EXPECT_EQ(image.GetPixel(61, 189), Color::green());
+  EXPECT_EQ(image.GetPixel(80, 189), Color::red());  // the middle line of two tiles
+}
+
+TEST_F(UiRender, TextDrawsInsideItsRect) {
+  Ref<SceneObject> o = SceneObject::Create("label", canvasObject);
+  Ref<RectTransform> rt = RectTransform::Of(*o);
+  rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
+  rt->anchoredPosition = {100, 100};
+  rt->sizeDelta = {800, 400};
+  Ref<Text> text = o->AddComponent<Text>();
+  text->fontSize = 200;
+  text->text = "Hello";
+  text->alignment = TextAnchor::MiddleCenter;
+  const PixelImage image = Draw();
+  int inside = 0, outside = 0;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      if (image.GetPixel(x, y).r < 0.3f) continue;
+      const bool in = x >= 10 && x < 90 && y >= 192 - 50 && y < 192 - 10;
+      (in ? inside : outside)++;
+    }
+  }
+  EXPECT_GT(inside, 30);
+  EXPECT_EQ(outside, 0);
+}
+
+class UiRaycast : public engine::testing::UiFixture {};
+
+TEST_F(UiRaycast, TopMostTargetFirstAndGroupsGate) {
+  Ref<Image> under = AddImage("under", canvasObject, 0, 0, 500, 500, Color::red());
+  Ref<Image> over = AddImage("over", canvasObject, 0, 0, 200, 200, Color::green());
+  EXPECT_EQ(UiSystem::Raycast({100, 100}).graphic, over);
+  EXPECT_EQ(UiSystem::Raycast({300, 300}).graphic, under);
+  EXPECT_FALSE(UiSystem::Raycast({700, 700}).graphic);
+  over->raycastTarget = false;
+  EXPECT_EQ(UiSystem::Raycast({100, 100}).graphic, under);
+  over->raycastTarget = true;
+  Ref<CanvasGroup> g = over->sceneObject().AddComponent<CanvasGroup>();
+  g->blocksRaycasts = false;
+  EXPECT_EQ(UiSystem::Raycast({100, 100}).graphic, under);
+  g->blocksRaycasts = true;
+  g->interactable = false;
+  EXPECT_EQ(UiSystem::Raycast({100, 100}).graphic, over);
+  EXPECT_FALSE(UiSystem::Raycast({100, 100}).interactable);
+  EXPECT_EQ(UiSystem::RaycastAll({100, 100}).size(), 2u);
+}
+
+TEST_F(UiRaycast, HitAreaTakesHitsAndRotatedRectsHitByShape) {
+  Ref<SceneObject> o = SceneObject::Create("area", canvasObject);
+  Ref<RectTransform> rt = RectTransform::Of(*o);
+  rt->sizeDelta = {400, 100};  // centred on the screen: (340..740, 910..1010)
+  rt->SetLocalEulerAngles({0, 0, 90});  // now (490..590, 760..1160)
+  Ref<HitArea> area = o->AddComponent<HitArea>();
+  EXPECT_EQ(UiSystem::Raycast({540, 1100}).graphic, area);
+  EXPECT_FALSE(UiSystem::Raycast({700, 960}).graphic);
+  EXPECT_EQ(Count(Draw(), Color::white()), 0);  // draws nothing
+}
+
+TEST_F(UiRaycast, MaskClipsHits) {
+  Ref<SceneObject> panel = SceneObject::Create("panel", canvasObject);
+  Ref<RectTransform> prt = RectTransform::Of(*panel);
+  prt->anchorMin = prt->anchorMax = prt->pivot = {0, 0};
+  prt->sizeDelta = {100, 100};
+  panel->AddComponent<RectMask>();
+  AddImage("child", panel, 0, 0, 500, 500, Color::red());
+  EXPECT_TRUE(UiSystem::Raycast({50, 50}).graphic);
+  EXPECT_FALSE(UiSystem::Raycast({300, 300}).graphic);
+}
+
+TEST_F(UiRaycast, InactiveAndDisabledAreSkipped) {
+  Ref<Image> img = AddImage("img", canvasObject, 0, 0, 500, 500, Color::red());
+  img->enabled = false;
+  EXPECT_FALSE(UiSystem::Raycast({50, 50}).graphic);
+  img->enabled = true;
+  img->sceneObject().SetActive(false);
+  EXPECT_FALSE(UiSystem::Raycast({50, 50}).graphic);
+}
+
+}  // namespace
