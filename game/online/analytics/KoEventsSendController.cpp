@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/json/JsonRecord.h"
+#include "engine/json/RecordText.h"
 #include "game/online/analytics/KoAdSDKInternalEventModel.h"
 #include "game/online/analytics/KoBehaviorEventModel.h"
 #include "game/online/analytics/KoEventTracker.h"
@@ -75,7 +76,7 @@ void KoEventsSendController<T>::SavePendingEvents() {
     store.Delete(mLocalSavedEventsKey);
     mHasSavedEvents = false;
   } else {
-    store.SetString(mLocalSavedEventsKey, engine::json::ToText(pending));
+    store.SetString(mLocalSavedEventsKey, engine::json::ToRecordText(pending));
     mHasSavedEvents = true;
   }
   store.Flush();
@@ -100,11 +101,13 @@ void KoEventsSendController<T>::SendCurrentEvents(bool saveBeforeSending) {
     head.country = common->country_code;
   }
   mBatchedEventsModel.time = KoEventBaseData::FormatTime(KoEventTracker::UtcNow());
-  const std::string json = engine::json::ToText(mBatchedEventsModel);
+  // The buffer keeps its capacity from batch to batch.
+  mSendBuffer.clear();
+  engine::json::AppendText(mSendBuffer, mBatchedEventsModel);
   const std::uint64_t batch = ++mLastBatch;
   mEventsInSending.emplace(batch, std::move(mBatchedEventsModel.events));
   mBatchedEventsModel.events.clear();
-  mEventsSender->SendEventsData(json, [this, alive = std::weak_ptr<int>(mAlive), batch](bool success) {
+  mEventsSender->SendEventsData(mSendBuffer, [this, alive = std::weak_ptr<int>(mAlive), batch](bool success) {
     if (alive.expired()) {
       return;
     }

@@ -44,6 +44,7 @@ class KoEventsSendController {
   std::map<std::uint64_t, std::vector<T>> mEventsInSending;
   std::uint64_t mLastBatch = 0;
   bool mHasSavedEvents = false;
+  std::string mSendBuffer;
   // Completions that arrive after the controller is gone are dropped.
   std::shared_ptr<int> mAlive = std::make_shared<int>(0);
 };

@@ -74,8 +74,8 @@ class RecordingSender : public KoEventsSender {
 
   void SendEventsData(const std::string& json, std::function<void(bool)> resultHandler) override {
     if (autoReply) {
-      resultHandler(*autoReply);
       sent.push_back({json, nullptr});
+      resultHandler(*autoReply);
       return;
     }
     sent.push_back({json, std::move(resultHandler)});
