@@ -209,6 +209,27 @@ void Renderer::SetClip(const std::optional<Rect>& clip) {
   }
 }
 
+namespace {
+// Where the target shows in an output of a size: scaled to fit, centred.
+SDL_Rect FitRect(int width, int height, int outW, int outH) {
+  const float scale = std::min(static_cast<float>(outW) / static_cast<float>(width), static_cast<float>(outH) / static_cast<float>(height));
+  const int dw = std::max(1, static_cast<int>(static_cast<float>(width) * scale));
+  const int dh = std::max(1, static_cast<int>(static_cast<float>(height) * scale));
+  return {(outW - dw) / 2, (outH - dh) / 2, dw, dh};
+}
+}  // namespace
+
+Vector2 Renderer::WindowToTarget(float x, float y) const {
+  if (!window_) {
+    return {x, y};
+  }
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  const SDL_Rect fit = FitRect(width_, height_, std::max(1, ww), std::max(1, wh));
+  return {(x - static_cast<float>(fit.x)) * static_cast<float>(width_) / static_cast<float>(fit.w),
+          (y - static_cast<float>(fit.y)) * static_cast<float>(height_) / static_cast<float>(fit.h)};
+}
+
 void Renderer::Present() {
   if (!window_) {
     return;
@@ -216,10 +237,7 @@ void Renderer::Present() {
   SDL_SetRenderTarget(renderer_, nullptr);
   int ww = 0, wh = 0;
   SDL_GetRendererOutputSize(renderer_, &ww, &wh);
-  const float scale = std::min(static_cast<float>(ww) / static_cast<float>(width_), static_cast<float>(wh) / static_cast<float>(height_));
-  const int dw = static_cast<int>(static_cast<float>(width_) * scale);
-  const int dh = static_cast<int>(static_cast<float>(height_) * scale);
-  const SDL_Rect dst{(ww - dw) / 2, (wh - dh) / 2, dw, dh};
+  const SDL_Rect dst = FitRect(width_, height_, std::max(1, ww), std::max(1, wh));
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, target_, nullptr, &dst);

@@ -48,6 +48,8 @@ class Renderer {
   void DrawQuad(const Texture* texture, const Vector2 (&corners)[4], const Color& color, const Rect& uv);
   // Clips later drawing to a rectangle of target pixels (y down); none restores the whole target.
   void SetClip(const std::optional<Rect>& clip);
+  // A window point (pixels, y down) as a target pixel, through the fit-to-window scaling.
+  Vector2 WindowToTarget(float x, float y) const;
   // Shows the target in the window; nothing headless.
   void Present();
 

@@ -4,7 +4,10 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Time.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/input/SdlInput.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -127,6 +130,22 @@ void UiSystem::Install() {
     return;
   }
   gInstalled = true;
+  SdlInput::SetWindowToScreen([](float x, float y) {
+    const Renderer* r = Renderer::Main();
+    if (!r) {
+      return Vector2{x, static_cast<float>(Screen::height()) - y};
+    }
+    const Vector2 target = r->WindowToTarget(x, y);
+    return Vector2{target.x * static_cast<float>(Screen::width()) / static_cast<float>(r->width()),
+                   static_cast<float>(Screen::height()) - target.y * static_cast<float>(Screen::height()) / static_cast<float>(r->height())};
+  });
+  Application::AddFrameHook(FrameStage::Input, [] {
+    if (SdlInput::Pump()) {
+      Application::Quit();
+    }
+    ScriptedInput::Step();
+    EventSystem::Process();
+  });
   Application::AddFrameHook(FrameStage::Animation, [] {
     TweenManager::Update(Time::deltaTime(), Time::unscaledDeltaTime());
   });

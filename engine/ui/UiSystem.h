@@ -38,7 +38,7 @@ class UiSystem {
     Matrix4x4 worldToScreen;
   };
 
-  // Adds the frame hooks once: tweens in Animation, canvas fitting in Layout, drawing with
+  // Adds the frame hooks once: SDL and scripted input dispatched in Input, tweens in Animation, canvas fitting in Layout, drawing with
   // the main renderer in Render.
   static void Install();
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/input/PointerEvent.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+// Pointer gestures for tests and tools, played one step a frame into the InputQueue: a tap
+// is a press in one frame and a release in the next; a drag presses, moves over the given
+// frames and releases. Gestures queue up behind one another.
+class ScriptedInput {
+ public:
+  static void Tap(Vector2 screenPoint, int pointerId = 0);
+  static void Drag(Vector2 from, Vector2 to, int moveFrames = 5, int pointerId = 0);
+  // A press held for some frames, then released where it was.
+  static void Hold(Vector2 screenPoint, int frames, int pointerId = 0);
+  // Pushes the next frame's events (the frame loop's input stage calls this).
+  static void Step();
+  static bool idle();
+  static void Clear();
+
+ private:
+  static void Add(std::size_t frameOffset, const PointerEvent& event);
+};
+
+}  // namespace engine

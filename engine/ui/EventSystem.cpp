@@ -1,0 +1,165 @@
+#include "engine/ui/EventSystem.h"
+
+#include <map>
+
+#include "engine/input/InputQueue.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+float EventSystem::dragThreshold = EventSystem::kDefaultDragThreshold;
+
+namespace {
+
+struct Pointer {
+  PointerEventData data;
+  bool down = false;
+  Ref<SceneObject> clickTarget;
+};
+
+std::map<int, Pointer>& Pointers() {
+  static std::map<int, Pointer> pointers;
+  return pointers;
+}
+
+SceneObject* HitObject(const RaycastHit& hit) { return hit.graphic ? &hit.graphic->sceneObject() : nullptr; }
+
+template <class T, class Call>
+void Send(const Ref<SceneObject>& target, Call call) {
+  if (SceneObject* object = target.Get()) {
+    // Only the target's own components: the handler was found on it already.
+    for (std::size_t i = 0; i < object->componentCount(); ++i) {
+      Component* c = object->GetComponentAt(i).Get();
+      if (c != nullptr && c->isActive()) {
+        if (T* handler = dynamic_cast<T*>(c)) {
+          call(*handler);
+          return;
+        }
+      }
+    }
+  }
+}
+
+template <class T>
+Ref<SceneObject> OwnerOf(SceneObject* hit) {
+  SceneObject* owner = nullptr;
+  EventSystem::FindHandler<T>(hit, &owner);
+  return Ref<SceneObject>(owner);
+}
+
+// Enter and exit follow the hovered object and its parents, as the handlers bubble.
+void UpdateHover(PointerEventData& data, SceneObject* now) {
+  SceneObject* before = data.pointerEnter.Get();
+  if (before == now) {
+    return;
+  }
+  auto isAncestorOrSelf = [](SceneObject* a, SceneObject* of) {
+    for (SceneObject* at = of; at != nullptr; at = at->parent().Get()) {
+      if (at == a) return true;
+    }
+    return false;
+  };
+  for (SceneObject* at = before; at != nullptr; at = at->parent().Get()) {
+    if (now != nullptr && isAncestorOrSelf(at, now)) break;
+    Send<IPointerExitHandler>(Ref<SceneObject>(at), [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+  }
+  std::vector<SceneObject*> entering;
+  for (SceneObject* at = now; at != nullptr; at = at->parent().Get()) {
+    if (before != nullptr && isAncestorOrSelf(at, before)) break;
+    entering.push_back(at);
+  }
+  data.pointerEnter = Ref<SceneObject>(now);
+  for (auto it = entering.rbegin(); it != entering.rend(); ++it) {
+    Send<IPointerEnterHandler>(Ref<SceneObject>(*it), [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+  }
+}
+
+}  // namespace
+
+void EventSystem::Process() {
+  for (const PointerEvent& e : InputQueue::Drain()) {
+    Handle(e);
+  }
+}
+
+void EventSystem::Handle(const PointerEvent& e) {
+  Pointer& p = Pointers()[e.pointerId];
+  PointerEventData& d = p.data;
+  d.pointerId = e.pointerId;
+  d.button = e.button;
+  d.delta = e.position - d.position;
+  d.position = e.position;
+  d.hit = UiSystem::Raycast(e.position);
+  SceneObject* hit = HitObject(d.hit);
+
+  switch (e.type) {
+    case PointerEvent::Type::Down: {
+      UpdateHover(d, hit);
+      p.down = true;
+      d.delta = {};
+      d.pressPosition = e.position;
+      d.dragging = false;
+      d.eligibleForClick = true;
+      Ref<SceneObject> press = OwnerOf<IPointerDownHandler>(hit);
+      p.clickTarget = OwnerOf<IPointerClickHandler>(hit);
+      d.pointerPress = press ? press : p.clickTarget;
+      d.pointerDrag = OwnerOf<IDragHandler>(hit);
+      if (!d.pointerDrag) d.pointerDrag = OwnerOf<IBeginDragHandler>(hit);
+      Send<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+      break;
+    }
+    case PointerEvent::Type::Move: {
+      UpdateHover(d, hit);
+      if (!p.down || !d.pointerDrag) {
+        break;
+      }
+      if (!d.dragging && Vector2::Distance(d.pressPosition, e.position) >= dragThreshold) {
+        d.dragging = true;
+        d.eligibleForClick = false;
+        Send<IBeginDragHandler>(d.pointerDrag, [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
+      }
+      if (d.dragging) {
+        Send<IDragHandler>(d.pointerDrag, [&](IDragHandler& h) { h.OnDrag(d); });
+      }
+      break;
+    }
+    case PointerEvent::Type::Up: {
+      if (!p.down) {
+        break;
+      }
+      p.down = false;
+      Send<IPointerUpHandler>(d.pointerPress, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+      const Ref<SceneObject> releasedOver = OwnerOf<IPointerClickHandler>(hit);
+      if (d.eligibleForClick && e.button == 0 && p.clickTarget && releasedOver == p.clickTarget) {
+        Send<IPointerClickHandler>(p.clickTarget, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+      }
+      if (d.dragging) {
+        Send<IEndDragHandler>(d.pointerDrag, [&](IEndDragHandler& h) { h.OnEndDrag(d); });
+      }
+      d.dragging = false;
+      d.eligibleForClick = false;
+      d.pointerPress = {};
+      d.pointerDrag = {};
+      p.clickTarget = {};
+      if (e.pointerId >= 0) {
+        UpdateHover(d, nullptr);  // a lifted finger hovers over nothing
+        Pointers().erase(e.pointerId);
+      }
+      break;
+    }
+  }
+}
+
+void EventSystem::Reset() { Pointers().clear(); }
+
+bool EventSystem::anyPointerDown() {
+  for (const auto& [id, p] : Pointers()) {
+    if (p.down) return true;
+  }
+  return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "engine/ui/ScriptedObjectInput.h"
+
+#include "engine/input/ScriptedInput.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneQueries.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+std::optional<Vector2> ScriptedObjectInput::ScreenCenter(const SceneObject& object) {
+  const Transform* t = Transform::Find(object);
+  if (!t) {
+    return std::nullopt;
+  }
+  Vector3 world = t->position();
+  if (const auto* rt = dynamic_cast<const RectTransform*>(t)) {
+    world = rt->TransformPoint(Vector3(rt->rect().center()));
+  }
+  const Camera* cam = Camera::main();
+  for (SceneObject* up = const_cast<SceneObject*>(&object); up != nullptr; up = up->parent().Get()) {
+    if (Ref<Canvas> c = up->GetComponent<Canvas>(); c && c->isRootCanvas()) {
+      cam = c->camera();
+    }
+  }
+  const Matrix4x4 toScreen = cam ? cam->worldToScreenMatrix() : Camera::DefaultWorldToScreen();
+  return toScreen.MultiplyPoint(world).xy();
+}
+
+bool ScriptedObjectInput::TapObject(std::string_view name, int pointerId) {
+  const Ref<SceneObject> object = FindObjectByName(name);
+  if (!object) {
+    return false;
+  }
+  const auto point = ScreenCenter(*object);
+  if (!point) {
+    return false;
+  }
+  ScriptedInput::Tap(*point, pointerId);
+  return true;
+}
+
+}  // namespace engine
