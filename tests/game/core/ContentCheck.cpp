@@ -1,4 +1,4 @@
-#include "ContentCheck.h"
+#include "tests/game/core/ContentCheck.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <optional>
 #include <sstream>
 
-#include "ContentPacing.h"
+#include "tests/game/core/ContentPacing.h"
 #include "engine/core/StringFormat.h"
 #include "engine/json/JsonRecord.h"
 
@@ -209,6 +209,7 @@ void ContentCheck::LoadTown(const std::string& bundle, bool isEvent) {
   town.bundle = bundle;
   town.isEvent = isEvent;
   const fs::path folder = root_ / "StreamingAssets" / bundle;
+  CheckManifest(folder, isEvent);
   ReadFile(folder / "BusinessesWrapper.asset", town.businesses);
   ReadFile(folder / "CharacterWrapper.asset", town.characters);
   ReadFile(folder / "Core Config.asset", town.core);
@@ -234,6 +235,33 @@ void ContentCheck::LoadTown(const std::string& bundle, bool isEvent) {
     }
   }
   towns_.push_back(std::move(town));
+}
+
+// The bundle lists every configuration asset the town reads, and every file it lists is there.
+void ContentCheck::CheckManifest(const fs::path& folder, bool isEvent) {
+  Json manifest;
+  std::ifstream stream(folder / "manifest.json");
+  std::stringstream text;
+  text << stream.rdbuf();
+  const std::string file = Name(folder / "manifest.json");
+  if (!engine::json::Parse(text.str(), manifest) || !manifest.contains("assets") || !manifest["assets"].is_array()) {
+    problems_.push_back(file + ": missing or not a manifest");
+    return;
+  }
+  std::set<std::string> listed;
+  for (std::size_t i = 0; i < manifest["assets"].size(); ++i) {
+    const Json& entry = manifest["assets"][i];
+    const std::string name = entry.value("name", "");
+    listed.insert(name);
+    if (!fs::exists(folder / entry.value("file", name))) Problem(file, Indexed("assets", i), "no file for \"" + name + "\"");
+  }
+  std::vector<std::string> needed = {"BusinessesWrapper.asset", "CharacterWrapper.asset", "Core Config.asset",
+                                     "RewardPoolConfig.asset", "StoreBoxConfig.asset", "SpecialDealConfig.asset",
+                                     "TradeConfig.asset", "CashRequirementConfig.asset"};
+  if (isEvent) needed.insert(needed.end(), {"SeasonConfig.asset", "RewardBusinessWrapper.asset", "RewardCharacterWrapper.asset"});
+  for (const auto& name : needed) {
+    if (!listed.contains(name)) Problem(file, "assets", "does not list \"" + name + "\"");
+  }
 }
 
 std::vector<std::string> ContentCheck::Run() {

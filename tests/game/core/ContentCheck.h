@@ -58,6 +58,7 @@ class ContentCheck {
   void Problem(const std::string& file, const std::string& field, const std::string& message);
 
   void LoadTown(const std::string& bundle, bool isEvent);
+  void CheckManifest(const std::filesystem::path& folder, bool isEvent);
   void CheckUnits();
   void CheckBoss();
   void CheckTown(const Town& town);

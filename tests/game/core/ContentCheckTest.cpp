@@ -1,19 +1,21 @@
-#include "ContentCheck.h"
+#include "tests/game/core/ContentCheck.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
-#include "ContentPacing.h"
+#include "tests/game/core/ContentPacing.h"
 #include "engine/json/JsonRecord.h"
+#include "engine/resources/AssetPaths.h"
+#include "tests/engine/storage/TempFolder.h"
 
 namespace game::content {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ShippedAssets() { return fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets"; }
+fs::path ShippedAssets() { return engine::AssetPaths::Root(); }
 
 std::string Joined(const std::vector<std::string>& lines) {
   std::string text;
@@ -41,12 +43,9 @@ TEST(ContentCheck, ShippedContentPasses) {
 class BrokenContent : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("content_check_" + std::to_string(::getpid()) + "_" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
+    root_ = temp_.path() / "assets";
     fs::copy(ShippedAssets(), root_, fs::copy_options::recursive);
   }
-  void TearDown() override { fs::remove_all(root_); }
 
   void Edit(const std::string& file, const std::function<void(engine::json::Json&)>& change) {
     std::ifstream in(root_ / file);
@@ -60,6 +59,7 @@ class BrokenContent : public ::testing::Test {
 
   std::string Problems() { return Joined(ContentCheck(root_).Run()); }
 
+  TempFolder temp_;
   fs::path root_;
 };
 

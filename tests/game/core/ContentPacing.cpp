@@ -1,4 +1,4 @@
-#include "ContentPacing.h"
+#include "tests/game/core/ContentPacing.h"
 
 #include <algorithm>
 #include <map>

@@ -2,19 +2,29 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 
 #include "engine/json/JsonRecord.h"
 
 namespace game {
 namespace {
 
+// 32 lowercase hexadecimal digits in the 8-4-4-4-12 form.
+bool IsGuidText(const std::string& text) {
+  if (text.size() != 36) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+    const char c = text[i];
+    if (dash ? c != '-' : !((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  }
+  return true;
+}
+
 TEST(Breakpoint, EachNewBreakpointGetsItsOwnGuidText) {
   const Breakpoint a;
   const Breakpoint b;
-  const std::regex guid("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
-  EXPECT_TRUE(std::regex_match(a.id(), guid)) << a.id();
-  EXPECT_TRUE(std::regex_match(b.id(), guid)) << b.id();
+  EXPECT_TRUE(IsGuidText(a.id())) << a.id();
+  EXPECT_TRUE(IsGuidText(b.id())) << b.id();
+  EXPECT_FALSE(IsGuidText("0123456789abcdef0123456789abcdef0123"));
   EXPECT_NE(a.id(), b.id());
 }
 

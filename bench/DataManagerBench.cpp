@@ -1,0 +1,71 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "engine/resources/AssetPaths.h"
+#include "engine/resources/ContentBundle.h"
+#include "game/core/DataManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Built-in resources are cached per assets root, so each pass switches between the shipped root
+// and a link to it: every pass reads and parses all files again, as a start-up does.
+class ColdRoots {
+ public:
+  ColdRoots() : shipped_(engine::AssetPaths::Root()) {
+    link_ = fs::temp_directory_path() / ("tycoon_bench_assets_" + std::to_string(getpid()));
+    fs::remove(link_);
+    fs::create_directory_symlink(fs::absolute(shipped_), link_);
+  }
+  ~ColdRoots() {
+    engine::AssetPaths::SetRoot({});
+    fs::remove(link_);
+  }
+  void Next() { engine::AssetPaths::SetRoot((flip_ = !flip_) ? link_ : shipped_); }
+
+ private:
+  fs::path shipped_;
+  fs::path link_;
+  bool flip_ = false;
+};
+
+// Money units, every asset of "main" and the first season, from files.
+void BM_DataManagerFullLoad(benchmark::State& state) {
+  ColdRoots roots;
+  for (auto _ : state) {
+    state.PauseTiming();
+    roots.Next();
+    state.ResumeTiming();
+    auto bundle = engine::ContentBundle::LoadFromFolder(engine::AssetPaths::StreamingAssetsFolder() / "main");
+    game::DataManager data;
+    if (!bundle || data.Initialize(*bundle) || data.LoadSeasonData(*bundle, false, 1)) {
+      state.SkipWithError("the shipped configuration does not load");
+      break;
+    }
+    benchmark::DoNotOptimize(data.SeasonConfig());
+  }
+}
+BENCHMARK(BM_DataManagerFullLoad)->Unit(benchmark::kMillisecond);
+
+// The move to a new season: one season file read and indexed.
+void BM_DataManagerSeasonLoad(benchmark::State& state) {
+  ColdRoots roots;
+  auto bundle = engine::ContentBundle::LoadFromFolder(engine::AssetPaths::StreamingAssetsFolder() / "main");
+  game::DataManager data;
+  if (!bundle || data.Initialize(*bundle)) {
+    state.SkipWithError("the shipped configuration does not load");
+    return;
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    roots.Next();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(data.LoadSeasonData(*bundle, false, 6));
+  }
+}
+BENCHMARK(BM_DataManagerSeasonLoad)->Unit(benchmark::kMillisecond);
+
+}  // namespace
