@@ -3,8 +3,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneQueries.h"
-#include "engine/ui/Camera.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasSpace.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -18,14 +17,7 @@ std::optional<Vector2> ScriptedObjectInput::ScreenCenter(const SceneObject& obje
   if (const auto* rt = dynamic_cast<const RectTransform*>(t)) {
     world = rt->TransformPoint(Vector3(rt->rect().center()));
   }
-  const Camera* cam = Camera::main();
-  for (SceneObject* up = const_cast<SceneObject*>(&object); up != nullptr; up = up->parent().Get()) {
-    if (Ref<Canvas> c = up->GetComponent<Canvas>(); c && c->isRootCanvas()) {
-      cam = c->camera();
-    }
-  }
-  const Matrix4x4 toScreen = cam ? cam->worldToScreenMatrix() : Camera::DefaultWorldToScreen();
-  return toScreen.MultiplyPoint(world).xy();
+  return CanvasSpace::WorldToScreenPoint(object, world);
 }
 
 bool ScriptedObjectInput::TapObject(std::string_view name, int pointerId) {

@@ -16,6 +16,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasSpace.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -50,17 +51,6 @@ Matrix4x4 WorldToScreenOf(const Canvas& canvas) {
 
 std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) { return a ? a->Intersect(b) : b; }
 
-Rect ScreenRectOf(const RectTransform& rt, const Matrix4x4& worldToScreen) {
-  const auto corners = rt.GetWorldCorners();
-  Vector2 lo = worldToScreen.MultiplyPoint(corners[0]).xy(), hi = lo;
-  for (const Vector3& c : corners) {
-    const Vector2 p = worldToScreen.MultiplyPoint(c).xy();
-    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-  }
-  return Rect::MinMax(lo.x, lo.y, hi.x, hi.y);
-}
-
 class Collector {
  public:
   std::vector<Unit> units;
@@ -94,7 +84,7 @@ class Collector {
       }
       if (auto* mask = dynamic_cast<RectMask*>(c); mask && mask->enabled) {
         if (const RectTransform* rt = dynamic_cast<const RectTransform*>(Transform::Find(object))) {
-          state.clip = Intersect(state.clip, ScreenRectOf(*rt, state.worldToScreen));
+          state.clip = Intersect(state.clip, CanvasSpace::ScreenRect(*rt, state.worldToScreen));
         }
       } else if (auto* graphic = dynamic_cast<Graphic*>(c); graphic && graphic->enabled && state.unit >= 0) {
         units[static_cast<std::size_t>(state.unit)].items.push_back(

@@ -1,0 +1,35 @@
+#include "engine/ui/LayoutGroup.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
+  std::vector<RectTransform*> children;
+  const SceneObject& self = sceneObject();
+  for (std::size_t i = 0; i < self.childCount(); ++i) {
+    Ref<SceneObject> child = self.GetChild(i);
+    if (!child || !child->activeSelf()) {
+      continue;
+    }
+    if (Ref<LayoutElement> e = child->GetComponent<LayoutElement>(); e && e->ignoreLayout) {
+      continue;
+    }
+    if (auto* rt = dynamic_cast<RectTransform*>(Transform::Find(*child))) {
+      children.push_back(rt);
+    }
+  }
+  return children;
+}
+
+RectTransform* LayoutGroup::Self() const { return RectTransform::Of(sceneObject()).Get(); }
+
+void LayoutGroup::Place(RectTransform& child, float x, float y, float width, float height) {
+  child.anchorMin = child.anchorMax = {0, 1};
+  child.sizeDelta = {width, height};
+  child.anchoredPosition = {x + width * child.pivot.x, -(y + height * (1.0f - child.pivot.y))};
+}
+
+}  // namespace engine

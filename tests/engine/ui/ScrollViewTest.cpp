@@ -1,0 +1,117 @@
+#include "engine/ui/ScrollView.h"
+
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "engine/app/Application.h"
+#include "engine/input/InputQueue.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/HitArea.h"
+#include "engine/ui/RectMask.h"
+
+using namespace engine;
+
+namespace {
+
+class ScrollViewTest : public engine::testing::UiFixture {
+ protected:
+  void SetUp() override {
+    UiFixture::SetUp();
+    UiSystem::Install();
+    EventSystem::Reset();
+    ScriptedInput::Clear();
+    InputQueue::Clear();
+    // A 400 x 400 view in the middle of the screen (340..740, 760..1160) over content
+    // 1200 tall hanging from the view's top.
+    Ref<SceneObject> view = SceneObject::Create("view", canvasObject);
+    Ref<RectTransform> vrt = RectTransform::Of(*view);
+    vrt->sizeDelta = {400, 400};
+    view->AddComponent<RectMask>();
+    view->AddComponent<HitArea>();
+    Ref<SceneObject> c = SceneObject::Create("content", view);
+    content = RectTransform::Of(*c);
+    content->anchorMin = content->anchorMax = content->pivot = {0.5f, 1.0f};
+    content->sizeDelta = {400, 1200};
+    c->AddComponent<Image>()->color = Color::red();
+    scroll = view->AddComponent<ScrollView>();
+    scroll->content = content;
+    scroll->horizontal = false;
+    scroll->onValueChanged.Add([this](Vector2 v) { changes.push_back(v.y); });
+  }
+  void TearDown() override {
+    EventSystem::Reset();
+    ScriptedInput::Clear();
+    UiFixture::TearDown();
+  }
+  Ref<RectTransform> content;
+  Ref<ScrollView> scroll;
+  std::vector<float> changes;
+};
+
+TEST_F(ScrollViewTest, NormalizedPositionGetAndSet) {
+  EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
+  scroll->SetVerticalNormalizedPosition(0.0f);
+  EXPECT_FLOAT_EQ(content->anchoredPosition.y, 800.0f);
+  EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.0f, 1e-4f);
+  scroll->SetVerticalNormalizedPosition(0.25f);
+  EXPECT_FLOAT_EQ(content->anchoredPosition.y, 600.0f);
+  ASSERT_EQ(changes.size(), 2u);
+  EXPECT_NEAR(changes.back(), 0.25f, 1e-4f);
+}
+
+TEST_F(ScrollViewTest, ClampedDragStopsAtTheEnds) {
+  scroll->movementType = ScrollView::MovementType::Clamped;
+  scroll->inertia = false;
+  ScriptedInput::Drag({540, 900}, {540, 700}, 4);  // pull down past the top
+  Application::RunFrames(8);
+  EXPECT_FLOAT_EQ(content->anchoredPosition.y, 0.0f);
+  ScriptedInput::Drag({540, 800}, {540, 1100}, 4);  // push up by 300
+  Application::RunFrames(8);
+  EXPECT_NEAR(content->anchoredPosition.y, 300.0f, 0.01f);
+  ScriptedInput::Drag({540, 780}, {540, 1150}, 4);  // by 370 more: stops at 800
+  ScriptedInput::Drag({540, 780}, {540, 1150}, 4);
+  Application::RunFrames(14);
+  EXPECT_NEAR(content->anchoredPosition.y, 800.0f, 0.01f);
+  EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.0f, 1e-4f);
+}
+
+TEST_F(ScrollViewTest, ElasticOverscrollPullsBack) {
+  scroll->inertia = false;
+  Application::RunFrames(1);
+  EventSystem::Handle({PointerEvent::Type::Down, 0, {540, 900}, 0});
+  EventSystem::Handle({PointerEvent::Type::Move, 0, {540, 800}, 0});
+  // Pulled 100 px past the top: rubber-banded to less than that.
+  const float stretched = content->anchoredPosition.y;
+  EXPECT_LT(stretched, 0.0f);
+  EXPECT_GT(stretched, -100.0f);
+  EventSystem::Handle({PointerEvent::Type::Up, 0, {540, 800}, 0});
+  Application::RunFrames(30);
+  EXPECT_NEAR(content->anchoredPosition.y, 0.0f, 0.5f);
+}
+
+TEST_F(ScrollViewTest, InertiaCarriesAFlickAndSlowsDown) {
+  scroll->movementType = ScrollView::MovementType::Clamped;
+  ScriptedInput::Drag({540, 800}, {540, 1000}, 4);
+  Application::RunFrames(6);
+  const float released = content->anchoredPosition.y;
+  EXPECT_GT(scroll->velocity().y, 0.0f);
+  Application::RunFrames(3);
+  const float later = content->anchoredPosition.y;
+  EXPECT_GT(later, released);
+  const float v1 = scroll->velocity().y;
+  Application::RunFrames(3);
+  EXPECT_LT(scroll->velocity().y, v1);
+  Application::RunFrames(300);
+  EXPECT_FLOAT_EQ(scroll->velocity().y, 0.0f);
+  EXPECT_LE(content->anchoredPosition.y, 800.0f);
+}
+
+TEST_F(ScrollViewTest, ContentSmallerThanViewRestsAtTop) {
+  content->sizeDelta = {400, 100};
+  content->anchoredPosition = {0, -50};
+  Application::RunFrames(30);
+  EXPECT_NEAR(content->anchoredPosition.y, 0.0f, 0.5f);
+}
+
+}  // namespace
