@@ -8,10 +8,10 @@ namespace game {
 struct StoreBoxConfig {
   StoreBoxConfigDictionary _storeBoxConfigDictionary;
 
+  // The box under that key, or none.
   const BoxConfig* GetStoreBoxConfigByBoxId(int boxId) const { return _storeBoxConfigDictionary.Find(boxId); }
-  const BoxConfig* GetStoreBoxConfigByBoxType(LumoBoxType type) const {
-    return _storeBoxConfigDictionary.FindFirstOfType(type);
-  }
+  // The first box in map order (the asset's order) with that box type, or none.
+  const BoxConfig* GetStoreBoxConfigByBoxType(LumoBoxType type) const;
 
   template <class V>
   void Fields(V& v) {

@@ -477,13 +477,25 @@ void ContentCheck::CheckPools(const Town& town) {
 
 void ContentCheck::CheckBoxes(const Town& town) {
   const std::string file = "StreamingAssets/" + town.bundle + "/StoreBoxConfig.asset";
-  const auto& dictionary = town.boxes._storeBoxConfigDictionary;
-  if (dictionary.keys.size() != dictionary.values.size()) Problem(file, "_storeBoxConfigDictionary", "keys and values differ in length");
-  std::set<int> keys;
-  for (std::size_t i = 0; i < dictionary.keys.size() && i < dictionary.values.size(); ++i) {
-    if (!keys.insert(dictionary.keys[i]).second) Problem(file, Indexed("_storeBoxConfigDictionary.keys", i), "repeated box id");
-    if (dictionary.values[i].Id() != dictionary.keys[i]) Problem(file, Indexed("_storeBoxConfigDictionary.values", i) + "._id", "differs from its key");
-    if (dictionary.values[i].BoxName().empty()) Problem(file, Indexed("_storeBoxConfigDictionary.values", i) + "._boxName", "empty");
+  // The map keeps the last of repeated keys, so the asset's own arrays are read for those.
+  std::ifstream stream(root_ / file);
+  std::stringstream text;
+  text << stream.rdbuf();
+  Json raw;
+  if (engine::json::Parse(text.str(), raw)) {
+    const Json dictionary = raw.value("_storeBoxConfigDictionary", Json::object());
+    const Json keys = dictionary.value("keys", Json::array());
+    if (keys.size() != dictionary.value("values", Json::array()).size()) {
+      Problem(file, "_storeBoxConfigDictionary", "keys and values differ in length");
+    }
+    std::set<Json> seen;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      if (!seen.insert(keys[i]).second) Problem(file, Indexed("_storeBoxConfigDictionary.keys", i), "repeated box id");
+    }
+  }
+  for (const auto& [id, box] : town.boxes._storeBoxConfigDictionary.Entries()) {
+    if (box.Id() != id) Problem(file, engine::Format("box {0}._id", id), "differs from its key");
+    if (box.BoxName().empty()) Problem(file, engine::Format("box {0}._boxName", id), "empty");
   }
   for (LumoBoxType type : {LumoBoxType::StoreFree, LumoBoxType::StoreGold, LumoBoxType::StoreLegendary, LumoBoxType::Boss}) {
     if (!town.boxes.GetStoreBoxConfigByBoxType(type)) Problem(file, "_boxType", engine::Format("no box of type {0}", static_cast<int>(type)));
@@ -689,7 +701,7 @@ void ContentCheck::CheckSeason(const Town& town, int index, const std::string& f
   if (season.RequireReachGoalCount() < 1 || season.RequireReachGoalCount() > goalCount) {
     Problem(file, "_requireReachGoalCount", "must lie between 1 and the number of goals");
   }
-  for (const auto& box : town.boxes._storeBoxConfigDictionary.values) {
+  for (const auto& [id, box] : town.boxes._storeBoxConfigDictionary.Entries()) {
     for (const auto& [field, list] : {std::pair{"_normal_award", &box.NormalAward()}, std::pair{"_special_award", &box.SpecialAward()}}) {
       if (const std::string problem = AwardIdListProblem(*list, awardIds, field == std::string("_special_award")); !problem.empty()) {
         Problem(file, "_rewardConfig", box.BoxName() + "." + field + ": " + problem);
