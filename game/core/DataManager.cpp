@@ -7,6 +7,7 @@
 #include "engine/resources/ContentBundle.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SettingsAssetJson.h"
+#include "game/online/backend/LumoConfigCache.h"
 
 TYCOON_SETTINGS_ASSET(game::MoneyUnits);
 TYCOON_SETTINGS_ASSET(game::BossFightConfig);
@@ -281,6 +282,8 @@ const std::vector<int>& DataManager::GetSpecialCharacterIdList() const {
 const std::vector<int>& DataManager::GetFightCharacterIdList() const {
   return _upgradeCostConfig ? _upgradeCostConfig->FightCharacterIdList() : Empty<int>();
 }
+
+const LumoRemoteConfig& DataManager::LumoRemoteConfig() { return LumoConfigCache::Instance().RemoteConfig(); }
 
 // [Coin equivalents and prop ids]
 

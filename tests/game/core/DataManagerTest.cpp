@@ -8,6 +8,7 @@
 #include "engine/json/JsonRecord.h"
 #include "engine/resources/AssetPaths.h"
 #include "engine/resources/ContentBundle.h"
+#include "game/online/backend/LumoConfigCache.h"
 #include "tests/engine/resources/AssetFolder.h"
 
 namespace game {
@@ -202,6 +203,11 @@ TEST_F(SmallTown, EmptyPriceTableIsAContentError) {
   EXPECT_EQ(error->asset, "BusinessesWrapper.asset");
   EXPECT_NE(error->reason.find("business 1"), std::string::npos);
   EXPECT_TRUE(data.BusinessConfigs().empty());
+}
+
+TEST(DataManager, RemoteConfigIsTheBackendCacheOne) {
+  EXPECT_EQ(&DataManager::LumoRemoteConfig(), &LumoConfigCache::Instance().RemoteConfig());
+  LumoConfigCache::ResetInstance();
 }
 
 TEST(DataManager, CoinEquivalentsOfMissingMaterial) {
