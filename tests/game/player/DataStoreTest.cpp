@@ -16,6 +16,7 @@
 #include "engine/storage/Files.h"
 #include "game/app/AppConfig.h"
 #include "game/player/SamplePlayers.h"
+#include "game/player/UploadData.h"
 #include "game/player/UserData.h"
 
 namespace {
@@ -367,6 +368,24 @@ TEST_F(DataStoreTest, FuzzedSavesNeverCrashTheLoader) {
     EXPECT_TRUE(loaded.data || loaded.error);
   }
   EXPECT_GT(loadedCount, 0) << "some mutations keep a valid save";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UploadData, SummaryOfTheMainTownAndTheSaveText) {
+  game::UserData data;
+  data.SetCoins(9);
+  data.SetLastStoreTimestamp(1772719629750);
+  data.PermanentUserData()->SetCola(4);
+  data.PermanentUserData()->SetActiveSeasonIndex(2);
+  data.EventUserData()->SetCola(99);
+  game::UploadData upload{game::UserSummaryData::Of(data), "c2F2ZQ=="};
+  game::SaveJsonWriter out;
+  out.Value(upload);
+  EXPECT_EQ(out.Text(), R"({"summary":{"Coins":9,"Cola":4,"LastSaveTimestamp":1772719629750,"SeasonIndex":2,)"
+                        R"("ReachedGoalCount":0},"content":"c2F2ZQ=="})");
 }
 
 }  // namespace
