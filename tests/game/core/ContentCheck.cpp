@@ -715,6 +715,14 @@ void ContentCheck::CheckSeason(const Town& town, int index, const std::string& f
     } else if (pacing.minutes < kMinSeasonMinutes || pacing.minutes > kMaxSeasonMinutes) {
       Problem(file, "_goalConfig", engine::Format("the season takes {0} min of active play", pacing.minutes));
     }
+    // The event town's thresholds come with its goals; only the last one asks for more play.
+    const auto& thresholds = town.cash.CashRequirementInfos();
+    for (std::size_t i = 0; town.isEvent && i + 1 < thresholds.size(); ++i) {
+      if (thresholds[i].NumOfCashRequirement() > pacing.cashEarned) {
+        Problem("StreamingAssets/" + town.bundle + "/CashRequirementConfig.asset", Indexed("_cashRequirementInfos", i),
+                engine::Format("not reached by the end of the goals ({0} cash earned)", pacing.cashEarned));
+      }
+    }
     if (pacing.longestWaitSeconds > kMaxWaitSeconds) {
       Problem(file, "_activeBusinessConfigs", engine::Format("a player waits {0} s with nothing to buy", pacing.longestWaitSeconds));
     }

@@ -73,6 +73,7 @@ class Simulation {
     }
     report.completed = claimed_ >= season_.RequireReachGoalCount();
     report.minutes = now_ / 60;
+    report.cashEarned = earned_;
     return report;
   }
 

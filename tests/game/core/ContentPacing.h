@@ -19,6 +19,7 @@ struct PacingReport {
   bool completed = false;      // enough goals claimed to unlock the boss
   double minutes = 0;          // play time until then
   double longestWaitSeconds = 0;  // longest stretch without a purchase
+  double cashEarned = 0;          // cash obtained until then
 };
 
 // Plays one season: builds, buys customers by the best revenue per cash, collects, buys each
