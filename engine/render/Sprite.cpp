@@ -13,7 +13,7 @@ Rect Sprite::uv() const {
   return {rect.x / w, rect.y / h, rect.width / w, rect.height / h};
 }
 
-std::shared_ptr<Sprite> Sprite::FromTexture(const std::shared_ptr<Texture>& texture) {
+std::shared_ptr<Sprite> Sprite::FromTexture(const std::shared_ptr<const Texture>& texture) {
   if (!texture) {
     return nullptr;
   }

@@ -14,7 +14,7 @@ class Texture;
 // (left, bottom, right, top, in pixels) marks the fixed edges a sliced image keeps unstretched.
 struct Sprite {
   std::string name;
-  std::shared_ptr<Texture> texture;
+  std::shared_ptr<const Texture> texture;
   Rect rect;
   Vector2 pivot{0.5f, 0.5f};
   float borderLeft = 0.0f;
@@ -28,7 +28,7 @@ struct Sprite {
   // The rectangle as texture coordinates (0..1, v down).
   Rect uv() const;
   // The whole texture as one sprite.
-  static std::shared_ptr<Sprite> FromTexture(const std::shared_ptr<Texture>& texture);
+  static std::shared_ptr<Sprite> FromTexture(const std::shared_ptr<const Texture>& texture);
 };
 
 }  // namespace engine

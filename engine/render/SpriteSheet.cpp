@@ -86,11 +86,11 @@ std::shared_ptr<SpriteSheet> SpriteSheet::FromText(std::string_view json, const 
   return std::make_shared<SpriteSheet>(std::move(texture), std::move(sprites));
 }
 
-std::shared_ptr<Sprite> SpriteSheet::Get(int index) const {
+std::shared_ptr<const Sprite> SpriteSheet::Get(int index) const {
   return index >= 0 && static_cast<std::size_t>(index) < sprites_.size() ? sprites_[static_cast<std::size_t>(index)] : nullptr;
 }
 
-std::shared_ptr<Sprite> SpriteSheet::Find(std::string_view name) const { return Get(IndexOf(name)); }
+std::shared_ptr<const Sprite> SpriteSheet::Find(std::string_view name) const { return Get(IndexOf(name)); }
 
 int SpriteSheet::IndexOf(std::string_view name) const {
   for (std::size_t i = 0; i < sprites_.size(); ++i) {

@@ -25,10 +25,11 @@ class SpriteSheet {
 
   std::size_t size() const { return sprites_.size(); }
   // Null outside the range or for an unknown name.
-  std::shared_ptr<Sprite> Get(int index) const;
-  std::shared_ptr<Sprite> Find(std::string_view name) const;
+  std::shared_ptr<const Sprite> Get(int index) const;
+  std::shared_ptr<const Sprite> Find(std::string_view name) const;
   int IndexOf(std::string_view name) const;
   const std::shared_ptr<Texture>& texture() const { return texture_; }
+  const std::vector<std::shared_ptr<Sprite>>& sprites() const { return sprites_; }
 
  private:
   std::shared_ptr<Texture> texture_;

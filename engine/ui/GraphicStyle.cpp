@@ -16,7 +16,7 @@ namespace {
 constexpr int kMaxTiles = 256;
 }
 
-GraphicStyle::GraphicStyle(const Material* material, const std::shared_ptr<Texture>& texture, const Color& color,
+GraphicStyle::GraphicStyle(const Material* material, const std::shared_ptr<const Texture>& texture, const Color& color,
                            float alpha, const Rect& bounds)
     : material_(material), texture_(texture), bounds_(bounds) {
   const Color base = color.WithAlpha(color.a * alpha);

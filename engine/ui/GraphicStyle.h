@@ -17,7 +17,7 @@ class UiMesh;
 // vertex colours (a gradient runs over the graphic's whole rectangle), and any overlay.
 class GraphicStyle {
  public:
-  GraphicStyle(const Material* material, const std::shared_ptr<Texture>& texture, const Color& color, float alpha,
+  GraphicStyle(const Material* material, const std::shared_ptr<const Texture>& texture, const Color& color, float alpha,
                const Rect& bounds);
 
   void AddRect(UiMesh& mesh, const Rect& local, const Rect& uv) const;
@@ -29,7 +29,7 @@ class GraphicStyle {
   Color ColorAt(float y) const;
 
   const Material* material_;
-  std::shared_ptr<Texture> texture_;
+  std::shared_ptr<const Texture> texture_;
   Color top_;
   Color bottom_;
   Rect bounds_;

@@ -20,7 +20,7 @@ class Image : public Graphic {
   // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial360: 0 bottom, 1 right, 2 top, 3 left.
   using FillOrigin = int;
 
-  std::shared_ptr<Sprite> sprite;
+  std::shared_ptr<const Sprite> sprite;
   Type type = Type::Simple;
   FillMethod fillMethod = FillMethod::Horizontal;
   FillOrigin fillOrigin = 0;

@@ -12,7 +12,7 @@ class Texture;
 // A whole texture, or the part of it uvRect picks (0..1, v down), drawn in the rectangle.
 class RawImage : public Graphic {
  public:
-  std::shared_ptr<Texture> texture;
+  std::shared_ptr<const Texture> texture;
   Rect uvRect{0, 0, 1, 1};
 
   void Draw(const UiDrawContext& context) override;

@@ -24,7 +24,7 @@ class Text : public Graphic {
   bool wrap = true;
   bool richText = true;
   float lineSpacing = 1.0f;
-  std::shared_ptr<SpriteSheet> spriteAsset;  // for <sprite=N>
+  std::shared_ptr<const SpriteSheet> spriteAsset;  // for <sprite=N>
 
   // Size the text wants: its widest line unwrapped, and its height wrapped in the rectangle.
   float preferredWidth();
