@@ -12,6 +12,11 @@ constexpr std::int64_t DaysToUnixEpoch = DateTime::UnixEpochTicks / TicksPerDay;
 
 }  // namespace
 
+DateTime DateTime::FromTimePoint(std::chrono::system_clock::time_point time) {
+  const auto sinceEpoch = std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch());
+  return DateTime{UnixEpochTicks + sinceEpoch.count() / 100};
+}
+
 DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second, int millisecond) {
   using namespace std::chrono;
   const sys_days date = year_month_day{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},

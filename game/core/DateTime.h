@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <compare>
 #include <cstdint>
 
@@ -22,6 +23,7 @@ struct DateTime {
   static constexpr DateTime FromUnixMilliseconds(std::int64_t ms) {
     return DateTime{UnixEpochTicks + ms * TimeSpan::TicksPerMillisecond};
   }
+  static DateTime FromTimePoint(std::chrono::system_clock::time_point time);
   // Civil UTC date and time; out-of-range fields are not checked.
   static DateTime FromCivil(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
                             int millisecond = 0);

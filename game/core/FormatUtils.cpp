@@ -7,6 +7,8 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/app/DeviceClock.h"
+
 namespace game {
 namespace {
 
@@ -140,7 +142,7 @@ DateTime FormatUtils::TimestampToDateTime(double milliseconds) {
 
 std::int64_t FormatUtils::GetTimestamp() {
   using namespace std::chrono;
-  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+  return duration_cast<milliseconds>(engine::DeviceClock::Now().time_since_epoch()).count();
 }
 
 std::string FormatUtils::TimeSpanToString(TimeSpan span) {

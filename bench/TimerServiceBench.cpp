@@ -1,0 +1,64 @@
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "game/core/DateTime.h"
+#include "game/core/TimeSpan.h"
+#include "game/core/TimerTaskRegistry.h"
+
+// Counts the heap allocations of this benchmark binary, so the timer pass can show that a frame
+// allocates nothing. GCC takes the malloc-backed replacements for a mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) {
+    return p;
+  }
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using game::DateTime;
+using game::TimerTaskRegistry;
+using game::TimeSpan;
+
+// The timer pass of one frame with N registered tasks spread over the next hours, none of them
+// due; with a second argument of 1, one more repeating task fires in every frame (period zero),
+// as a busy frame has.
+void BM_TimerPass(benchmark::State& state) {
+  TimerTaskRegistry timer;
+  const DateTime now = DateTime::FromCivil(2026, 12, 26, 12, 0, 0);
+  std::vector<TimerTaskRegistry::TaskPtr> tasks;
+  for (int i = 0; i < state.range(0); ++i) {
+    tasks.push_back(timer.Add(now, now + TimeSpan::FromSeconds(3600 + i), [] {}, true));
+  }
+  long fired = 0;
+  if (state.range(1) != 0) {
+    tasks.push_back(timer.Add(now, now, [&fired] { ++fired; }, true));
+  }
+  timer.ProcessPending(now);
+  const long before = allocations.load();
+  for (auto _ : state) {
+    timer.ProcessPending(now);
+  }
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+  state.counters["fired/frame"] = benchmark::Counter(static_cast<double>(fired), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_TimerPass)
+    ->ArgNames({"tasks", "firing"})
+    ->ArgsProduct({{1000, 10000}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
