@@ -127,12 +127,51 @@ void ClipEdge(std::vector<Vertex>& poly, Inside inside) {
 
 }  // namespace
 
+namespace {
+
+bool SameColor(const Vertex& a, const Vertex& b) { return a.color == b.color; }
+
+// The quad (tl, tr, br, bl) of two triangles (tl, tr, br) and (tl, br, bl), when it is an
+// axis-aligned rectangle with an evenly coloured, unrotated texture.
+bool IsPlainRect(const Vertex& tl, const Vertex& tr, const Vertex& br, const Vertex& bl) {
+  return tl.position.y == tr.position.y && tr.position.x == br.position.x && br.position.y == bl.position.y &&
+         bl.position.x == tl.position.x && tl.position.x < tr.position.x && tl.position.y < bl.position.y &&
+         tl.uv.y == tr.uv.y && tr.uv.x == br.uv.x && br.uv.y == bl.uv.y && bl.uv.x == tl.uv.x && tl.uv.x <= tr.uv.x &&
+         tl.uv.y <= bl.uv.y && SameColor(tl, tr) && SameColor(tl, br) && SameColor(tl, bl);
+}
+
+}  // namespace
+
 void Renderer::DrawGeometry(const Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
   if (vertices.empty() || indices.empty()) {
     return;
   }
+  // Off-screen, plain rectangles are written straight into the surface: SDL's software
+  // triangles cost several times more per pixel. The rest stays triangles.
+  rest_.clear();
+  const int count = static_cast<int>(vertices.size());
+  auto valid = [&](int i) { return i >= 0 && i < count; };
+  for (std::size_t i = 0; i < indices.size();) {
+    if (i + 5 < indices.size()) {
+      const int a = indices[i], b = indices[i + 1], c = indices[i + 2], d = indices[i + 5];
+      if (indices[i + 3] == a && indices[i + 4] == c && valid(a) && valid(b) && valid(c) && valid(d)) {
+        const Vertex& tl = vertices[static_cast<std::size_t>(a)];
+        const Vertex& br = vertices[static_cast<std::size_t>(c)];
+        if (IsPlainRect(tl, vertices[static_cast<std::size_t>(b)], br, vertices[static_cast<std::size_t>(d)]) &&
+            BlitQuad(texture, tl, br, tl.color)) {
+          i += 6;
+          continue;
+        }
+      }
+    }
+    rest_.push_back(indices[i]);
+    ++i;
+  }
+  if (rest_.empty()) {
+    return;
+  }
   if (!clip_) {
-    Submit(texture, vertices, indices);
+    Submit(texture, vertices, rest_);
     return;
   }
   // Clipped on the CPU: SDL's software renderer turns rectangle-shaped triangle pairs into
@@ -141,11 +180,11 @@ void Renderer::DrawGeometry(const Texture* texture, const std::vector<Vertex>& v
   clipped_.clear();
   clippedIndices_.clear();
   std::vector<Vertex> poly;
-  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+  for (std::size_t i = 0; i + 2 < rest_.size(); i += 3) {
     poly.clear();
     for (std::size_t k = 0; k < 3; ++k) {
-      const int index = indices[i + k];
-      if (index < 0 || static_cast<std::size_t>(index) >= vertices.size()) {
+      const int index = rest_[i + k];
+      if (!valid(index)) {
         poly.clear();
         break;
       }
@@ -167,6 +206,82 @@ void Renderer::DrawGeometry(const Texture* texture, const std::vector<Vertex>& v
   if (!clippedIndices_.empty()) {
     Submit(texture, clipped_, clippedIndices_);
   }
+}
+
+namespace {
+// x / 255 rounded, exact for the products of two bytes.
+inline std::uint32_t Div255(std::uint32_t x) {
+  x += 128;
+  return (x + (x >> 8)) >> 8;
+}
+}  // namespace
+
+bool Renderer::BlitQuad(const Texture* texture, const Vertex& tl, const Vertex& br, const Color& color) {
+  if (!surface_) {
+    return false;
+  }
+  const PixelImage& src = (texture ? texture : Texture::White().get())->pixels();
+  if (src.empty()) {
+    return true;
+  }
+  // Pixels whose centres lie inside the quad, as the triangle rasterizer counts them.
+  const float x0 = tl.position.x, y0 = tl.position.y, x1 = br.position.x, y1 = br.position.y;
+  int px0 = static_cast<int>(std::ceil(x0 - 0.5f)), px1 = static_cast<int>(std::ceil(x1 - 0.5f));
+  int py0 = static_cast<int>(std::ceil(y0 - 0.5f)), py1 = static_cast<int>(std::ceil(y1 - 0.5f));
+  int cx0 = 0, cy0 = 0, cx1 = width_, cy1 = height_;
+  if (clip_) {
+    cx0 = std::max(cx0, static_cast<int>(clip_->xMin()));
+    cy0 = std::max(cy0, static_cast<int>(clip_->yMin()));
+    cx1 = std::min(cx1, static_cast<int>(clip_->xMax()));
+    cy1 = std::min(cy1, static_cast<int>(clip_->yMax()));
+  }
+  px0 = std::max(px0, cx0);
+  py0 = std::max(py0, cy0);
+  px1 = std::min(px1, cx1);
+  py1 = std::min(py1, cy1);
+  if (px0 >= px1 || py0 >= py1) {
+    return true;
+  }
+  // Earlier queued drawing must land first.
+  SDL_RenderFlush(renderer_);
+  const int tw = src.width, th = src.height;
+  const float du = (br.uv.x - tl.uv.x) / (x1 - x0), dv = (br.uv.y - tl.uv.y) / (y1 - y0);
+  const std::uint32_t mr = color.R8(), mg = color.G8(), mb = color.B8(), ma = color.A8();
+  std::vector<int>& columns = columns_;
+  columns.resize(static_cast<std::size_t>(px1 - px0));
+  for (int x = px0; x < px1; ++x) {
+    const float u = tl.uv.x + (static_cast<float>(x) + 0.5f - x0) * du;
+    columns[static_cast<std::size_t>(x - px0)] = std::clamp(static_cast<int>(u * static_cast<float>(tw)), 0, tw - 1);
+  }
+  SDL_LockSurface(surface_);
+  for (int y = py0; y < py1; ++y) {
+    const float v = tl.uv.y + (static_cast<float>(y) + 0.5f - y0) * dv;
+    const int ty = std::clamp(static_cast<int>(v * static_cast<float>(th)), 0, th - 1);
+    const std::uint8_t* row = src.rgba.data() + static_cast<std::ptrdiff_t>(ty) * tw * 4;
+    auto* out = static_cast<std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch +
+                static_cast<std::ptrdiff_t>(px0) * 4;
+    for (int x = px0; x < px1; ++x, out += 4) {
+      const std::uint8_t* t = row + columns[static_cast<std::size_t>(x - px0)] * 4;
+      const std::uint32_t sa = Div255(t[3] * ma);
+      if (sa == 0) continue;
+      const std::uint32_t sr = Div255(t[0] * mr), sg = Div255(t[1] * mg), sb = Div255(t[2] * mb);
+      if (sa == 255) {
+        out[0] = static_cast<std::uint8_t>(sr);
+        out[1] = static_cast<std::uint8_t>(sg);
+        out[2] = static_cast<std::uint8_t>(sb);
+        out[3] = 255;
+        continue;
+      }
+      const std::uint32_t ia = 255 - sa;
+      out[0] = static_cast<std::uint8_t>(Div255(sr * sa + out[0] * ia));
+      out[1] = static_cast<std::uint8_t>(Div255(sg * sa + out[1] * ia));
+      out[2] = static_cast<std::uint8_t>(Div255(sb * sa + out[2] * ia));
+      out[3] = static_cast<std::uint8_t>(sa + Div255(out[3] * ia));
+    }
+  }
+  SDL_UnlockSurface(surface_);
+  ++drawCalls_;
+  return true;
 }
 
 void Renderer::Submit(const Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices) {

@@ -75,9 +75,14 @@ class Renderer {
   std::uint64_t id_ = 0;
   int drawCalls_ = 0;
   void Submit(const Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices);
+  // Draws an axis-aligned, evenly coloured quad straight into the off-screen surface; false
+  // when there is no such surface (a window draws everything as triangles).
+  bool BlitQuad(const Texture* texture, const Vertex& topLeft, const Vertex& bottomRight, const Color& color);
 
   std::optional<Rect> clip_;
   std::vector<Vertex> clipped_;
+  std::vector<int> rest_;
+  std::vector<int> columns_;
   std::vector<int> clippedIndices_;
   std::vector<float> xy_;
   std::vector<int> colors_;

@@ -1,0 +1,128 @@
+// A UI frame of 2,000 elements: 1,500 images (a tenth sliced, a tenth filled), 400 labels and
+// 100 animated badges in a grid, 500 endless tweens. Update = tweens, animators, layout and
+// the draw-order pass; render = drawing into the 1080 x 1920 software target.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/app/Application.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ObjectTweens.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kElements = 2000;
+constexpr float kFrame = 1.0f / 30.0f;
+
+constexpr const char* kBadge = R"({"states": [{"name": "Pulse", "clip": "pulse"}],
+  "clips": [{"name": "pulse", "length": 1, "loop": true,
+             "curves": [{"path": "", "property": "localScale.x", "keys": [[0, 1], [0.5, 1.1], [1, 1]]},
+                        {"path": "", "property": "localScale.y", "keys": [[0, 1], [0.5, 1.1], [1, 1]]}]}]})";
+
+struct UiFrame {
+  std::unique_ptr<Renderer> renderer;
+  Ref<GridLayoutGroup> grid;
+  std::vector<Ref<Animator>> animators;
+
+  UiFrame() {
+    Application::ResetForTests();
+    TweenManager::Reset();
+    TweenManager::SetCapacity(1000, 100);
+    RenderSettings settings;
+    settings.headless = true;
+    renderer = Renderer::Create(settings);
+
+    PixelImage pixels(32, 32, Color::white());
+    pixels.FillRect(0, 0, 32, 4, Color::grey());
+    auto sprite = Sprite::FromTexture(std::make_shared<Texture>(pixels, "panel"));
+    sprite->borderLeft = sprite->borderRight = sprite->borderTop = sprite->borderBottom = 8;
+    std::string error;
+    std::shared_ptr<const AnimatorController> badge = AnimatorController::FromText(kBadge, error);
+
+    Ref<SceneObject> canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<Canvas>()->FitToScreen();
+    Ref<SceneObject> content = SceneObject::Create("Grid", canvas);
+    RectTransform::Of(*content)->Stretch();
+    grid = content->AddComponent<GridLayoutGroup>();
+    grid->cellSize = {24, 24};
+    grid->spacing = {2, 2};
+    for (int i = 0; i < kElements; ++i) {
+      Ref<SceneObject> cell = SceneObject::Create("cell", content);
+      RectTransform::Of(*cell);
+      if (i % 5 == 4) {
+        Ref<Text> label = cell->AddComponent<Text>();
+        label->fontSize = 14;
+        label->text = std::to_string(i % 100);
+      } else {
+        Ref<Image> image = cell->AddComponent<Image>();
+        image->sprite = sprite;
+        image->color = Color(0.2f + 0.1f * static_cast<float>(i % 8), 0.5f, 0.8f);
+        if (i % 10 == 1) image->type = Image::Type::Sliced;
+        if (i % 10 == 3) {
+          image->type = Image::Type::Filled;
+          image->fillMethod = Image::FillMethod::Radial360;
+          image->fillAmount = 0.7f;
+        }
+        if (i % 20 == 0) {
+          Ref<Animator> animator = cell->AddComponent<Animator>();
+          animator->SetController(badge);
+          animators.push_back(animator);
+        } else if (i % 4 == 2) {
+          ObjectTweens::Fade(*image, 0.3f, 1.0f).SetLoops(-1, LoopType::Yoyo);
+        }
+      }
+    }
+    grid->CalculateLayout();
+  }
+  ~UiFrame() {
+    TweenManager::Reset();
+    Application::ResetForTests();
+  }
+
+  void Update() {
+    TweenManager::Update(kFrame, kFrame);
+    for (const Ref<Animator>& a : animators) a->Step(kFrame);
+    grid->CalculateLayout();
+    UiSystem::FitCanvases();
+    benchmark::DoNotOptimize(UiSystem::Collect());
+  }
+};
+
+void BM_UiFrameUpdate(benchmark::State& state) {
+  UiFrame frame;
+  frame.Update();
+  for (auto _ : state) {
+    frame.Update();
+  }
+  state.counters["tweens"] = static_cast<double>(TweenManager::ActiveCount());
+}
+BENCHMARK(BM_UiFrameUpdate)->Unit(benchmark::kMillisecond);
+
+void BM_UiFrameRender(benchmark::State& state) {
+  UiFrame frame;
+  frame.Update();
+  UiSystem::Render(*frame.renderer);
+  for (auto _ : state) {
+    UiSystem::Render(*frame.renderer);
+    benchmark::DoNotOptimize(frame.renderer->drawCalls());
+  }
+  state.counters["drawCalls"] = frame.renderer->drawCalls();
+}
+BENCHMARK(BM_UiFrameRender)->Unit(benchmark::kMillisecond);
+
+}  // namespace
