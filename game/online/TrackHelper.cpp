@@ -2,7 +2,22 @@
 
 #include <array>
 
+#include "game/core/config/EventTheme.h"
+#include "game/player/UserData.h"
+
 namespace game {
+
+std::string TrackHelper::CommonEventKey(UserData& userData) {
+  if (userData.ContentMode() == UserData::Content::Permanent) {
+    return "main";
+  }
+  switch (static_cast<EventTheme>(userData.CurrentContentTheme())) {
+    case EventTheme::Donut:
+      return "Donut";
+    default:
+      return "MainMap";
+  }
+}
 
 KoEventSystem::KoEventAdPlatformEnum TrackHelper::ParsePlatformName(std::string_view networkName) {
   using KoEventSystem::KoEventAdPlatformEnum;

@@ -1,13 +1,20 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "game/online/analytics/KoEventAdPlatformEnum.h"
 
 namespace game {
 
+class UserData;
+
 class TrackHelper {
  public:
+  // The key of the analytics events: "main" in the main town, the engaged event's theme name
+  // in the event town.
+  static std::string CommonEventKey(UserData& userData);
+
   // The value of plain hits.
   static constexpr const char* CommonEventValue = "hit";
 

@@ -11,12 +11,16 @@
 #include "game/core/RandomUtils.h"
 #include "game/online/EventNameConstant.h"
 #include "game/online/TrackHelper.h"
+#include "engine/json/JsonRecord.h"
+#include "game/online/backend/Client.h"
 #include "game/online/backend/LumoAPIBaseHelper.h"
 #include "game/online/backend/LumoDeviceCommonInfoFetcher.h"
 #include "game/online/backend/LumoUserInfoCache.h"
 #include "game/online/analytics/KoEventApiOperation.h"
 #include "game/online/analytics/KoEventTracker.h"
 #include "game/online/analytics/SimpleEncryption.h"
+#include "game/online/backend/ShopPurchaseAPI.h"
+#include "game/player/UserData.h"
 #include "platform/analytics/AnalyticsSdk.h"
 #include "platform/attribution/AttributionSdk.h"
 #include "platform/social/SocialAppEvents.h"
@@ -27,6 +31,8 @@ namespace {
 constexpr const char* KEY_LIFETIME_APP_LAUNCH = "key_lifetime_app_launch";
 constexpr const char* KEY_LIFETIME_WATCHED_VIDEO = "key_lifetime_watched_video";
 constexpr const char* KEY_LIFETIME_WATCH_VIDEO_HIGH = "key_lifetime_watch_video_high";
+constexpr const char* KEY_LIFETIME_PURCHASED_IAP = "key_lifetime_purchased_iap";
+constexpr const char* KEY_LIFETIME_IAP_INFO = "key_lifetime_buy_iap_{0}";
 constexpr const char* LocalGroupKey = "local_group";
 constexpr const char* CustomerUserIdKey = "customer_user_id";
 
@@ -45,6 +51,19 @@ constexpr int SocialLevelChapter = 10;
 // The video count that is also a social achievement.
 constexpr int SocialAchievementVideoCount = 50;
 
+// Payment source of the analytics service: the app store.
+constexpr int AppStorePaySource = 1;
+
+// A text member of a JSON object text; empty when the text or the member is missing.
+std::string TextMember(const std::string& json, const char* key) {
+  engine::json::Json parsed;
+  if (!engine::json::Parse(json, parsed) || !parsed.is_object()) {
+    return {};
+  }
+  const auto it = parsed.find(key);
+  return it != parsed.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 template <std::size_t N>
 bool Contains(const std::array<int, N>& list, int value) {
   return std::find(list.begin(), list.end(), value) != list.end();
@@ -62,6 +81,8 @@ TrackService& TrackService::Instance() {
 }
 
 void TrackService::Setup(const TrackSetupInfo& info) {
+  mBundleId = info.bundleId;
+  mIsDebug = info.isDebug;
   GroupUser();
   InitKoEventTrack(info);
   InitUmengTrack(info.isDebug);
@@ -200,6 +221,75 @@ void TrackService::LogVideoImp(const std::string& networkName, const std::string
     LogSocialEvent("fb_mobile_achievement_unlocked", engine::Format(EventNameConstant::WATCH_VIDEO_TIMES, videos));
   }
   mServices.store.Flush();
+}
+
+void TrackService::Initialize(UserData& userData) {
+  mUserData = &userData;
+  userData.OnAscensionStarted.Add([this] { OnAscensionStarted(); });
+  userData.OnAscensionFinished.Add([this] { OnAscensionFinished(); });
+}
+
+std::string TrackService::CommonEventKey() const {
+  return mUserData ? TrackHelper::CommonEventKey(*mUserData) : std::string("main");
+}
+
+void TrackService::OnAscensionStarted() {
+  const std::string level =
+      engine::Format("chapter{0}-party", mUserData->CurrentUserVariedData()->ActiveSeasonIndex());
+  LogEvent(EventNameConstant::COMPLETE_CHAPTERS, CommonEventKey(), level);
+  FinishLevel(level);
+}
+
+void TrackService::OnAscensionFinished() {
+  LogNewChapterUnlocked(mUserData->CurrentUserVariedData()->ActiveSeasonIndex());
+}
+
+LumoIAPProductInfo TrackService::BuildIAPProductInfo(const PurchasedProductInfo& product,
+                                                     const std::string& packageName) {
+  LumoIAPProductInfo info;
+  info.productId = product.productId;
+  info.transactionId = product.transactionId;
+  info.price = product.localizedPriceString;
+  info.packageName = packageName;
+  // The receipt nests JSON texts: Payload, then its "json" member.
+  const std::string payload = TextMember(product.receipt, "Payload");
+  info.base64Receipt = TextMember(payload, "signature");
+  info.purchaseToken = TextMember(TextMember(payload, "json"), "purchaseToken");
+  return info;
+}
+
+void TrackService::LogIapPurchase(const PurchasedProductInfo& product, double usdPrice) {
+  Client::CommitIAPPurchase(
+      BuildIAPProductInfo(product, mBundleId), mIsDebug,
+      [this, alive = std::weak_ptr<int>(mAlive), product, usdPrice](const LumoShopPurchaseAPIOutput&) {
+        if (!alive.expired()) {
+          OnIapPurchaseChecked(product, usdPrice);
+        }
+      },
+      [](const NetworkError&) {}, true);
+}
+
+void TrackService::OnIapPurchaseChecked(const PurchasedProductInfo& product, double usdPrice) {
+  // Test purchases of a debug build stay out of the analytics unless events are being logged.
+  if (mIsDebug && !mConsole) {
+    return;
+  }
+  LogEvent(EventNameConstant::CHECK_BUY_IAP, CommonEventKey(), product.productId);
+  mServices.koEvents.TrackIAPEvent(KoEventSystem::KoMonetizationEventEnum::iap, product.productId,
+                                   product.localizedTitle, product.localizedPrice, product.isoCurrencyCode, "");
+  if (!mServices.store.Has(KEY_LIFETIME_PURCHASED_IAP)) {
+    LogAppsflyerEvent(EventNameConstant::IAP_USER);
+    mServices.store.SetInt(KEY_LIFETIME_PURCHASED_IAP, 1);
+    mServices.store.Flush();
+  }
+  const std::string priceKey = engine::Format(KEY_LIFETIME_IAP_INFO, usdPrice);
+  if (!mServices.store.Has(priceKey)) {
+    LogAppsflyerEvent(engine::Format(EventNameConstant::BUY_IAP, usdPrice));
+    mServices.store.SetInt(priceKey, 1);
+    mServices.store.Flush();
+  }
+  LogFacebookParchase(product.productId, static_cast<float>(product.localizedPrice), product.isoCurrencyCode);
+  mServices.analytics.Pay(usdPrice, AppStorePaySource, product.productId, 1, usdPrice);
 }
 
 void TrackService::ConfigAdvertiseId(const std::string& advertiseId) {

@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "game/online/ITrackConfig.h"
+#include "game/online/PurchasedProductInfo.h"
 #include "game/online/TrackSetupInfo.h"
 
 namespace engine {
@@ -19,6 +21,9 @@ class SocialAppEvents;
 }  // namespace platform
 
 namespace game {
+
+class UserData;
+struct LumoIAPProductInfo;
 
 namespace KoEventSystem {
 class KoEventTracker;
@@ -42,6 +47,8 @@ class TrackService : public ITrackConfig {
 
   // At the game manager's start, before the sign-in: user group, event system, analytics.
   void Setup(const TrackSetupInfo& info);
+  // Once the player data is ready: the season moves report their chapters.
+  void Initialize(UserData& userData);
 
   void LogEvent(const std::string& eventName, const std::string& eventKey, const std::string& eventValue);
   void StartLevel(const std::string& level);
@@ -54,6 +61,11 @@ class TrackService : public ITrackConfig {
   // A rewarded video was shown.
   void LogVideoImp(const std::string& networkName, const std::string& placementKey, const std::string& placementId,
                    const std::string& scenario);
+  // A store purchase the caller has already credited: checked with the backend, and reported
+  // once the backend accepts its receipt.
+  void LogIapPurchase(const PurchasedProductInfo& product, double usdPrice);
+  // The backend purchase record of a store purchase; receipt parts that cannot be read stay empty.
+  static LumoIAPProductInfo BuildIAPProductInfo(const PurchasedProductInfo& product, const std::string& packageName);
 
   void ConfigAdvertiseId(const std::string& advertiseId) override;
   void ConfigUserId(const std::string& userId) override;
@@ -71,6 +83,10 @@ class TrackService : public ITrackConfig {
   void InitKoEventTrack(const TrackSetupInfo& info);
   void InitUmengTrack(bool isDebug);
   void LogSocialEvent(const std::string& eventName, const std::string& description);
+  void OnIapPurchaseChecked(const PurchasedProductInfo& product, double usdPrice);
+  std::string CommonEventKey() const;
+  void OnAscensionStarted();
+  void OnAscensionFinished();
   // Adds one to a lifetime counter and returns the new count.
   int CountLifetime(const char* key);
 
@@ -79,6 +95,11 @@ class TrackService : public ITrackConfig {
   std::map<std::string, std::string> _cachedEventDic;
   std::optional<std::vector<std::string>> _highVideoPlacementIds;
   std::function<void(const std::string&)> mConsole;
+  std::string mBundleId;
+  bool mIsDebug = false;
+  UserData* mUserData = nullptr;
+  // Replies that arrive after the service is gone are dropped.
+  std::shared_ptr<int> mAlive = std::make_shared<int>(0);
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "platform/attribution/AttributionStandIn.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/storage/DataFolder.h"
@@ -73,6 +74,10 @@ void AttributionStandIn::Init(const std::string& devKey, ConversionDataCallback 
   }
   callback_ = std::move(onConversionDataReceived);
   pending_ = ConversionJson(conversion_.value_or(Conversion{}));
+  if (!hooked_) {
+    engine::Application::AddFrameHook(engine::FrameStage::Input, [this] { DeliverPending(); });
+    hooked_ = true;
+  }
 }
 
 void AttributionStandIn::TrackEvent(const std::string& eventName, const std::map<std::string, std::string>& values) {

@@ -11,7 +11,7 @@ namespace platform {
 // Records every call to "attribution_log.txt" in the data folder and answers with scripted
 // conversion data: organic by default, or a non-organic install from a media source. The
 // script comes from "attribution_standin.json" in the data folder, read at Init, or from the
-// setters. The conversion arrives at the first DeliverPending after Init, as a later callback.
+// setters. The conversion arrives in the next frame after Init, as a later callback on the main thread.
 class AttributionStandIn : public AttributionSdk {
  public:
   struct Conversion {
@@ -27,7 +27,7 @@ class AttributionStandIn : public AttributionSdk {
   void Init(const std::string& devKey, ConversionDataCallback onConversionDataReceived) override;
   void TrackEvent(const std::string& eventName, const std::map<std::string, std::string>& values) override;
 
-  // Runs a conversion callback that is due; called once per frame.
+  // Runs a conversion callback that is due; the frame loop calls it once per frame.
   void DeliverPending();
 
   void SetConversion(Conversion conversion) { conversion_ = std::move(conversion); }
@@ -45,6 +45,7 @@ class AttributionStandIn : public AttributionSdk {
   std::optional<Conversion> conversion_;
   ConversionDataCallback callback_;
   std::optional<std::string> pending_;
+  bool hooked_ = false;
 };
 
 }  // namespace platform

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/config/EventTheme.h"
+#include "game/player/PlayerServiceHooks.h"
+#include "game/player/UserData.h"
+
 namespace game {
 namespace {
 
@@ -16,6 +20,18 @@ TEST(TrackHelper, ParsePlatformNameKnowsOnlyTheGamesNetworks) {
   }
   EXPECT_EQ(static_cast<int>(TrackHelper::ParsePlatformName("ironsource")), 16);
   EXPECT_EQ(static_cast<int>(TrackHelper::ParsePlatformName("adcolony")), 21);
+}
+
+TEST(TrackHelper, CommonEventKeyIsMainOrTheEngagedEventsTheme) {
+  UserData userData;
+  EXPECT_EQ(TrackHelper::CommonEventKey(userData), "main");
+  const auto previous = UserData::Services();
+  UserData::Services().themeOfRecentlyEngagedEvent = [] { return static_cast<std::int32_t>(EventTheme::Donut); };
+  userData.SetContentMode(UserData::Content::TimeLimitedEvent);
+  EXPECT_EQ(TrackHelper::CommonEventKey(userData), "Donut");
+  UserData::Services().themeOfRecentlyEngagedEvent = nullptr;
+  EXPECT_EQ(TrackHelper::CommonEventKey(userData), "MainMap");
+  UserData::Services() = previous;
 }
 
 }  // namespace

@@ -9,6 +9,11 @@
 #include "game/app/AppConfig.h"
 #include "game/online/backend/LumoAPIBaseHelper.h"
 #include "game/online/backend/LumoDeviceCommonInfoFetcher.h"
+#include "game/online/backend/NetworkManager.h"
+#include "game/online/backend/ShopPurchaseAPI.h"
+#include "game/player/UserData.h"
+#include "game/player/UserVariedData.h"
+#include "tests/engine/net/LoopbackServer.h"
 #include "game/online/analytics/KoEventTestHost.h"
 #include "game/online/analytics/KoEventTracker.h"
 #include "platform/analytics/AnalyticsStandIn.h"
@@ -221,6 +226,71 @@ TEST_F(TrackServiceTest, IdentifiersReachTheEventSystemOnlyAfterSetup) {
   EXPECT_EQ(KoEventSystem::testing::ParseJson(senders.monetization->sent[0].json)["events"].size(), 2u);
 }
 
+// A checked purchase against a backend on loopback that accepts every receipt.
+TEST_F(TrackServiceTest, AcceptedPurchasesSendTheirFirstTimeMilestonesOnce) {
+  tests::LoopbackServer backend;
+  backend.SetReply(200, "OK", "{}");
+  tests::BackendTestSetup setup(backend.Url(""));
+  service->Setup(Info());
+  tracker->ConfigMonetizationEventsSendingInterval(1);
+  auto purchase = [&](const std::string& productId, double usdPrice) {
+    PurchasedProductInfo product;
+    product.productId = productId;
+    product.localizedTitle = "Coins";
+    product.localizedPrice = usdPrice;
+    product.isoCurrencyCode = "USD";
+    const std::size_t before = backend.Requests().size();
+    const std::size_t paid = analytics.Journal().Lines().size();
+    service->LogIapPurchase(product, usdPrice);
+    ASSERT_TRUE(tests::BackendTestSetup::PumpUntil(
+        [&] { return analytics.Journal().Lines().size() > paid + 1; }, [&] { backend.Poll(); }));
+    EXPECT_EQ(backend.Requests().size(), before + 1);
+    EXPECT_EQ(backend.Requests().back().target.rfind("/shop/purchase/iap_check_only/", 0), 0u);
+  };
+  purchase("coins_100", 0.99);
+  purchase("coins_100", 0.99);
+  purchase("coins_500", 4.99);
+  EXPECT_EQ(AttributionEvents(), (std::vector<std::string>{"iap_user", "buy_iap_0.99", "buy_iap_4.99"}));
+  const auto& lines = analytics.Journal().Lines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Event check_buy_iap {main=coins_100}"), 2);
+  EXPECT_EQ(lines.back(), "Pay cash=4.99 source=1 item=coins_500 amount=1 price=4.99");
+  EXPECT_EQ(social.Journal().Lines().back(), "Purchase 4.99 USD {fb_content_id=coins_500}");
+  ASSERT_EQ(senders.monetization->sent.size(), 3u);
+  const auto iap = KoEventSystem::testing::ParseJson(senders.monetization->sent[2].json)["events"][0];
+  EXPECT_EQ(iap["event_name"], "iap");
+  EXPECT_EQ(iap["product_id"], "coins_500");
+  EXPECT_EQ(iap["price"], 4.99);
+}
+
+TEST_F(TrackServiceTest, RefusedPurchaseCheckReportsNothing) {
+  tests::LoopbackServer backend;
+  backend.SetReply(500, "Internal Server Error", "");
+  tests::BackendTestSetup setup(backend.Url(""));
+  service->Setup(Info());
+  analytics.Journal().Clear();
+  PurchasedProductInfo product;
+  product.productId = "coins_100";
+  service->LogIapPurchase(product, 0.99);
+  ASSERT_TRUE(tests::BackendTestSetup::PumpUntil([&] { return !backend.Requests().empty(); }, [&] { backend.Poll(); }));
+  ASSERT_TRUE(tests::BackendTestSetup::PumpUntil([] { return NetworkManager::Instance().InFlightCount() == 0; },
+                                                 [&] { backend.Poll(); }));
+  EXPECT_TRUE(analytics.Journal().Lines().empty());
+  EXPECT_TRUE(AttributionEvents().empty());
+}
+
+TEST_F(TrackServiceTest, SeasonMoveReportsTheChapterPartyAndTheNewChapter) {
+  UserData userData;
+  service->Initialize(userData);
+  userData.CurrentUserVariedData()->SetActiveSeasonIndex(4);
+  userData.OnAscensionStarted.Invoke();
+  userData.CurrentUserVariedData()->SetActiveSeasonIndex(5);
+  userData.OnAscensionFinished.Invoke();
+  EXPECT_EQ(analytics.Journal().Lines(),
+            (std::vector<std::string>{"Event complete_chapters {main=chapter4-party}", "FinishLevel chapter4-party",
+                                      "StartLevel chapter5-1"}));
+  EXPECT_EQ(AttributionEvents(), std::vector<std::string>{"unlock_chapter5"});
+}
+
 TEST(TrackServiceStatic, KeysOfTheBuildHaveTheirShapes) {
   EXPECT_TRUE(std::regex_match(AppConfig::Model().UmengAppKey, std::regex("[0-9a-f]{24}")));
   EXPECT_EQ(AppConfig::Model().KoEventKey.size(), 16u);
@@ -232,6 +302,34 @@ TEST(TrackServiceStatic, CustomerUserIdHasClientTimeAndRandomPart) {
   const std::string first = TrackService::GenerateCustomerUserId();
   EXPECT_TRUE(std::regex_match(first, std::regex("tycoon_android_[0-9]{13}_[0-9a-z]{8}"))) << first;
   EXPECT_NE(first, TrackService::GenerateCustomerUserId());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(TrackServiceReceipt, ReadsSignatureAndTokenFromTheNestedPayload) {
+  PurchasedProductInfo product;
+  product.productId = "coins_100";
+  product.transactionId = "GPA.1";
+  product.localizedPriceString = "$0.99";
+  product.receipt =
+      R"({"Store":"GooglePlay","Payload":"{\"json\":\"{\\\"purchaseToken\\\":\\\"tok-1\\\"}\",\"signature\":\"c2ln\"}"})";
+  const LumoIAPProductInfo info = TrackService::BuildIAPProductInfo(product, "com.example.tycoon");
+  EXPECT_EQ(info.productId, "coins_100");
+  EXPECT_EQ(info.transactionId, "GPA.1");
+  EXPECT_EQ(info.price, "$0.99");
+  EXPECT_EQ(info.packageName, "com.example.tycoon");
+  EXPECT_EQ(info.base64Receipt, "c2ln");
+  EXPECT_EQ(info.purchaseToken, "tok-1");
+  for (const char* bad : {"", "not json", R"({"Payload":5})", R"({"Payload":"{\"json\":\"[1]\"}"})"}) {
+    product.receipt = bad;
+    const LumoIAPProductInfo empty = TrackService::BuildIAPProductInfo(product, "p");
+    EXPECT_EQ(empty.base64Receipt, "") << bad;
+    EXPECT_EQ(empty.purchaseToken, "") << bad;
+  }
 }
 
 }  // namespace
