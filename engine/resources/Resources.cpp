@@ -17,8 +17,9 @@ using Key = std::pair<std::string, std::type_index>;
 struct Cache {
   std::filesystem::path folder;
   std::map<Key, std::vector<LoadedAsset>> assets;
-  // Misses are logged once each, since lazy references ask again at every use.
-  std::set<Key> reported;
+  // Misses are remembered (and logged once), since lazy references ask again at every use
+  // and built-in assets do not appear while the game runs.
+  std::set<Key> missing;
 };
 
 Cache& CacheFor(const std::filesystem::path& folder) {
@@ -30,9 +31,8 @@ Cache& CacheFor(const std::filesystem::path& folder) {
 }
 
 void Report(Cache& cache, const Key& key, const std::string& message) {
-  if (cache.reported.insert(key).second) {
-    Log::Error("[Resources] " + message);
-  }
+  cache.missing.insert(key);
+  Log::Error("[Resources] " + message);
 }
 
 }  // namespace
@@ -47,6 +47,9 @@ const std::vector<LoadedAsset>* Resources::LoadAssets(std::string_view path, std
   Key key{std::string(path), type};
   if (const auto it = cache.assets.find(key); it != cache.assets.end()) {
     return &it->second;
+  }
+  if (cache.missing.count(key) != 0) {
+    return nullptr;
   }
   const auto base = AssetPaths::Inside(folder, path);
   if (!base) {

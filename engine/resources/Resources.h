@@ -13,7 +13,7 @@ namespace engine {
 // file ending ("GameData/Config/AppConfig/Android_AppConfig"); the loader of the asked type
 // says which endings to try. An asset is read once and kept for the process (it is read
 // again when the assets root changes). A missing or unreadable asset gives none and one log
-// line naming it. Main thread.
+// line naming it, and is not looked for again until the root changes. Main thread.
 class Resources {
  public:
   template <class T>

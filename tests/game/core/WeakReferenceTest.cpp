@@ -65,15 +65,29 @@ TEST_F(WeakReferenceTest, ResourceReferenceLoadsAtFirstUseAndKeepsIt) {
   EXPECT_EQ(tips.asset(), asset);  // loaded again, the same resource
 }
 
+// Counts the loads a reference runs.
+class CountingReference : public ResourcesReference<engine::TextAsset> {
+ public:
+  void Load() const override {
+    ++loads;
+    ResourcesReference::Load();
+  }
+  mutable int loads = 0;
+};
+
 TEST_F(WeakReferenceTest, NotFoundIsNoneAndTriedAgainAtTheNextUse) {
-  ResourcesReference<engine::TextAsset> tips;
+  CountingReference tips;
   EXPECT_FALSE(tips.IsAssetPathAssigned());
   EXPECT_FALSE(tips.asset());  // no path: nothing to load
-  tips._path = "Texts/later";
+  tips._path = "Texts/missing";
   EXPECT_FALSE(tips.asset());
-  Write("Texts/later.txt", "now here");
-  ASSERT_TRUE(tips.asset());
-  EXPECT_EQ(tips.asset()->text, "now here");
+  EXPECT_FALSE(tips.asset());
+  EXPECT_EQ(tips.loads, 3);
+  tips._path = "Texts/tips";
+  Write("Texts/tips.txt", "here");
+  EXPECT_EQ(tips.asset()->text, "here");
+  EXPECT_EQ(tips.asset()->text, "here");
+  EXPECT_EQ(tips.loads, 4);  // cached from then on
 }
 
 TEST_F(WeakReferenceTest, SpriteReferencePicksTheSpriteByName) {
