@@ -3,14 +3,13 @@
 #include <cmath>
 #include <set>
 
+#include "engine/anim/AnimatedProperty.h"
 #include "engine/anim/StateMachineBehaviour.h"
 #include "engine/app/Time.h"
 #include "engine/core/Log.h"
 #include "engine/core/StringFormat.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/Transform.h"
 
 namespace engine {
 
@@ -20,50 +19,6 @@ void WarnOnce(const std::string& what) {
   static std::set<std::string> told;
   if (told.insert(what).second) {
     Log::Warning("[Animator] " + what);
-  }
-}
-
-float& Axis(Vector3& v, char axis) { return axis == 'x' ? v.x : axis == 'y' ? v.y : v.z; }
-float& Axis2(Vector2& v, char axis) { return axis == 'x' ? v.x : v.y; }
-
-void ApplyProperty(SceneObject& object, const std::string& property, float value) {
-  const std::size_t dot = property.find('.');
-  const std::string_view head = std::string_view(property).substr(0, dot);
-  const char axis = dot != std::string::npos && dot + 1 < property.size() ? property[dot + 1] : 'x';
-  if (head == "active") {
-    object.SetActive(value >= 0.5f);
-    return;
-  }
-  if (head == "alpha") {
-    if (Ref<CanvasGroup> g = object.GetComponent<CanvasGroup>()) g->alpha = value;
-    return;
-  }
-  if (head == "color") {
-    if (Ref<Graphic> g = object.GetComponent<Graphic>()) {
-      float* channel = axis == 'r' ? &g->color.r : axis == 'g' ? &g->color.g : axis == 'b' ? &g->color.b : &g->color.a;
-      *channel = value;
-    }
-    return;
-  }
-  Ref<Transform> t = Transform::Of(object);
-  if (head == "localPosition") {
-    Vector3 p = t->localPosition();
-    Axis(p, axis) = value;
-    t->SetLocalPosition(p);
-  } else if (head == "localScale") {
-    Vector3 s = t->localScale();
-    Axis(s, axis) = value;
-    t->SetLocalScale(s);
-  } else if (head == "localEulerAngles") {
-    Vector3 e = t->localEulerAngles();
-    Axis(e, axis) = value;
-    t->SetLocalEulerAngles(e);
-  } else if (auto* rt = dynamic_cast<RectTransform*>(t.Get()); rt && head == "anchoredPosition") {
-    Axis2(rt->anchoredPosition, axis) = value;
-  } else if (rt && head == "sizeDelta") {
-    Axis2(rt->sizeDelta, axis) = value;
-  } else {
-    WarnOnce("unknown property " + property);
   }
 }
 
@@ -230,7 +185,7 @@ void Animator::Apply(float time) {
   const float t = clip.loop && clip.length > 0 ? std::fmod(time, clip.length) : std::min(time, clip.length);
   for (const CurveBinding& b : clip.curves) {
     if (SceneObject* target = Resolve(b.path)) {
-      ApplyProperty(*target, b.property, b.curve.Evaluate(t));
+      ApplyAnimatedProperty(*target, b.property, b.curve.Evaluate(t));
     }
   }
 }

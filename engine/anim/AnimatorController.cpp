@@ -1,8 +1,8 @@
 #include "engine/anim/AnimatorController.h"
 
 #include <algorithm>
-#include <limits>
 
+#include "engine/anim/AnimationClipRecord.h"
 #include "engine/json/JsonRecord.h"
 
 namespace engine {
@@ -35,33 +35,6 @@ struct TransitionRecord {
   template <class V>
   void Fields(V& v) { v("from", from); v("to", to); v("conditions", conditions); v("hasExitTime", hasExitTime); v("exitTime", exitTime); }
 };
-struct CurveRecord {
-  std::string path, property;
-  std::vector<std::vector<float>> keys;
-  bool step = false;
-  template <class V>
-  void Fields(V& v) { v("path", path); v("property", property); v("keys", keys); v("step", step); }
-};
-struct EventRecord {
-  float time = 0.0f;
-  std::string function, stringParameter;
-  float floatParameter = 0.0f;
-  int intParameter = 0;
-  template <class V>
-  void Fields(V& v) {
-    v("time", time); v("function", function); v("stringParameter", stringParameter);
-    v("floatParameter", floatParameter); v("intParameter", intParameter);
-  }
-};
-struct ClipRecord {
-  std::string name;
-  float length = 0.0f;
-  bool loop = false;
-  std::vector<CurveRecord> curves;
-  std::vector<EventRecord> events;
-  template <class V>
-  void Fields(V& v) { v("name", name); v("length", length); v("loop", loop); v("curves", curves); v("events", events); }
-};
 struct ControllerRecord {
   std::vector<ParameterRecord> parameters;
   std::string defaultState;
@@ -74,32 +47,6 @@ struct ControllerRecord {
     v("transitions", transitions); v("clips", clips);
   }
 };
-
-AnimationCurve CurveOf(const CurveRecord& r) {
-  std::vector<Keyframe> keys;
-  const float inf = std::numeric_limits<float>::infinity();
-  for (const auto& k : r.keys) {
-    if (k.size() >= 2) {
-      keys.push_back({k[0], k[1], k.size() >= 4 ? k[2] : 0.0f, k.size() >= 4 ? k[3] : 0.0f});
-    }
-  }
-  std::sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    const bool given = r.keys.size() > i && r.keys[i].size() >= 4;
-    if (r.step) {
-      keys[i].inTangent = keys[i].outTangent = inf;
-    } else if (!given) {
-      // Straight lines between keys given without tangents.
-      auto slope = [&](std::size_t a, std::size_t b) {
-        const float dt = keys[b].time - keys[a].time;
-        return dt != 0 ? (keys[b].value - keys[a].value) / dt : 0.0f;
-      };
-      keys[i].inTangent = i > 0 ? slope(i - 1, i) : 0.0f;
-      keys[i].outTangent = i + 1 < keys.size() ? slope(i, i + 1) : 0.0f;
-    }
-  }
-  return AnimationCurve(std::move(keys));
-}
 
 bool ParseMode(const std::string& s, AnimatorController::Condition::Mode& mode) {
   using M = AnimatorController::Condition::Mode;
@@ -138,15 +85,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromText(std::string_vie
   }
   auto c = std::make_shared<AnimatorController>();
   for (const ClipRecord& cr : r.clips) {
-    AnimationClip clip{cr.name, std::max(0.0f, cr.length), cr.loop, {}, {}};
-    for (const CurveRecord& curve : cr.curves) {
-      clip.curves.push_back({curve.path, curve.property, CurveOf(curve)});
-    }
-    for (const EventRecord& e : cr.events) {
-      clip.events.push_back({e.time, e.function, e.stringParameter, e.floatParameter, e.intParameter});
-    }
-    std::stable_sort(clip.events.begin(), clip.events.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
-    c->clips.push_back(std::move(clip));
+    c->clips.push_back(ToClip(cr));
   }
   for (const ParameterRecord& p : r.parameters) {
     ParameterType type;
