@@ -25,11 +25,12 @@ tycoon_configure() {
   cmake -S "$TYCOON_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
 }
 
-# tycoon_compile DIR [targets...]: every target when none is named.
+# tycoon_compile DIR [targets...]: every target when none is named. TYCOON_JOBS caps the
+# parallel jobs (default: one per core).
 tycoon_compile() {
   local dir="$1"
   shift
   local targets=()
   for t in "$@"; do targets+=(--target "$t"); done
-  cmake --build "$dir" --parallel "$(nproc)" "${targets[@]}"
+  cmake --build "$dir" --parallel "${TYCOON_JOBS:-$(nproc)}" "${targets[@]}"
 }
