@@ -1,6 +1,80 @@
-#include "engine/core/Log.h"
+// tycoon: boots the engine with the loading scene and runs the frame loop.
+//   --headless    no window (for now the only mode)
+//   --fast        fixed steps back to back, the device clock moving with them
+//   --frames N    stop after N frames
+//   --seconds S   stop after S seconds (of game time when fast)
+//   --data-dir D  the persistent data folder
+// SIGINT and SIGTERM end the loop after the current frame.
 
-int main() {
-  engine::Log::Info("tycoon starting");
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "engine/app/Application.h"
+#include "engine/app/Time.h"
+#include "engine/core/Log.h"
+#include "engine/core/StringFormat.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/DataFolder.h"
+
+namespace {
+
+struct LaunchOptions {
+  engine::ApplicationSettings settings;
+  long long frames = 0;
+  double seconds = 0.0;
+};
+
+extern "C" void RequestStop(int) { engine::Application::Quit(); }
+
+// A number that does not parse leaves the option off, with a log line.
+template <class T>
+bool ParseNumber(std::string_view flag, const char* text, T& out) {
+  char* end = nullptr;
+  const double value = std::strtod(text, &end);
+  if (end == text || *end != '\0' || value < 0) {
+    engine::Log::Warning(engine::Format("[Main] {0} takes a number not below 0, not \"{1}\"", flag, text));
+    return false;
+  }
+  out = static_cast<T>(value);
+  return true;
+}
+
+LaunchOptions ParseArguments(int argc, char** argv) {
+  LaunchOptions options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (argument == "--headless") {
+      options.settings.headless = true;
+    } else if (argument == "--fast") {
+      options.settings.fast = true;
+    } else if (argument == "--frames" && hasValue) {
+      ParseNumber(argument, argv[++i], options.frames);
+    } else if (argument == "--seconds" && hasValue) {
+      ParseNumber(argument, argv[++i], options.seconds);
+    } else if (argument == "--data-dir" && hasValue) {
+      engine::DataFolder::Set(argv[++i]);
+    } else {
+      engine::Log::Warning(engine::Format("[Main] ignoring the argument \"{0}\"", argument));
+    }
+  }
+  return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const LaunchOptions options = ParseArguments(argc, argv);
+  std::signal(SIGINT, RequestStop);
+  std::signal(SIGTERM, RequestStop);
+
+  engine::Application::Configure(options.settings);
+  engine::SceneManager::Register("LoadingScene", [](engine::Scene&) {});
+  engine::SceneManager::LoadScene("LoadingScene");
+  engine::Log::Info("[Main] tycoon started");
+  engine::Application::Run(options.frames, options.seconds);
+  engine::Log::Info(engine::Format("[Main] tycoon stopped after {0} frames", engine::Time::frameCount()));
   return 0;
 }

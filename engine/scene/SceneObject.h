@@ -8,11 +8,11 @@
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 
 class Component;
-class Scene;
 
 // A node of a scene: a name, an active flag, a parent, children and components.
 // The engine owns it; code keeps Ref<SceneObject>. Main thread only.
