@@ -3,18 +3,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
+#include "bench/AllocationCounter.h"
 #include "engine/app/Application.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 
 namespace {
-
-std::atomic<long long> gAllocations{0};
 
 class Idle : public engine::Component {
  protected:
@@ -33,11 +29,11 @@ void BM_IdleFrame(benchmark::State& state) {
     }
   }
   engine::Application::RunFrames(2);  // past every OnStart
-  const long long before = gAllocations.load();
+  const long long before = bench::HeapAllocations();
   for (auto _ : state) {
     engine::Application::StepFrame();
   }
-  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(gAllocations.load() - before) /
+  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(bench::HeapAllocations() - before) /
                                                       static_cast<double>(state.iterations()));
   engine::Application::ResetForTests();
 }
@@ -45,16 +41,3 @@ BENCHMARK(BM_IdleFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-// Counts heap allocations in this executable. GCC cannot see that these two pair up.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-    return memory;
-  }
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-#pragma GCC diagnostic pop

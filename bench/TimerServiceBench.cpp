@@ -6,26 +6,10 @@
 #include <new>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "game/core/DateTime.h"
 #include "game/core/TimeSpan.h"
 #include "game/core/TimerTaskRegistry.h"
-
-// Counts the heap allocations of this benchmark binary, so the timer pass can show that a frame
-// allocates nothing. GCC takes the malloc-backed replacements for a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) {
-    return p;
-  }
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -48,12 +32,12 @@ void BM_TimerPass(benchmark::State& state) {
     tasks.push_back(timer.Add(now, now, [&fired] { ++fired; }, true));
   }
   timer.ProcessPending(now);
-  const long before = allocations.load();
+  const long long before = bench::HeapAllocations();
   for (auto _ : state) {
     timer.ProcessPending(now);
   }
   state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+      benchmark::Counter(static_cast<double>(bench::HeapAllocations() - before), benchmark::Counter::kAvgIterations);
   state.counters["fired/frame"] = benchmark::Counter(static_cast<double>(fired), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_TimerPass)
