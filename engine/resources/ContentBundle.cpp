@@ -73,6 +73,7 @@ const std::vector<LoadedAsset>* ContentBundle::Read(std::string_view assetName, 
 }
 
 void ContentBundle::Unload() {
+  lifetime_.reset();
   read_.clear();
   unloaded_ = true;
 }

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/resources/AssetHandle.h"
 #include "engine/resources/AssetLoaders.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ class ContentBundleLoad;
 // name alone is also the file; files are relative to the folder. Names are matched without regard to case,
 // with or without their last ending ("BusinessesWrapper.asset" or "businesseswrapper").
 // Assets are read on first use and owned by the bundle: the handles it gives out expire when
-// it is unloaded. Main thread.
+// it is unloaded (or destroyed), also while someone still holds the object. Main thread.
 class ContentBundle {
  public:
   struct Entry {
@@ -44,20 +45,24 @@ class ContentBundle {
   // None for a name the bundle does not hold, an asset that cannot be read as T, or an
   // unloaded bundle.
   template <class T>
-  std::weak_ptr<const T> LoadAsset(std::string_view assetName) {
-    return LoadedAsset::First<T>(Read(assetName, typeid(T), AssetLoaders::For<T>()));
+  AssetHandle<T> LoadAsset(std::string_view assetName) {
+    return {LoadedAsset::First<T>(Read(assetName, typeid(T), AssetLoaders::For<T>())), lifetime_};
   }
 
   // The asset and its sub-assets of type T; empty as above.
   template <class T>
-  std::vector<std::weak_ptr<const T>> LoadAssetWithSubAssets(std::string_view assetName) {
-    return LoadedAsset::All<std::weak_ptr<const T>>(Read(assetName, typeid(T), AssetLoaders::For<T>()));
+  std::vector<AssetHandle<T>> LoadAssetWithSubAssets(std::string_view assetName) {
+    std::vector<AssetHandle<T>> all;
+    for (auto& asset : LoadedAsset::All<T>(Read(assetName, typeid(T), AssetLoaders::For<T>()))) {
+      all.emplace_back(asset, lifetime_);
+    }
+    return all;
   }
 
   // The first of the asset and its sub-assets of type T named subAssetName, or none.
   template <class T>
-  std::weak_ptr<const T> LoadSubAsset(std::string_view assetName, std::string_view subAssetName) {
-    return LoadedAsset::Named<T>(Read(assetName, typeid(T), AssetLoaders::For<T>()), subAssetName);
+  AssetHandle<T> LoadSubAsset(std::string_view assetName, std::string_view subAssetName) {
+    return {LoadedAsset::Named<T>(Read(assetName, typeid(T), AssetLoaders::For<T>()), subAssetName), lifetime_};
   }
 
   // Destroys every asset read from the bundle; later reads give none.
@@ -75,6 +80,8 @@ class ContentBundle {
   std::unordered_map<std::string, std::size_t> index_;
   // What was read, by entry and type; a failed read is kept as empty so it is tried once.
   std::map<std::pair<std::size_t, std::type_index>, std::vector<LoadedAsset>> read_;
+  // Ends at unload: every handle given out reads as none from then on.
+  std::shared_ptr<const void> lifetime_ = std::make_shared<const bool>(true);
   bool unloaded_ = false;
 };
 

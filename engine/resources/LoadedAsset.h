@@ -29,12 +29,12 @@ struct LoadedAsset {
     }
     return nullptr;
   }
-  template <class Handle>
-  static std::vector<Handle> All(const std::vector<LoadedAsset>* assets) {
-    std::vector<Handle> all;
+  template <class T>
+  static std::vector<std::shared_ptr<const T>> All(const std::vector<LoadedAsset>* assets) {
+    std::vector<std::shared_ptr<const T>> all;
     if (assets != nullptr) {
       for (const auto& asset : *assets) {
-        all.push_back(std::static_pointer_cast<typename Handle::element_type>(asset.object));
+        all.push_back(std::static_pointer_cast<const T>(asset.object));
       }
     }
     return all;

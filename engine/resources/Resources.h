@@ -24,7 +24,7 @@ class Resources {
   // The asset and its sub-assets of type T (the sprites of a sprite sheet); empty when none.
   template <class T>
   static std::vector<std::shared_ptr<const T>> LoadAll(std::string_view path) {
-    return LoadedAsset::All<std::shared_ptr<const T>>(LoadAssets(path, typeid(T), AssetLoaders::For<T>()));
+    return LoadedAsset::All<T>(LoadAssets(path, typeid(T), AssetLoaders::For<T>()));
   }
 
   // The first of the asset and its sub-assets of type T with that name, or none.

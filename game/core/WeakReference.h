@@ -5,6 +5,7 @@
 #include <string>
 #include <typeindex>
 
+#include "engine/resources/AssetHandle.h"
 #include "engine/routine/Routine.h"
 
 namespace game {
@@ -60,7 +61,7 @@ class WeakReference {
 
  protected:
   // A cache inside read-only settings assets, hence mutable.
-  mutable std::weak_ptr<const T> _cachedAsset;
+  mutable engine::AssetHandle<T> _cachedAsset;
   mutable bool _isLoading = false;
 };
 

@@ -67,7 +67,12 @@ TEST_F(MainBundle, UnloadDestroysEverythingReadFromIt) {
   const auto settings = bundle->LoadAsset<SampleSettings>("BusinessesWrapper.asset");
   const auto sprites = bundle->LoadAssetWithSubAssets<engine::Sprite>("icons.sheet");
   ASSERT_FALSE(settings.expired());
+  const auto held = bundle->LoadAsset<engine::TextAsset>("readme.txt").lock();  // someone keeps the object
+  const auto readme = bundle->LoadAsset<engine::TextAsset>("readme.txt");
   bundle->Unload();
+  EXPECT_TRUE(readme.expired());  // it counts as destroyed all the same
+  EXPECT_FALSE(readme.lock());
+  EXPECT_EQ(held->text, "hello");  // while the holder's object stays valid
   EXPECT_TRUE(bundle->isUnloaded());
   EXPECT_TRUE(settings.expired());
   for (const auto& sprite : sprites) {
