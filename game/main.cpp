@@ -4,19 +4,25 @@
 //   --frames N    stop after N frames
 //   --seconds S   stop after S seconds (of game time when fast)
 //   --data-dir D  the persistent data folder
+//   --assets-dir D  the folder holding Resources and StreamingAssets
+//   --set Field=Value  replaces an app configuration setting for this run
 // SIGINT and SIGTERM end the loop after the current frame.
 
 #include <csignal>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/app/Time.h"
 #include "engine/core/Log.h"
 #include "engine/core/StringFormat.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/resources/AssetPaths.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/KeyValueStore.h"
+#include "game/app/AppConfig.h"
 
 namespace {
 
@@ -24,6 +30,8 @@ struct LaunchOptions {
   engine::ApplicationSettings settings;
   long long frames = 0;
   double seconds = 0.0;
+  // Applied once every folder is known, since the first one reads the configuration asset.
+  std::vector<std::string_view> configOverrides;
 };
 
 extern "C" void RequestStop(int) { engine::Application::Quit(); }
@@ -56,6 +64,10 @@ LaunchOptions ParseArguments(int argc, char** argv) {
       ParseNumber(argument, argv[++i], options.seconds);
     } else if (argument == "--data-dir" && hasValue) {
       engine::DataFolder::Set(argv[++i]);
+    } else if (argument == "--assets-dir" && hasValue) {
+      engine::AssetPaths::SetRoot(argv[++i]);
+    } else if (argument == "--set" && hasValue) {
+      options.configOverrides.push_back(argv[++i]);
     } else {
       engine::Log::Warning(engine::Format("[Main] ignoring the argument \"{0}\"", argument));
     }
@@ -63,10 +75,22 @@ LaunchOptions ParseArguments(int argc, char** argv) {
   return options;
 }
 
+void ApplyConfigOverrides(const std::vector<std::string_view>& overrides) {
+  for (const std::string_view setting : overrides) {
+    const auto equals = setting.find('=');
+    if (equals == std::string_view::npos) {
+      engine::Log::Warning(engine::Format("[Main] --set takes Field=Value, not \"{0}\"", setting));
+      continue;
+    }
+    game::AppConfig::Override(setting.substr(0, equals), setting.substr(equals + 1));
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const LaunchOptions options = ParseArguments(argc, argv);
+  ApplyConfigOverrides(options.configOverrides);
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
 
@@ -75,6 +99,7 @@ int main(int argc, char** argv) {
   engine::SceneManager::LoadScene("LoadingScene");
   engine::Log::Info("[Main] tycoon started");
   engine::Application::Run(options.frames, options.seconds);
+  engine::KeyValueStore::Default().Flush();
   engine::Log::Info(engine::Format("[Main] tycoon stopped after {0} frames", engine::Time::frameCount()));
   return 0;
 }
