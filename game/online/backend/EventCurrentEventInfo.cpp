@@ -6,10 +6,10 @@
 namespace game {
 
 game::EventTheme EventCurrentEventInfo::EventTheme() const {
-  if (!config || config->event_theme.empty()) {
+  if (!config || !config->event_theme || config->event_theme->empty()) {
     return game::EventTheme::MainMap;
   }
-  std::string lower = config->event_theme;
+  std::string lower = *config->event_theme;
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
   return lower == "donut" ? game::EventTheme::Donut : game::EventTheme::MainMap;
 }

@@ -13,7 +13,7 @@ namespace game {
 struct EventRewardItemConfig {
   std::int32_t upper_rank = 0;
   std::int32_t floor_rank = 0;
-  std::string reward;
+  std::optional<std::string> reward;
   template <class V>
   void Fields(V& v) {
     v("upper_rank", upper_rank);
@@ -24,7 +24,7 @@ struct EventRewardItemConfig {
 
 struct EventRewardConfig {
   std::vector<EventRewardItemConfig> reward_list;
-  std::string event_breakpoint_reward_list;  // award strings separated by ";"
+  std::optional<std::string> event_breakpoint_reward_list;  // award strings separated by ";"
   template <class V>
   void Fields(V& v) {
     v("reward_list", reward_list);
@@ -35,7 +35,7 @@ struct EventRewardConfig {
 struct EventStandardConfig {
   float convert_to_cola_percent = 0;
   std::int32_t convert_to_cola_max_amount = 0;
-  std::string event_theme;
+  std::optional<std::string> event_theme;
   std::optional<MapItemBonusConfig> event_map;
   template <class V>
   void Fields(V& v) {
@@ -47,14 +47,14 @@ struct EventStandardConfig {
 };
 
 // One event as the event routes describe it. The whole record is saved later, so its members
-// keep this order.
+// keep this order and a new record's texts are null.
 struct EventCurrentEventInfo {
-  std::string event_id;
+  std::optional<std::string> event_id;
   std::int64_t start_timestamp = 0;
   std::int64_t deadline_timestamp = 0;
-  std::string title;
-  std::string desc;
-  std::string status;
+  std::optional<std::string> title;
+  std::optional<std::string> desc;
+  std::optional<std::string> status;  // "waiting", "ongoing" or "finished"
   std::optional<EventRewardConfig> reward_config;
   std::optional<EventStandardConfig> config;
 

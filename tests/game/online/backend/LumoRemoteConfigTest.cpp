@@ -69,9 +69,10 @@ TEST(EventCurrentEventInfo, KeepsFieldOrderAndDerivesThemeAndDefaults) {
   EXPECT_EQ(info.EventTheme(), game::EventTheme::Donut);
   EXPECT_FLOAT_EQ(info.ConvertToColaPercent(), 0.5f);
   EXPECT_EQ(info.ConvertToColaMaxAmount(), 9);
-  EXPECT_EQ(engine::json::ToText(info),
-            R"({"event_id":"e1","start_timestamp":0,"deadline_timestamp":0,"title":"T","desc":"","status":"",)"
-            R"("config":{"convert_to_cola_percent":0.5,"convert_to_cola_max_amount":9,"event_theme":"DoNuT"}})");
+  EXPECT_EQ(engine::json::ToText(info, /*writeNulls=*/true),
+            R"({"event_id":"e1","start_timestamp":0,"deadline_timestamp":0,"title":"T","desc":null,"status":null,)"
+            R"("reward_config":null,"config":{"convert_to_cola_percent":0.5,"convert_to_cola_max_amount":9,)"
+            R"("event_theme":"DoNuT","event_map":null}})");
   info.config->event_theme = "";
   EXPECT_EQ(info.EventTheme(), game::EventTheme::MainMap);
 }

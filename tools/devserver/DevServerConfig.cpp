@@ -1,0 +1,68 @@
+#include "DevServerConfig.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "game/app/AppConfigModel.h"
+
+namespace devserver {
+namespace {
+
+struct ConfigFile {
+  std::string AppConfigFile;
+  std::string RemoteConfigFile;
+  std::string EventsFile;
+  std::string SocialTokenSecret;
+  template <class V>
+  void Fields(V& v) {
+    v("AppConfigFile", AppConfigFile);
+    v("RemoteConfigFile", RemoteConfigFile);
+    v("EventsFile", EventsFile);
+    v("SocialTokenSecret", SocialTokenSecret);
+  }
+};
+
+bool ReadJson(const std::filesystem::path& path, engine::json::Json& out, std::string& error) {
+  std::ifstream file(path);
+  if (!file) {
+    error = "cannot read " + path.string();
+    return false;
+  }
+  std::stringstream text;
+  text << file.rdbuf();
+  if (!engine::json::Parse(text.str(), out)) {
+    error = "not JSON: " + path.string();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool DevServerConfig::Load(const std::string& path, DevServerConfig& config, std::string& error) {
+  const std::filesystem::path base = std::filesystem::path(path).parent_path();
+  engine::json::Json json;
+  ConfigFile file;
+  if (!ReadJson(path, json, error) || !engine::json::Read(json, file)) {
+    error = error.empty() ? "bad devserver configuration: " + path : error;
+    return false;
+  }
+  engine::json::Json appJson;
+  game::AppConfigModel app;
+  if (!ReadJson(base / file.AppConfigFile, appJson, error) || !engine::json::Read(appJson, app)) {
+    error = error.empty() ? "bad app configuration: " + file.AppConfigFile : error;
+    return false;
+  }
+  if (!ReadJson(base / file.RemoteConfigFile, config.remoteConfig, error) ||
+      !ReadJson(base / file.EventsFile, config.events, error)) {
+    return false;
+  }
+  config.signingSalt = app.SigningSalt;
+  config.purchaseSecPrefix = app.PurchaseSecPrefix;
+  config.appName = app.AppName;
+  config.socialTokenSecret = file.SocialTokenSecret;
+  return true;
+}
+
+}  // namespace devserver
