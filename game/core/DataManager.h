@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/core/ConfigLoadError.h"
+#include "game/core/Singleton.h"
 #include "game/core/config/BossFightConfig.h"
 #include "game/core/config/BusinessesWrapper.h"
 #include "game/core/config/CashRequirementConfig.h"
@@ -33,8 +34,9 @@ struct LumoRemoteConfig;
 // reward pools, boxes, the boss fight, special deals, trades, cash thresholds and the season in
 // play. Loads run on the main thread; a missing or unreadable asset stops the load with an error
 // naming it. Look-ups hand out the assets' own records and lists (read-only, never copied or
-// reordered) and answer none for an id that is not there.
-class DataManager {
+// reordered) and answer none for an id that is not there. Created on first access, kept for
+// the process.
+class DataManager : public Singleton<DataManager> {
  public:
   static constexpr const char* UnitsPath = "GameData/Units";
   static constexpr const char* BusinessesConfigFolder = "BusinessesWrapper.asset";

@@ -8,6 +8,7 @@
 #include "engine/json/JsonRecord.h"
 #include "engine/resources/AssetPaths.h"
 #include "engine/resources/ContentBundle.h"
+#include "game/core/SingletonRegistry.h"
 #include "game/online/backend/LumoConfigCache.h"
 #include "tests/engine/resources/AssetFolder.h"
 
@@ -203,6 +204,15 @@ TEST_F(SmallTown, EmptyPriceTableIsAContentError) {
   EXPECT_EQ(error->asset, "BusinessesWrapper.asset");
   EXPECT_NE(error->reason.find("business 1"), std::string::npos);
   EXPECT_TRUE(data.BusinessConfigs().empty());
+}
+
+TEST(DataManagerSingleton, OneInstanceUntilTheTestReset) {
+  DataManager& data = DataManager::Instance();
+  data.LastSeasonIndex = 7;
+  EXPECT_EQ(&DataManager::Instance(), &data);
+  SingletonRegistry::ResetAllForTests();
+  EXPECT_EQ(DataManager::Instance().LastSeasonIndex, 25);
+  SingletonRegistry::ResetAllForTests();
 }
 
 TEST(DataManager, RemoteConfigIsTheBackendCacheOne) {
