@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <memory>
-#include <regex>
+#include <string_view>
 
 #include "game/app/AppConfig.h"
 #include "game/online/backend/LumoAPIBaseHelper.h"
@@ -26,6 +26,18 @@ namespace game {
 namespace {
 
 using KoEventSystem::KoEventTracker;
+
+bool AllOf(std::string_view text, std::string_view alphabet) {
+  return text.find_first_not_of(alphabet) == std::string_view::npos;
+}
+
+// "tycoon_android_" + 13 digits of Unix milliseconds + "_" + 8 of 0-9a-z.
+bool IsCustomerUserId(std::string_view id) {
+  constexpr std::string_view prefix = "tycoon_android_";
+  return id.size() == prefix.size() + 13 + 1 + 8 && id.substr(0, prefix.size()) == prefix &&
+         AllOf(id.substr(prefix.size(), 13), "0123456789") && id[prefix.size() + 13] == '_' &&
+         AllOf(id.substr(prefix.size() + 14), "0123456789abcdefghijklmnopqrstuvwxyz");
+}
 
 class TrackServiceTest : public ::testing::Test {
  protected:
@@ -182,9 +194,9 @@ TEST_F(TrackServiceTest, SocialPurchaseOnlyOnceTheSdkIsInitialised) {
 TEST_F(TrackServiceTest, SetupGroupsTheInstallOnceAndKeepsItsCustomerId) {
   service->Setup(Info());
   const std::string group = device.store->GetString("local_group");
-  EXPECT_TRUE(std::regex_match(group, std::regex("group_[1-4]"))) << group;
+  EXPECT_TRUE(group == "group_1" || group == "group_2" || group == "group_3" || group == "group_4") << group;
   const std::string customer = device.store->GetString("customer_user_id");
-  EXPECT_TRUE(std::regex_match(customer, std::regex("tycoon_android_[0-9]{13}_[0-9a-z]{8}"))) << customer;
+  EXPECT_TRUE(IsCustomerUserId(customer)) << customer;
   EXPECT_EQ(analytics.Journal().Lines().back(), "Start appKey=(set) channel=" + group + " log=False");
 
   const auto* common = tracker->CommonData();
@@ -292,7 +304,8 @@ TEST_F(TrackServiceTest, SeasonMoveReportsTheChapterPartyAndTheNewChapter) {
 }
 
 TEST(TrackServiceStatic, KeysOfTheBuildHaveTheirShapes) {
-  EXPECT_TRUE(std::regex_match(AppConfig::Model().UmengAppKey, std::regex("[0-9a-f]{24}")));
+  EXPECT_EQ(AppConfig::Model().UmengAppKey.size(), 24u);
+  EXPECT_TRUE(AllOf(AppConfig::Model().UmengAppKey, "0123456789abcdef"));
   EXPECT_EQ(AppConfig::Model().KoEventKey.size(), 16u);
   EXPECT_FALSE(AppConfig::Model().KoEventDevHost.empty());
   EXPECT_FALSE(AppConfig::Model().KoEventProductionHost.empty());
@@ -300,7 +313,7 @@ TEST(TrackServiceStatic, KeysOfTheBuildHaveTheirShapes) {
 
 TEST(TrackServiceStatic, CustomerUserIdHasClientTimeAndRandomPart) {
   const std::string first = TrackService::GenerateCustomerUserId();
-  EXPECT_TRUE(std::regex_match(first, std::regex("tycoon_android_[0-9]{13}_[0-9a-z]{8}"))) << first;
+  EXPECT_TRUE(IsCustomerUserId(first)) << first;
   EXPECT_NE(first, TrackService::GenerateCustomerUserId());
 }
 
