@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Application.h"
+
 namespace engine {
 namespace {
 
@@ -213,6 +215,9 @@ struct HttpClient::Impl {
 
 HttpClient::HttpClient(HttpClientSettings settings) : impl_(std::make_unique<Impl>()) {
   EnsureCurlInitialised();
+  // Every live client moves at the start of each frame, with input.
+  static const bool hooked = (Application::AddFrameHook(FrameStage::Input, [] { UpdateAll(); }), true);
+  (void)hooked;
   impl_->settings = settings;
   impl_->multi = curl_multi_init();
   LiveClients().push_back(this);

@@ -10,7 +10,8 @@ namespace engine {
 
 // HTTP over libcurl's multi interface. Nothing blocks: Update advances every transfer a little
 // and runs the completion handlers of the ones that ended, so completions run on the thread
-// that calls Update (the main thread, once per frame). Main thread only.
+// that calls Update. The frame loop updates every live client once per frame, at its input
+// stage. Main thread only.
 class HttpClient {
  public:
   explicit HttpClient(HttpClientSettings settings = {});
@@ -36,7 +37,7 @@ class HttpClient {
   // Requests sent and not yet completed (queued, transferring, or ended and not yet reported).
   std::size_t InFlightCount() const;
 
-  // Updates every live client; the frame loop calls it once per frame.
+  // Updates every live client (the frame hook; tools without a frame loop call it themselves).
   static void UpdateAll();
 
  private:

@@ -19,7 +19,7 @@ struct LeaderBoardTopListInfo {
   std::string country_code, sns_id;
 
   // `user_name`, or without one the id with the app name replaced by "MorvaneHost".
-  std::string DisplayUserName(const std::string& appName) const;
+  std::string DisplayUserName() const;
 
   template <class V>
   void Fields(V& v) {

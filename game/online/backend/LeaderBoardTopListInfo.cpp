@@ -1,8 +1,11 @@
 #include "game/online/backend/LeaderBoardAPI.h"
 
+#include "game/app/AppConfig.h"
+
 namespace game {
 
-std::string LeaderBoardTopListInfo::DisplayUserName(const std::string& appName) const {
+std::string LeaderBoardTopListInfo::DisplayUserName() const {
+  const std::string& appName = AppConfig::AppName();
   if (!user_name.empty()) {
     return user_name;
   }

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "engine/app/DeviceClock.h"
+
 namespace game {
 void LumoCardsDataCache::LoadConfig(const std::vector<LumoCardCurrencyConfig>& currencies,
                                     const std::vector<LumoCardTypeConfig>& cardTypes) {
@@ -14,7 +16,7 @@ void LumoCardsDataCache::LoadCardsInfo(const std::vector<LumoRedeemCardItem>& ca
                                        const std::optional<LumoWallet>& newWallet) {
   redeemCards = cards;
   wallet = newWallet;
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  const auto now = engine::DeviceClock::Now().time_since_epoch();
   dataTimestamp = static_cast<std::int32_t>(std::chrono::duration_cast<std::chrono::seconds>(now).count());
   updateRedeemCardsCurrency();
 }

@@ -4,17 +4,15 @@
 #include <optional>
 #include <vector>
 
-#include "game/online/backend/BackendInstance.h"
+#include "game/core/Singleton.h"
 #include "game/online/backend/WalletRecords.h"
 
 namespace game {
 
 // Wallet data of the three wallet routes. Main thread only.
-class LumoCardsDataCache {
+class LumoCardsDataCache : public Singleton<LumoCardsDataCache> {
  public:
-  static LumoCardsDataCache& Instance() { return BackendInstance<LumoCardsDataCache>::Get(); }
-  // Drops the instance so the next Instance() starts afresh (tests).
-  static void ResetInstance() { BackendInstance<LumoCardsDataCache>::Reset(); }
+  LumoCardsDataCache() = default;
 
   void LoadConfig(const std::vector<LumoCardCurrencyConfig>& currencies, const std::vector<LumoCardTypeConfig>& cardTypes);
   void LoadCardsInfo(const std::vector<LumoRedeemCardItem>& cards, const std::optional<LumoWallet>& newWallet);
@@ -28,8 +26,6 @@ class LumoCardsDataCache {
   std::int32_t dataTimestamp = 0;  // Unix seconds of the last card load
 
  private:
-  friend class BackendInstance<LumoCardsDataCache>;
-  LumoCardsDataCache() = default;
   void updateRedeemCardsCurrency();
 };
 

@@ -4,19 +4,17 @@
 #include <string>
 
 #include "engine/core/Event.h"
-#include "game/online/backend/BackendInstance.h"
+#include "game/core/Singleton.h"
 #include "game/online/backend/LumoRemoteConfig.h"
 
 namespace game {
 
 // The remote configuration of the last sign-in; a default record until then. Main thread only.
-class LumoConfigCache {
+class LumoConfigCache : public Singleton<LumoConfigCache> {
  public:
+  LumoConfigCache() = default;
   using Observers = engine::Event<>;
 
-  static LumoConfigCache& Instance() { return BackendInstance<LumoConfigCache>::Get(); }
-  // Drops the instance so the next Instance() starts afresh (tests).
-  static void ResetInstance() { BackendInstance<LumoConfigCache>::Reset(); }
 
   const LumoRemoteConfig& RemoteConfig() const { return config; }
   // Ignored when absent.
@@ -27,8 +25,6 @@ class LumoConfigCache {
   void RemoveConfigReLoadedObserver(Observers::Token token) { configReLoadedObservers.Remove(token); }
 
  private:
-  friend class BackendInstance<LumoConfigCache>;
-  LumoConfigCache() = default;
 
   Observers configReLoadedObservers;
   LumoRemoteConfig config;

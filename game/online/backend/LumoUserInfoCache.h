@@ -4,21 +4,19 @@
 #include <string>
 
 #include "engine/core/Event.h"
-#include "game/online/backend/BackendInstance.h"
+#include "game/core/Singleton.h"
 #include "game/online/backend/LumoUser.h"
 
 namespace game {
 
 // The current backend user, kept on the device as JSON and replaced by the user of each
 // sign-in and bind reply. Main thread only.
-class LumoUserInfoCache {
+class LumoUserInfoCache : public Singleton<LumoUserInfoCache> {
  public:
+  LumoUserInfoCache();
   static constexpr const char* LOCAL_SAVED_USER_INFO_KEY = "unity_local_user_info";
   using Observers = engine::Event<>;
 
-  static LumoUserInfoCache& Instance() { return BackendInstance<LumoUserInfoCache>::Get(); }
-  // Drops the instance so the next Instance() starts afresh (tests).
-  static void ResetInstance() { BackendInstance<LumoUserInfoCache>::Reset(); }
 
   const LumoUser& CurrentUser() const { return currentUser; }
   // Some calls change the cached record before the reply (the profile update).
@@ -42,8 +40,6 @@ class LumoUserInfoCache {
   void RemoveUserClaimCardObservers(Observers::Token token) { userClaimCardObservers.Remove(token); }
 
  private:
-  friend class BackendInstance<LumoUserInfoCache>;
-  LumoUserInfoCache();
   static LumoUser findLocalUser();
   std::optional<LumoUser> Parse(const std::string& json) const;
 

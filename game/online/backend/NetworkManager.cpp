@@ -7,11 +7,6 @@
 
 namespace game {
 
-NetworkManager& NetworkManager::Instance() {
-  static NetworkManager instance;
-  return instance;
-}
-
 NetworkManager::NetworkManager() : http_(NetworkConst::Settings()) {}
 
 void NetworkManager::ConfigHTTPHeader(const std::optional<Headers>& headers) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/net/HttpClient.h"
+#include "game/core/Singleton.h"
 #include "game/online/backend/NetworkError.h"
 
 namespace game {
@@ -17,13 +18,12 @@ namespace game {
 // The backend client's one HTTP connection: shared headers, the requests in flight by tag,
 // and the mapping of every completion to a reply text or a NetworkError. Main thread only;
 // completions come from the HTTP client's per-frame update.
-class NetworkManager {
+class NetworkManager : public Singleton<NetworkManager> {
  public:
+  NetworkManager();
   using OnSuccess = std::function<void(const std::string& text)>;
   using OnFail = std::function<void(const NetworkError& error)>;
   using Headers = std::vector<std::pair<std::string, std::string>>;
-
-  static NetworkManager& Instance();
 
   // Replaces the headers added to every request; an absent map is ignored.
   void ConfigHTTPHeader(const std::optional<Headers>& headers);
@@ -39,7 +39,6 @@ class NetworkManager {
   engine::HttpClient& Http() { return http_; }
 
  private:
-  NetworkManager();
   std::string Send(const std::string& method, const std::string& url, const std::string* body, OnSuccess onSuccess,
                    OnFail onFail);
   void Complete(const std::string& tag, const engine::HttpRequest& request, const OnSuccess& onSuccess,

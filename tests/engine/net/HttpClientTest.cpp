@@ -1,5 +1,7 @@
 #include "engine/net/HttpClient.h"
 
+#include "engine/app/Application.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -240,6 +242,21 @@ TEST(HttpClient, UpdateAllAdvancesEveryLiveClient) {
   }
   EXPECT_TRUE(a.completed);
   EXPECT_TRUE(b.completed);
+}
+
+TEST(HttpClient, FrameLoopAdvancesEveryClient) {
+  tests::LoopbackServer server;
+  server.SetReply(200, "OK", "framed");
+  HttpClient client;
+  Outcome outcome;
+  client.Send(MakeRequest("GET", server.Url("/"), outcome));
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (!outcome.completed && std::chrono::steady_clock::now() < deadline) {
+    server.Poll();
+    engine::Application::StepFrame();
+    std::this_thread::sleep_for(1ms);
+  }
+  EXPECT_EQ(outcome.text, "framed");
 }
 
 }  // namespace

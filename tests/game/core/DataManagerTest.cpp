@@ -217,7 +217,7 @@ TEST(DataManagerSingleton, OneInstanceUntilTheTestReset) {
 
 TEST(DataManager, RemoteConfigIsTheBackendCacheOne) {
   EXPECT_EQ(&DataManager::LumoRemoteConfig(), &LumoConfigCache::Instance().RemoteConfig());
-  LumoConfigCache::ResetInstance();
+  SingletonRegistry::ResetAllForTests();
 }
 
 TEST(DataManager, CoinEquivalentsOfMissingMaterial) {

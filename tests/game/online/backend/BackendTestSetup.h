@@ -12,6 +12,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/core/SingletonRegistry.h"
 #include "game/online/backend/IDeviceCommonInfo.h"
 #include "game/online/backend/LumoAPIBaseHelper.h"
 #include "game/online/backend/LumoCardsDataCache.h"
@@ -56,9 +57,7 @@ struct BackendTestSetup {
     engine::KeyValueStore::Default().DeleteAll();  // the store keeps its first folder for the process
     device = std::make_shared<FakeDevice>();
     game::LumoDeviceCommonInfoFetcher::SetCommonInfo(device);
-    game::LumoUserInfoCache::ResetInstance();
-    game::LumoConfigCache::ResetInstance();
-    game::LumoCardsDataCache::ResetInstance();
+    game::SingletonRegistry::ResetAllForTests();
     game::LumoAPIBaseHelper::ConfigAPIBaseInfo({domain, domain, std::string("tycoon-test")});
     game::LumoAPIBaseHelper::app_version = "1.2.3";
     game::NetworkManager::Instance().Http().SetSettings(game::NetworkConst::Settings());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/json/JsonRecord.h"
+#include "game/app/AppConfig.h"
 #include "game/online/backend/EventAPI.h"
 #include "game/online/backend/LeaderBoardAPI.h"
 #include "game/online/backend/LoginAPI.h"
@@ -97,11 +98,13 @@ TEST(LoginAPInput, BodyWritesCommonMembersFirstAndAbsentValuesAsNull) {
 }
 
 TEST(LeaderBoardTopListInfo, DisplayNameFallsBackToTheIdWithoutTheAppName) {
+  const std::string app = game::AppConfig::AppName();
+  ASSERT_FALSE(app.empty());
   game::LeaderBoardTopListInfo entry;
-  entry.user_id = "tycoon_42_tycoon";
-  EXPECT_EQ(entry.DisplayUserName("tycoon"), "MorvaneHost_42_MorvaneHost");
+  entry.user_id = app + "_42_" + app;
+  EXPECT_EQ(entry.DisplayUserName(), "MorvaneHost_42_MorvaneHost");
   entry.user_name = "Ann";
-  EXPECT_EQ(entry.DisplayUserName("tycoon"), "Ann");
+  EXPECT_EQ(entry.DisplayUserName(), "Ann");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/crypto/Md5.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/core/SingletonRegistry.h"
 #include "game/online/backend/LumoDeviceCommonInfoFetcher.h"
 #include "tests/game/online/backend/BackendTestSetup.h"
 
@@ -45,7 +46,7 @@ TEST(LumoUserInfoCache, ReloadSavesAndRaisesObserversInOrder) {
   EXPECT_EQ(raised, (std::vector<std::string>{"reloaded"}));
 
   // A new cache reads the saved user back, with the device's country.
-  LumoUserInfoCache::ResetInstance();
+  game::SingletonRegistry::ResetAllForTests();
   const auto& restored = LumoUserInfoCache::Instance().CurrentUser();
   EXPECT_EQ(restored.user_id, "u1");
   EXPECT_EQ(restored.coins, 5);

@@ -35,9 +35,9 @@ TEST(NetworkManager, TagsRiseByOneForPostAndGetAlike) {
   tests::BackendTestSetup setup;
   tests::LoopbackServer server;
   auto& manager = NetworkManager::Instance();
-  const long first = std::stol(manager.Get(server.Url("/a"), {}, {}));
-  EXPECT_EQ(manager.Post(server.Url("/b"), "{}", {}, {}), std::to_string(first + 1));
-  EXPECT_EQ(manager.Get(server.Url("/c"), {}, {}), std::to_string(first + 2));
+  EXPECT_EQ(manager.Get(server.Url("/a"), {}, {}), "1");
+  EXPECT_EQ(manager.Post(server.Url("/b"), "{}", {}, {}), "2");
+  EXPECT_EQ(manager.Get(server.Url("/c"), {}, {}), "3");
 }
 
 TEST(NetworkManager, FailureStatusGivesErrorWithReasonAndText) {
