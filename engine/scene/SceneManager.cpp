@@ -105,8 +105,10 @@ bool SceneManager::UnloadScene(const Ref<Scene>& scene) {
   SceneRuntime::DestroyScene(*target);
   for (auto it = state.loaded.begin(); it != state.loaded.end(); ++it) {
     if (it->get() == target) {
+      // A hook of the scene's own objects may be what unloads it: keep it readable until it returns.
       std::unique_ptr<Scene> owned = std::move(*it);
       state.loaded.erase(it);
+      SceneRuntime::Bury(std::move(owned));
       return true;
     }
   }

@@ -272,9 +272,7 @@ void SceneRuntime::DestroyNow(SceneObject& object) {
   MarkDead(object);
   std::unique_ptr<SceneObject> owned = object.parent_ != nullptr ? TakeOut(object.parent_->children_, &object)
                                                                  : TakeOut(object.scene_->roots_, &object);
-  if (owned) {
-    State().graveyard.push_back(std::move(owned));
-  }
+  Bury(std::move(owned));
 }
 
 void SceneRuntime::DestroyNow(Component& component) {
@@ -290,15 +288,21 @@ void SceneRuntime::DestroyNow(Component& component) {
     Guarded(component, "OnDestroy", [&component] { component.OnDestroy(); });
   }
   component.life_->alive = false;
-  if (auto owned = TakeOut(component.owner_->components_, &component)) {
-    State().graveyard.push_back(std::move(owned));
-  }
+  Bury(TakeOut(component.owner_->components_, &component));
 }
 
 void SceneRuntime::DestroyScene(Scene& scene) {
   HookScope scope;
   while (!scene.roots_.empty()) {
     DestroyNow(*scene.roots_.front());
+  }
+}
+
+void SceneRuntime::Bury(std::unique_ptr<Object> object) {
+  if (object) {
+    HookScope scope;
+    object->life_->alive = false;
+    State().graveyard.push_back(std::move(object));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,8 @@ class SceneRuntime {
   static void DestroyNow(SceneObject& object);
   static void DestroyNow(Component& component);
   static void DestroyScene(Scene& scene);
+  // Marks an object the engine let go of as destroyed and frees it once no hook runs.
+  static void Bury(std::unique_ptr<Object> object);
   // Moves a root object with its subtree to another scene.
   static void MoveRoot(SceneObject& object, Scene& target);
   static void AssignScene(SceneObject& object, Scene& scene);

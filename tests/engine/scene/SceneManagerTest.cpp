@@ -69,6 +69,30 @@ TEST_F(SceneManagerTest, AsyncLoadAndUnloadTakeEffectInTheNextFrame) {
   EXPECT_EQ(SceneManager::sceneCount(), 0u);
 }
 
+// Unloads the scene it lives in from its own update, then still reads its object and scene
+// (AddressSanitizer catches a scene freed too early).
+class SelfUnloader : public Component {
+ public:
+  std::string sceneName;
+
+ protected:
+  void OnUpdate() override {
+    Ref<Scene> scene(&sceneObject().scene());
+    SceneManager::UnloadScene(scene);
+    sceneName = sceneObject().scene().name();
+  }
+};
+
+TEST_F(SceneManagerTest, SceneUnloadedByItsOwnObjectStaysReadableUntilTheHookReturns) {
+  Ref<SelfUnloader> unloader;
+  SceneManager::Register("Level", [&](Scene&) { unloader = SceneObject::Create("U")->AddComponent<SelfUnloader>(); });
+  Ref<Scene> scene = SceneManager::LoadScene("Level");
+  Application::StepFrame();
+  EXPECT_FALSE(scene);
+  EXPECT_FALSE(unloader);
+  EXPECT_EQ(SceneManager::sceneCount(), 0u);
+}
+
 TEST_F(SceneManagerTest, UnknownNamesFailWithALogLine) {
   EXPECT_FALSE(SceneManager::LoadScene("Nowhere"));
   EXPECT_EQ(SceneManager::LoadSceneAsync("Nowhere"), nullptr);
