@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/crypto/Md5.h"
+#include "game/online/AppsFlyerDataManager.h"
 #include "game/online/backend/ClientSend.h"
 #include "game/online/backend/LoginAPI.h"
 #include "game/online/backend/LumoAPIBaseHelper.h"
@@ -42,6 +43,11 @@ void Client::LoginAfterFetchDeviceInfo(RequestSuccess<LoginAPOutput> onSuccess, 
   user.name = LumoUserInfoCache::Instance().CurrentUser().name;
   user.country_code = LumoDeviceCommonInfoFetcher::CountryCode();
   user.timezone = LumoDeviceCommonInfoFetcher::TimeZone();
+  const auto& attribution = AppsFlyerDataManager::Instance();
+  user.category = attribution.UserCategory();
+  user.media_source = attribution.MediaSource();
+  user.af_channel = attribution.AFChannel();
+  user.campaign_id = attribution.CampaignID();
   user.custom_group = LumoDeviceCommonInfoFetcher::UmengChannelString();
   auto& device = *input.device_info;
   device.device_id = LumoDeviceCommonInfoFetcher::DeviceId();

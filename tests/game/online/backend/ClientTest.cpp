@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/crypto/Md5.h"
+#include "engine/json/JsonRecord.h"
 #include "game/app/AppConfig.h"
 #include "game/online/backend/EventAPI.h"
 #include "game/online/backend/FeedbackAPI.h"
@@ -126,6 +127,28 @@ TEST(Client, MissingClientNameSendsNothing) {
   game::LumoAPIBaseHelper::lumo_client_name = "";  // an empty name is still a name
   Client::SyncTime({}, {});
   EXPECT_EQ(game::NetworkManager::Instance().InFlightCount(), 1u);
+}
+
+TEST(Client, SignInBodyCarriesUserDeviceAndNetworkInfo) {
+  ClientOnLoopback peer;
+  Client::Login({}, {});
+  const auto& request = peer.AwaitRequest();
+  EXPECT_EQ(request.target.rfind("/user/no_user_id?accesskey=", 0), 0u);
+  engine::json::Json body;
+  ASSERT_TRUE(engine::json::Parse(request.body, body));
+  EXPECT_EQ(body["action"], "sign_in");
+  EXPECT_EQ(body["user"]["name"], "Player");
+  EXPECT_EQ(body["user"]["country_code"], "DE");
+  EXPECT_EQ(body["user"]["timezone"], 1);
+  EXPECT_TRUE(body["user"]["ut"].is_null());
+  EXPECT_TRUE(body["user"]["category"].is_string());
+  EXPECT_EQ(body["user"]["custom_group"].get<std::string>().rfind("group_", 0), 0u);
+  EXPECT_EQ(body["device_info"]["device_id"], "device-1");
+  EXPECT_EQ(body["device_info"]["needWuPower"], "NO");
+  EXPECT_EQ(body["device_info"]["platform"], "Linux");
+  EXPECT_TRUE(body["device_info"]["message_name"].is_null());
+  EXPECT_EQ(body["login_info"]["network_type"], "ReachableViaLocalAreaNetwork");
+  EXPECT_EQ(body["login_info"]["device_model"], "Test Phone");
 }
 
 }  // namespace
