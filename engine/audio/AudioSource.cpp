@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
@@ -11,10 +12,29 @@
 namespace engine {
 
 namespace {
+std::vector<AudioSource*>& Live() {
+  static std::vector<AudioSource*> live;
+  return live;
+}
 int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 }  // namespace
 
-AudioSource::~AudioSource() { Stop(); }
+AudioSource::AudioSource() { Live().push_back(this); }
+
+AudioSource::~AudioSource() {
+  Stop();
+  std::erase(Live(), this);
+}
+
+void AudioSource::UpdateAll(float dt) {
+  // A copy: an update may end a source whose owner then frees it.
+  const std::vector<AudioSource*> live = Live();
+  for (AudioSource* source : live) {
+    if (std::find(Live().begin(), Live().end(), source) != Live().end()) {
+      source->Update(dt);
+    }
+  }
+}
 
 float AudioSource::length() const { return clip ? clip->length() : 0.0f; }
 

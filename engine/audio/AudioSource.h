@@ -11,7 +11,13 @@ class AudioClip;
 // mixer itself plays at the clip's own rate.
 class AudioSource {
  public:
+  AudioSource();
   ~AudioSource();
+  AudioSource(const AudioSource&) = delete;
+  AudioSource& operator=(const AudioSource&) = delete;
+
+  // Advances every live source (the frame loop calls this once a frame).
+  static void UpdateAll(float unscaledDeltaTime);
 
   std::shared_ptr<AudioClip> clip;
   float volume = 1.0f;  // 0..1

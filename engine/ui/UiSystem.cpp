@@ -4,6 +4,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Time.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/Renderer.h"
@@ -138,6 +139,7 @@ void UiSystem::Install() {
   });
   Application::AddFrameHook(FrameStage::Animation, [] {
     TweenManager::Update(Time::deltaTime(), Time::unscaledDeltaTime());
+    AudioSource::UpdateAll(Time::unscaledDeltaTime());
   });
   Application::AddFrameHook(FrameStage::Layout, [] { FitCanvases(); });
   Application::AddFrameHook(FrameStage::Render, [] {
@@ -147,6 +149,15 @@ void UiSystem::Install() {
       renderer->Present();
     }
   });
+}
+
+std::unique_ptr<Renderer> UiSystem::Open(const RenderSettings& settings) {
+  std::unique_ptr<Renderer> renderer = Renderer::Create(settings);
+  if (renderer) {
+    Renderer::SetMain(renderer.get());
+  }
+  Install();
+  return renderer;
 }
 
 std::vector<UiSystem::DrawItem> UiSystem::Collect() {

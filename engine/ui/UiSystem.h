@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
@@ -38,9 +40,14 @@ class UiSystem {
     Matrix4x4 worldToScreen;
   };
 
-  // Adds the frame hooks once: SDL and scripted input dispatched in Input, tweens in Animation, canvas fitting in Layout, drawing with
+  // Adds the frame hooks once: SDL and scripted input dispatched in Input, tweens and audio
+  // sources in Animation, canvas fitting in Layout, drawing with
   // the main renderer in Render.
   static void Install();
+
+  // Makes the renderer the frame loop draws with (a window where there is a display unless
+  // asked headless), and installs the hooks. Null when not even an off-screen target can be made.
+  static std::unique_ptr<Renderer> Open(const RenderSettings& settings);
 
   // The visible graphics in draw order.
   static std::vector<DrawItem> Collect();

@@ -58,3 +58,18 @@ TEST(AudioClip, WavLengthIsReadWhenSilent) {
   std::filesystem::remove(path);
   EXPECT_EQ(AudioClip::Load("/no/such.wav"), nullptr);
 }
+
+TEST(AudioSource, UpdateAllAdvancesLiveSources) {
+  AudioSource a;
+  a.clip = AudioClip::Silent(1.0f);
+  a.Play();
+  {
+    AudioSource b;
+    b.clip = AudioClip::Silent(1.0f);
+    b.Play();
+    AudioSource::UpdateAll(0.25f);
+    EXPECT_NEAR(b.time(), 0.25f, 1e-5f);
+  }
+  AudioSource::UpdateAll(0.25f);  // b is gone; only a moves
+  EXPECT_NEAR(a.time(), 0.5f, 1e-5f);
+}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/render/Texture.h"
@@ -122,6 +123,34 @@ TEST(Texture, GreyAndLerpVariants) {
   EXPECT_NEAR(half.b, 0.5f, 0.01f);
   EXPECT_NEAR(half.a, 0.5f, 0.01f);
   EXPECT_EQ(Texture::Load("/no/such.png"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Runs only where there is a display (under xvfb-run, for instance): the same drawing shows
+// in a window and still reads back from the target.
+TEST(Renderer, WindowDrawsTheSameAsOffScreen) {
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr || *display == '\0') {
+    GTEST_SKIP() << "no display";
+  }
+  RenderSettings settings;
+  settings.width = 108;
+  settings.height = 192;
+  auto r = Renderer::Create(settings);
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(r->hasWindow());
+  r->Clear(Color::blue());
+  const Vector2 corners[4] = {{10, 20}, {30, 20}, {30, 60}, {10, 60}};
+  r->DrawQuad(nullptr, corners, Color::red(), Rect(0, 0, 1, 1));
+  const PixelImage image = r->Capture();
+  r->Present();
+  EXPECT_EQ(CountPixels(image, Color::red()), 20 * 40);
+  EXPECT_EQ(image.GetPixel(50, 100), Color::blue());
+  const Vector2 mid = r->WindowToTarget(0, 0);
+  EXPECT_GE(mid.x, -1.0f);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/app/Application.h"
 #include "engine/render/Material.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HitArea.h"
@@ -210,6 +211,28 @@ TEST_F(UiRaycast, InactiveAndDisabledAreSkipped) {
   img->enabled = true;
   img->sceneObject().SetActive(false);
   EXPECT_FALSE(UiSystem::Raycast({50, 50}).graphic);
+}
+
+}  // namespace
+
+namespace {
+
+class UiFrameLoop : public engine::testing::UiFixture {};
+
+TEST_F(UiFrameLoop, FramesDrawThroughTheMainRenderer) {
+  RenderSettings settings;
+  settings.width = 108;
+  settings.height = 192;
+  settings.headless = true;
+  std::unique_ptr<Renderer> main = UiSystem::Open(settings);
+  ASSERT_TRUE(main);
+  EXPECT_EQ(Renderer::Main(), main.get());
+  AddImage("red", canvasObject, 0, 0, 540, 960, Color::red());
+  Application::RunFrames(1);
+  EXPECT_EQ(Count(main->Capture(), Color::red()), 54 * 96);
+  main.reset();
+  EXPECT_EQ(Renderer::Main(), nullptr);
+  Application::RunFrames(1);  // no renderer: frames still run
 }
 
 }  // namespace
