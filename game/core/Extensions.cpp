@@ -3,7 +3,9 @@
 #include <mutex>
 #include <utility>
 
+#include "engine/anim/Animator.h"
 #include "engine/crypto/Aes.h"
+#include "engine/scene/SceneObject.h"
 
 namespace game {
 namespace {
@@ -52,6 +54,18 @@ engine::CryptoResult Extensions::DecryptWithAES(std::string_view base64) {
 void Extensions::ContentClear(std::string& builder) {
   builder.clear();
   builder.shrink_to_fit();
+}
+
+void Extensions::SetAnimationTrigger(engine::Animator& animator, std::string_view trigger) {
+  if (animator.sceneObject().activeInHierarchy()) {
+    animator.SetTrigger(trigger);
+  }
+}
+
+void Extensions::PlayAnimationState(engine::Animator& animator, std::string_view state) {
+  if (animator.sceneObject().activeInHierarchy()) {
+    animator.Play(state);
+  }
 }
 
 }  // namespace game

@@ -5,6 +5,10 @@
 
 #include "engine/crypto/CryptoResult.h"
 
+namespace engine {
+class Animator;
+}  // namespace engine
+
 namespace game {
 
 class Extensions {
@@ -18,6 +22,10 @@ class Extensions {
 
   // Empties a text builder and gives back its room.
   static void ContentClear(std::string& builder);
+
+  // Set a trigger or play a state only while the animator's object is active in the hierarchy.
+  static void SetAnimationTrigger(engine::Animator& animator, std::string_view trigger);
+  static void PlayAnimationState(engine::Animator& animator, std::string_view state);
 };
 
 }  // namespace game
