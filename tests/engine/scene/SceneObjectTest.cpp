@@ -28,6 +28,33 @@ TEST_F(SceneObjectTest, HooksRunInLifecycleOrder) {
   EXPECT_EQ(journal, (Journal{"a.OnDisable", "a.OnEnable", "a.OnDisable", "a.OnDestroy"}));
 }
 
+// Adds a probe to its own object in its first update.
+class Adder : public Component {
+ public:
+  std::vector<std::string>* journal = nullptr;
+
+ protected:
+  void OnUpdate() override {
+    if (sceneObject().componentCount() == 1) {
+      sceneObject().AddComponent<testing::Probe>(*journal, "added");
+    }
+  }
+};
+
+TEST_F(SceneObjectTest, ComponentAddedDuringUpdateStartsNextFrameAndStartsOnlyOnce) {
+  auto object = SceneObject::Create("A");
+  object->AddComponent<Adder>()->journal = &journal;
+  Application::StepFrame();
+  EXPECT_EQ(journal, (Journal{"added.OnCreate", "added.OnEnable"}));
+  Application::StepFrame();
+  object->SetActive(false);
+  object->SetActive(true);
+  Application::StepFrame();
+  EXPECT_EQ(journal, (Journal{"added.OnCreate", "added.OnEnable", "added.OnStart", "added.OnUpdate",
+                              "added.OnLateUpdate", "added.OnDisable", "added.OnEnable", "added.OnUpdate",
+                              "added.OnLateUpdate"}));
+}
+
 TEST_F(SceneObjectTest, InactiveParentHoldsBackChildrenAndDefersOnCreate) {
   auto parent = SceneObject::Create("Parent");
   parent->SetActive(false);
