@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include "engine/resources/AssetPaths.h"
-#include "engine/resources/ContentBundle.h"
 #include "game/core/DataManager.h"
+#include "game/core/EventAssetService.h"
 
 namespace {
 
@@ -35,27 +35,31 @@ class ColdRoots {
 // Money units, every asset of "main" and the first season, from files.
 void BM_DataManagerFullLoad(benchmark::State& state) {
   ColdRoots roots;
+  game::EventAssetService& assets = game::EventAssetService::Instance();
   for (auto _ : state) {
     state.PauseTiming();
     roots.Next();
+    assets.UnloadAll();
     state.ResumeTiming();
-    auto bundle = engine::ContentBundle::LoadFromFolder(engine::AssetPaths::StreamingAssetsFolder() / "main");
+    assets.LoadBundleSync("main");
     game::DataManager data;
-    if (!bundle || data.Initialize(*bundle) || data.LoadSeasonData(*bundle, false, 1)) {
+    if (data.Initialize() || data.LoadSeasonData(false, 1)) {
       state.SkipWithError("the shipped configuration does not load");
       break;
     }
     benchmark::DoNotOptimize(data.SeasonConfig());
   }
+  assets.UnloadAll();
 }
 BENCHMARK(BM_DataManagerFullLoad)->Unit(benchmark::kMillisecond);
 
 // The move to a new season: one season file read and indexed.
 void BM_DataManagerSeasonLoad(benchmark::State& state) {
   ColdRoots roots;
-  auto bundle = engine::ContentBundle::LoadFromFolder(engine::AssetPaths::StreamingAssetsFolder() / "main");
+  game::EventAssetService& assets = game::EventAssetService::Instance();
+  assets.LoadBundleSync("main");
   game::DataManager data;
-  if (!bundle || data.Initialize(*bundle)) {
+  if (data.Initialize()) {
     state.SkipWithError("the shipped configuration does not load");
     return;
   }
@@ -63,8 +67,9 @@ void BM_DataManagerSeasonLoad(benchmark::State& state) {
     state.PauseTiming();
     roots.Next();
     state.ResumeTiming();
-    benchmark::DoNotOptimize(data.LoadSeasonData(*bundle, false, 6));
+    benchmark::DoNotOptimize(data.LoadSeasonData(false, 6));
   }
+  assets.UnloadAll();
 }
 BENCHMARK(BM_DataManagerSeasonLoad)->Unit(benchmark::kMillisecond);
 

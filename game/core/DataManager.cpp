@@ -4,9 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StringFormat.h"
-#include "engine/resources/ContentBundle.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SettingsAssetJson.h"
+#include "game/core/EventAssetService.h"
 #include "game/online/backend/LumoConfigCache.h"
 
 TYCOON_SETTINGS_ASSET(game::MoneyUnits);
@@ -41,11 +41,14 @@ std::optional<ConfigLoadError> FromResources(const std::string& path, std::share
 }
 
 template <class T>
-std::optional<ConfigLoadError> FromBundle(engine::ContentBundle& bundle, const char* name, std::shared_ptr<const T>& out) {
+std::optional<ConfigLoadError> FromBundle(const char* name, std::shared_ptr<const T>& out) {
+  const EventAssetService& assets = EventAssetService::Instance();
   // Held strongly: records stay valid for their callers after the bundle is unloaded.
-  auto asset = bundle.LoadAsset<T>(name).lock();
+  auto asset = assets.GetAssetFromBundle<T>(name).lock();
   if (!asset) {
-    return Failed(name, "missing or unreadable in bundle \"" + bundle.name() + "\"");
+    const auto bundle = assets.currentEventBundle();
+    return Failed(name, bundle ? "missing or unreadable in bundle \"" + bundle->name() + "\""
+                               : "the content bundle is not loaded");
   }
   out = std::move(asset);
   return std::nullopt;
@@ -88,32 +91,32 @@ DataManager::LoadResult DataManager::LoadMoneyUnits() {
   return std::nullopt;
 }
 
-DataManager::LoadResult DataManager::LoadAssets(engine::ContentBundle& bundle) {
+DataManager::LoadResult DataManager::LoadAssets() {
   std::shared_ptr<const BusinessesWrapper> businesses;
   std::shared_ptr<const game::RewardPoolConfig> pools;
-  if (auto error = FromBundle(bundle, CharacterConfigFolder, _characterConfigs)) return error;
-  if (auto error = FromBundle(bundle, BusinessesConfigFolder, businesses)) return error;
+  if (auto error = FromBundle(CharacterConfigFolder, _characterConfigs)) return error;
+  if (auto error = FromBundle(BusinessesConfigFolder, businesses)) return error;
   if (auto error = CheckPriceTables(*businesses, BusinessesConfigFolder)) return error;
   _businessConfigs = std::move(businesses);
-  if (auto error = FromBundle(bundle, UpgradeCostConfig, _upgradeCostConfig)) return error;
+  if (auto error = FromBundle(UpgradeCostConfig, _upgradeCostConfig)) return error;
   _rewardPoolDictionary.clear();
   LastSeasonIndex = _upgradeCostConfig->seasonCount();
-  if (auto error = FromBundle(bundle, RewardPoolConfig, pools)) return error;
+  if (auto error = FromBundle(RewardPoolConfig, pools)) return error;
   _rewardPoolConfig = std::move(pools);
   for (const RewardPoolItemConfig& pool : _rewardPoolConfig->RewardPoolItemConfigs) {
     _rewardPoolDictionary[pool.PoolId] = &pool;
   }
-  if (auto error = FromBundle(bundle, StoreBoxConfig, _storeBoxConfig)) return error;
+  if (auto error = FromBundle(StoreBoxConfig, _storeBoxConfig)) return error;
   if (auto error = FromResources(BossFightConfig, _bossFightConfig)) return error;
-  if (auto error = FromBundle(bundle, SpecialDealConfig, _specialDealConfig)) return error;
-  if (auto error = FromBundle(bundle, TradeConfig, _tradeConfig)) return error;
-  if (auto error = FromBundle(bundle, CashRequirementConfig, _cashRequirementConfig)) return error;
+  if (auto error = FromBundle(SpecialDealConfig, _specialDealConfig)) return error;
+  if (auto error = FromBundle(TradeConfig, _tradeConfig)) return error;
+  if (auto error = FromBundle(CashRequirementConfig, _cashRequirementConfig)) return error;
   return std::nullopt;
 }
 
-DataManager::LoadResult DataManager::LoadSeasonData(engine::ContentBundle& bundle, bool isEventTown, int activeSeasonIndex) {
+DataManager::LoadResult DataManager::LoadSeasonData(bool isEventTown, int activeSeasonIndex) {
   std::shared_ptr<const game::SeasonConfig> season;
-  auto error = isEventTown ? FromBundle(bundle, SeasonAssetConfig, season)
+  auto error = isEventTown ? FromBundle(SeasonAssetConfig, season)
                            : FromResources(engine::Format(SeasonConfigPath, activeSeasonIndex), season);
   if (error) {
     return error;
@@ -146,21 +149,20 @@ DataManager::LoadResult DataManager::LoadSeasonData(engine::ContentBundle& bundl
   return std::nullopt;
 }
 
-DataManager::LoadResult DataManager::Initialize(engine::ContentBundle& bundle) {
+DataManager::LoadResult DataManager::Initialize() {
   if (auto error = LoadMoneyUnits()) {
     return error;
   }
-  return LoadAssets(bundle);
+  return LoadAssets();
 }
 
-DataManager::LoadResult DataManager::HandleContentChanged(engine::ContentBundle& bundle, bool isEventTown,
-                                                          int activeSeasonIndex) {
-  if (auto error = LoadAssets(bundle)) return error;
-  if (auto error = LoadSeasonData(bundle, isEventTown, activeSeasonIndex)) return error;
+DataManager::LoadResult DataManager::HandleContentChanged(bool isEventTown, int activeSeasonIndex) {
+  if (auto error = LoadAssets()) return error;
+  if (auto error = LoadSeasonData(isEventTown, activeSeasonIndex)) return error;
   if (isEventTown) {
     std::shared_ptr<const BusinessesWrapper> businesses;
-    if (auto error = FromBundle(bundle, EventRewardCharacterConfigFolder, _eventRewardCharacterConfigs)) return error;
-    if (auto error = FromBundle(bundle, EventRewardBusinessConfigFolder, businesses)) return error;
+    if (auto error = FromBundle(EventRewardCharacterConfigFolder, _eventRewardCharacterConfigs)) return error;
+    if (auto error = FromBundle(EventRewardBusinessConfigFolder, businesses)) return error;
     if (auto error = CheckPriceTables(*businesses, EventRewardBusinessConfigFolder)) return error;
     _eventRewardBusinessConfigs = std::move(businesses);
   }

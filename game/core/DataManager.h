@@ -22,10 +22,6 @@
 #include "game/core/config/StoreBoxConfig.h"
 #include "game/core/config/TradeConfig.h"
 
-namespace engine {
-class ContentBundle;
-}
-
 namespace game {
 
 struct LumoRemoteConfig;
@@ -62,13 +58,13 @@ class DataManager : public Singleton<DataManager> {
 
   // [Loads]
   LoadResult LoadMoneyUnits();
-  // The content-dependent configuration from the bundle of the town in play, and the boss fight.
-  LoadResult LoadAssets(engine::ContentBundle& bundle);
-  // The season in play: the event town's from its bundle, else the main town's season file.
-  LoadResult LoadSeasonData(engine::ContentBundle& bundle, bool isEventTown, int activeSeasonIndex);
-  LoadResult Initialize(engine::ContentBundle& bundle);
+  // The content-dependent configuration from the current content bundle, and the boss fight.
+  LoadResult LoadAssets();
+  // The season in play: the event town's from the current bundle, else the main town's season file.
+  LoadResult LoadSeasonData(bool isEventTown, int activeSeasonIndex);
+  LoadResult Initialize();
   // The town switch, after the content mode is set; the event town also brings its reward lists.
-  LoadResult HandleContentChanged(engine::ContentBundle& bundle, bool isEventTown, int activeSeasonIndex);
+  LoadResult HandleContentChanged(bool isEventTown, int activeSeasonIndex);
 
   // [Look-ups]
   const std::string& GetUnitAbbr(int unitPower) const;

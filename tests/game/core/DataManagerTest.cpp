@@ -7,7 +7,7 @@
 
 #include "engine/json/JsonRecord.h"
 #include "engine/resources/AssetPaths.h"
-#include "engine/resources/ContentBundle.h"
+#include "game/core/EventAssetService.h"
 #include "game/core/SingletonRegistry.h"
 #include "game/online/backend/LumoConfigCache.h"
 #include "tests/engine/resources/AssetFolder.h"
@@ -15,9 +15,17 @@
 namespace game {
 namespace {
 
-std::shared_ptr<engine::ContentBundle> ShippedBundle(const std::string& name) {
-  return engine::ContentBundle::LoadFromFolder(engine::AssetPaths::StreamingAssetsFolder() / name);
-}
+// The shipped content with a fresh bundle service; theme is the town in play.
+class ShippedTown : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SingletonRegistry::ResetAllForTests();
+    EventAssetService::Instance().SetContentThemeProvider([this] { return theme; });
+    EventAssetService::Instance().LoadBundleSync("main");
+  }
+  void TearDown() override { SingletonRegistry::ResetAllForTests(); }
+  int theme = 0;
+};
 
 TEST(DataManager, AnswersNoneBeforeTheFirstLoad) {
   const DataManager data;
@@ -34,12 +42,10 @@ TEST(DataManager, AnswersNoneBeforeTheFirstLoad) {
   EXPECT_EQ(data.BossFightMaxTouchFingerNum(), 10);
 }
 
-TEST(DataManager, LoadsTheShippedMainTown) {
-  const auto bundle = ShippedBundle("main");
-  ASSERT_TRUE(bundle);
+TEST_F(ShippedTown, LoadsTheMainTown) {
   DataManager data;
-  ASSERT_EQ(data.Initialize(*bundle), std::nullopt);
-  ASSERT_EQ(data.LoadSeasonData(*bundle, false, 2), std::nullopt);
+  ASSERT_EQ(data.Initialize(), std::nullopt);
+  ASSERT_EQ(data.LoadSeasonData(false, 2), std::nullopt);
   EXPECT_EQ(data.LastSeasonIndex, 6);
   EXPECT_EQ(data.GetUnitAbbr(1), "K");
   EXPECT_EQ(data.GetUnitAbbr(2), "M");
@@ -72,16 +78,16 @@ TEST(DataManager, LoadsTheShippedMainTown) {
   EXPECT_EQ(&data.BusinessConfigs(), &data.BusinessConfigs());
 }
 
-TEST(DataManager, TownSwitchReadsTheEventTownAndKeepsItsRewardListsOnReturn) {
-  const auto main = ShippedBundle("main");
-  auto event = ShippedBundle("event_1");
-  ASSERT_TRUE(main && event);
+TEST_F(ShippedTown, TownSwitchReadsTheEventTownAndKeepsItsRewardListsOnReturn) {
   DataManager data;
-  ASSERT_EQ(data.Initialize(*main), std::nullopt);
-  ASSERT_EQ(data.LoadSeasonData(*main, false, 1), std::nullopt);
+  ASSERT_EQ(data.Initialize(), std::nullopt);
+  ASSERT_EQ(data.LoadSeasonData(false, 1), std::nullopt);
   const int mainBusinesses = static_cast<int>(data.BusinessConfigs().size());
 
-  ASSERT_EQ(data.HandleContentChanged(*event, true, 3), std::nullopt);
+  EventAssetService::Instance().UnloadBundle("main");
+  EventAssetService::Instance().LoadBundleSync("event_1");
+  theme = 1;
+  ASSERT_EQ(data.HandleContentChanged(true, 3), std::nullopt);
   EXPECT_EQ(data.LastSeasonIndex, 1);
   EXPECT_EQ(data.SeasonConfig()->DisplayName(), "Donut Town");
   EXPECT_NE(static_cast<int>(data.BusinessConfigs().size()), mainBusinesses);
@@ -90,8 +96,10 @@ TEST(DataManager, TownSwitchReadsTheEventTownAndKeepsItsRewardListsOnReturn) {
   EXPECT_FALSE(data.CashRequirementInfos().empty());
   const int rewardBusiness = data.EventRewardBusinessConfigs()->front().Id();
 
-  event->Unload();
-  ASSERT_EQ(data.HandleContentChanged(*main, false, 1), std::nullopt);
+  EventAssetService::Instance().UnloadBundle("event_1");
+  EventAssetService::Instance().LoadBundleSync("main");
+  theme = 0;
+  ASSERT_EQ(data.HandleContentChanged(false, 1), std::nullopt);
   EXPECT_EQ(data.SeasonConfig()->ID, 1);
   EXPECT_EQ(static_cast<int>(data.BusinessConfigs().size()), mainBusinesses);
   ASSERT_NE(data.EventRewardBusinessConfigs(), nullptr);
@@ -102,6 +110,7 @@ TEST(DataManager, TownSwitchReadsTheEventTownAndKeepsItsRewardListsOnReturn) {
 class SmallTown : public ::testing::Test {
  protected:
   void SetUp() override {
+    SingletonRegistry::ResetAllForTests();  // the bundle service reads the new assets root
     assets.Write("Resources/GameData/Units.json", R"({"Units":[{"unit":1,"abbr":"K"},{"unit":2,"abbr":"M"},{"unit":1,"abbr":"k"}]})");
     assets.Write("Resources/GameData/Config/BossFightConfig.json", R"({"_bossFightStageInfos":[{"_totalDamage":5,"_rewardNum":1}]})");
     assets.Write("Resources/GameData/Season/1/SeasonConfig.json", R"({"ID":1,
@@ -134,18 +143,25 @@ class SmallTown : public ::testing::Test {
     assets.Write("StreamingAssets/" + name + "/manifest.json", engine::json::Dump(manifest));
   }
 
-  std::shared_ptr<engine::ContentBundle> Load(const std::string& name) {
-    return engine::ContentBundle::LoadFromFolder(assets.Bundle(name));
+  void TearDown() override { SingletonRegistry::ResetAllForTests(); }
+
+  // Makes that bundle the current one.
+  void Load(const std::string& name) {
+    EventAssetService& service = EventAssetService::Instance();
+    service.UnloadAll();
+    service.LoadBundleSync(name);
+    const int theme = name == "main" ? 0 : 9;
+    service.SetContentThemeProvider([theme] { return theme; });
   }
 
   AssetFolder assets;
 };
 
 TEST_F(SmallTown, IndexesTheSeasonByTheRulesOfItsLists) {
-  auto bundle = Load("main");
+  Load("main");
   DataManager data;
-  ASSERT_EQ(data.Initialize(*bundle), std::nullopt);
-  ASSERT_EQ(data.LoadSeasonData(*bundle, false, 1), std::nullopt);
+  ASSERT_EQ(data.Initialize(), std::nullopt);
+  ASSERT_EQ(data.LoadSeasonData(false, 1), std::nullopt);
   EXPECT_EQ(data.LastSeasonIndex, 3);
   EXPECT_EQ(data.GetUnitAbbr(1), "k");  // the later unit row wins
   // Entries sharing an award id come back together, in asset order.
@@ -169,22 +185,31 @@ TEST_F(SmallTown, IndexesTheSeasonByTheRulesOfItsLists) {
 }
 
 TEST_F(SmallTown, MissingAssetStopsTheLoadNamingIt) {
-  Bundle("broken", {{"CharacterWrapper.asset", R"({"_characterConfigs":[]})"}});
-  auto broken = Load("broken");
+  Bundle("event_9", {{"CharacterWrapper.asset", R"({"_characterConfigs":[]})"}});
+  Load("event_9");
   DataManager data;
-  const auto error = data.LoadAssets(*broken);
+  const auto error = data.LoadAssets();
   ASSERT_TRUE(error);
   EXPECT_EQ(error->asset, "BusinessesWrapper.asset");
   EXPECT_NE(error->Message().find("\"BusinessesWrapper.asset\""), std::string::npos);
   EXPECT_FALSE(assets.logged.empty());
 
-  auto bundle = Load("main");
-  const auto season = data.LoadSeasonData(*bundle, false, 4);
+  EXPECT_NE(error->reason.find("\"event_9\""), std::string::npos);
+  Load("main");
+  const auto season = data.LoadSeasonData(false, 4);
   ASSERT_TRUE(season);
   EXPECT_EQ(season->asset, "GameData/Season/4/SeasonConfig");
-  const auto eventSeason = data.LoadSeasonData(*bundle, true, 1);
+  const auto eventSeason = data.LoadSeasonData(true, 1);
   ASSERT_TRUE(eventSeason);
   EXPECT_EQ(eventSeason->asset, "SeasonConfig.asset");
+}
+
+TEST_F(SmallTown, UnloadedBundleStopsTheLoad) {
+  DataManager data;
+  const auto error = data.LoadAssets();
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->asset, "CharacterWrapper.asset");
+  EXPECT_EQ(error->reason, "the content bundle is not loaded");
 }
 
 TEST_F(SmallTown, UnreadableMoneyUnitsStopTheLoad) {
@@ -197,9 +222,9 @@ TEST_F(SmallTown, UnreadableMoneyUnitsStopTheLoad) {
 
 TEST_F(SmallTown, EmptyPriceTableIsAContentError) {
   assets.Write("StreamingAssets/main/BusinessesWrapper.asset", R"({"_businessConfigs":[{"ID":1},{"ID":2}]})");
-  auto bundle = Load("main");
+  Load("main");
   DataManager data;
-  const auto error = data.LoadAssets(*bundle);
+  const auto error = data.LoadAssets();
   ASSERT_TRUE(error);
   EXPECT_EQ(error->asset, "BusinessesWrapper.asset");
   EXPECT_NE(error->reason.find("business 1"), std::string::npos);
