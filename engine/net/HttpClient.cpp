@@ -109,6 +109,9 @@ struct HttpClient::Impl {
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.requestTimeout.count()));
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings.connectTimeout.count()));
+    // Web requests only: a configured domain can never make this read files or other schemes.
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     // Loopback traffic never goes through a proxy named in the environment.
     curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     if (request.Method() == "POST") {
@@ -172,9 +175,13 @@ struct HttpClient::Impl {
       return;
     }
     if (result == CURLE_OPERATION_TIMEDOUT) {
+      // A reused connection reports no connect time, but its request went out.
       curl_off_t connectTime = 0;
+      long requestBytes = 0;
       curl_easy_getinfo(transfer.easy, CURLINFO_CONNECT_TIME_T, &connectTime);
-      transfer.outcome = connectTime == 0 ? HttpRequestState::ConnectionTimedOut : HttpRequestState::TimedOut;
+      curl_easy_getinfo(transfer.easy, CURLINFO_REQUEST_SIZE, &requestBytes);
+      const bool connected = connectTime > 0 || requestBytes > 0;
+      transfer.outcome = connected ? HttpRequestState::TimedOut : HttpRequestState::ConnectionTimedOut;
       return;
     }
     transfer.outcome = HttpRequestState::Error;

@@ -133,6 +133,31 @@ TEST(HttpClient, SilentServerGivesProcessingTimeOut) {
   EXPECT_EQ(outcome.status, 0);
 }
 
+TEST(HttpClient, SilenceOnAReusedConnectionIsStillAProcessingTimeOut) {
+  tests::LoopbackServer server;
+  server.SetKeepAlive(true);
+  HttpClient client({3, 300ms, 2000ms});
+  Outcome first;
+  client.Send(MakeRequest("GET", server.Url("/1"), first));
+  ASSERT_TRUE(PumpUntil(client, &server, [&] { return first.completed; }));
+  ASSERT_EQ(first.state, HttpRequestState::Finished);
+  server.SetHolding(true);
+  Outcome second;
+  client.Send(MakeRequest("GET", server.Url("/2"), second));
+  ASSERT_TRUE(PumpUntil(client, &server, [&] { return second.completed; }));
+  EXPECT_EQ(server.Requests().size(), 2u);
+  EXPECT_EQ(second.state, HttpRequestState::TimedOut);
+}
+
+TEST(HttpClient, OnlyHttpUrlsAreFetched) {
+  HttpClient client;
+  Outcome outcome;
+  client.Send(MakeRequest("GET", "file:///etc/hostname", outcome));
+  ASSERT_TRUE(PumpUntil(client, nullptr, [&] { return outcome.completed; }));
+  EXPECT_EQ(outcome.state, HttpRequestState::Error);
+  EXPECT_TRUE(outcome.text.empty());
+}
+
 TEST(HttpClient, UnansweredConnectGivesConnectionTimeOut) {
   tests::FullBacklogListener listener;
   HttpClient client({3, 2000ms, 300ms});

@@ -58,6 +58,8 @@ class LoopbackServer {
   }
   // While holding, requests are read but not answered (the connection stays open).
   void SetHolding(bool holding) { holding_ = holding; }
+  // Keeps connections open after an answer, so the client may send its next request on one.
+  void SetKeepAlive(bool keepAlive) { keepAlive_ = keepAlive; }
 
   void Poll() {
     for (;;) {
@@ -132,6 +134,7 @@ class LoopbackServer {
       return;
     }
     request.body = connection.data.substr(headerEnd + 4, contentLength);
+    connection.data.erase(0, headerEnd + 4 + contentLength);
     received_.push_back(std::move(request));
     connection.complete = true;
   }
@@ -139,8 +142,12 @@ class LoopbackServer {
   void Answer(Connection& connection) {
     const std::string reply = "HTTP/1.1 " + std::to_string(status_) + " " + reason_ +
                               "\r\nContent-Length: " + std::to_string(body_.size()) +
-                              "\r\nConnection: close\r\n\r\n" + body_;
+                              (keepAlive_ ? "\r\n\r\n" : "\r\nConnection: close\r\n\r\n") + body_;
     send(connection.fd, reply.data(), reply.size(), MSG_NOSIGNAL);
+    if (keepAlive_) {
+      connection.complete = false;
+      return;
+    }
     close(connection.fd);
     connection.fd = -1;
   }
@@ -151,6 +158,7 @@ class LoopbackServer {
   std::string reason_ = "OK";
   std::string body_;
   bool holding_ = false;
+  bool keepAlive_ = false;
   std::vector<Connection> connections_;
   std::vector<Received> received_;
 };
