@@ -79,7 +79,7 @@ std::string NewUserId(const std::string& appName) {
 }  // namespace
 
 DevServer::DevServer(DevServerConfig config, DevDatabase& database)
-    : config_(std::move(config)), database_(database) {
+    : config_(std::move(config)), database_(database), analytics_(config_.analyticsKey) {
   AddRoutes();
 }
 
@@ -134,6 +134,9 @@ void DevServer::AddRoutes() {
   server_.set_logger([](const Request& request, const Response& response) {
     std::fprintf(stderr, "devserver: %s %s %d\n", request.method.c_str(), request.path.c_str(), response.status);
   });
+
+  // The analytics channels are not signed: they carry their own encryption.
+  analytics_.Add(server_);
 
   // [Users]
   post(R"(/user/bind_sns_account_upload_user_data/([^/]*))", [this](const Request& q, Response& r) { Bind(q, r); });

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "AnalyticsRoutes.h"
 #include "DevDatabase.h"
 #include "DevServerConfig.h"
 #include "game/online/backend/EventCurrentEventInfo.h"
@@ -50,6 +51,7 @@ class DevServer {
   DevServerConfig config_;
   DevDatabase& database_;
   httplib::Server server_;
+  AnalyticsRoutes analytics_;
 };
 
 }  // namespace devserver

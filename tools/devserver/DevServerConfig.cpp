@@ -62,6 +62,7 @@ bool DevServerConfig::Load(const std::string& path, DevServerConfig& config, std
   config.purchaseSecPrefix = app.PurchaseSecPrefix;
   config.appName = app.AppName;
   config.socialTokenSecret = file.SocialTokenSecret;
+  config.analyticsKey = app.KoEventKey;
   return true;
 }
 

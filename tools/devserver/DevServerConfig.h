@@ -14,6 +14,7 @@ struct DevServerConfig {
   std::string purchaseSecPrefix;
   std::string appName;
   std::string socialTokenSecret;
+  std::string analyticsKey;  // the game's analytics batch key
   engine::json::Json remoteConfig;  // served as it stands
   engine::json::Json events;        // list of {"event": record, "starts_hours_ago": h, "lasts_hours": h}
 
