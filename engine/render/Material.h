@@ -17,6 +17,8 @@ namespace engine {
 //   "UI/Gradient"   tinted from "_1stColor" at the top to "_2ndColor" at the bottom
 //   "UI/WallFloor"  filled with "_Color" and ruled into "_tileNum" tiles by lines of
 //                   "_LineColor", "_Thickness" pixels wide
+//   "UI/TextShadow" a label with a copy in "_ShadowColor" behind it, "_ShadowOffset" pixels
+//                   right and down (labels only; "UI/Grey" greys a label's colours too)
 // Unknown shaders draw like "UI/Default". Properties a shader does not read are kept.
 class Material {
  public:
@@ -25,6 +27,7 @@ class Material {
   static constexpr const char* kColorLerp = "UI/ColorLerp";
   static constexpr const char* kGradient = "UI/Gradient";
   static constexpr const char* kWallFloor = "UI/WallFloor";
+  static constexpr const char* kTextShadow = "UI/TextShadow";
 
   Material(std::string name, std::string shader) : name_(std::move(name)), shader_(std::move(shader)) {}
 

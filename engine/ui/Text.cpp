@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/render/Material.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -36,7 +37,17 @@ void Text::Draw(const UiDrawContext& ctx) {
     return;
   }
   layout();
-  block_.Draw(ctx.renderer, ctx.localToDevice, rt->rect(), color.WithAlpha(color.a * ctx.alpha));
+  Color tint = color.WithAlpha(color.a * ctx.alpha);
+  const Rect r = rt->rect();
+  if (material && material->shader() == Material::kTextShadow) {
+    const float offset = material->GetFloat("_ShadowOffset", 2.0f);
+    const Color shadow = material->GetColor("_ShadowColor", Color::black());
+    block_.Draw(ctx.renderer, ctx.localToDevice, Rect(r.x + offset, r.y - offset, r.width, r.height),
+                shadow.WithAlpha(shadow.a * tint.a));
+  } else if (material && material->shader() == Material::kGrey) {
+    tint = tint.Greyscale();
+  }
+  block_.Draw(ctx.renderer, ctx.localToDevice, r, tint);
 }
 
 }  // namespace engine

@@ -161,6 +161,40 @@ TEST_F(UiRender, TextDrawsInsideItsRect) {
   EXPECT_EQ(outside, 0);
 }
 
+TEST_F(UiRender, TextShadowMaterialDrawsAnOffsetCopy) {
+  Ref<SceneObject> o = SceneObject::Create("label", canvasObject);
+  Ref<RectTransform> rt = RectTransform::Of(*o);
+  rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
+  rt->anchoredPosition = {100, 100};
+  rt->sizeDelta = {800, 400};
+  Ref<Text> text = o->AddComponent<Text>();
+  text->fontSize = 300;
+  text->text = "I";
+  text->color = Color::white();
+  auto shadow = std::make_shared<Material>("shadow", Material::kTextShadow);
+  shadow->SetColor("_ShadowColor", Color::red());
+  shadow->SetFloat("_ShadowOffset", 60.0f);  // six device pixels
+  text->material = shadow;
+  const PixelImage image = Draw();
+  int red = 0, white = 0;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const Color c = image.GetPixel(x, y);
+      red += c.r > 0.9f && c.g < 0.1f ? 1 : 0;
+      white += c.r > 0.9f && c.g > 0.9f ? 1 : 0;
+    }
+  }
+  EXPECT_GT(red, 10);
+  EXPECT_GT(white, 10);
+  text->material = std::make_shared<Material>("grey", Material::kGrey);
+  text->color = Color::red();
+  const PixelImage grey = Draw();
+  int greyPixels = 0;
+  for (int y = 0; y < grey.height; ++y)
+    for (int x = 0; x < grey.width; ++x) greyPixels += grey.GetPixel(x, y).r > 0.2f && grey.GetPixel(x, y).g > 0.2f ? 1 : 0;
+  EXPECT_GT(greyPixels, 10);
+}
+
 class UiRaycast : public engine::testing::UiFixture {};
 
 TEST_F(UiRaycast, TopMostTargetFirstAndGroupsGate) {
