@@ -5,6 +5,8 @@
 #include "UiFixture.h"
 #include "engine/app/Application.h"
 #include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HitArea.h"
 #include "engine/ui/RectMask.h"
@@ -14,7 +16,18 @@ using namespace engine;
 
 namespace {
 
-class UiRender : public engine::testing::UiFixture {};
+class UiRender : public engine::testing::UiFixture {
+ protected:
+  // A label over screen (100, 100)..(900, 500): device x 10..90, y 142..182.
+  Ref<Text> AddLabel() {
+    Ref<SceneObject> o = SceneObject::Create("label", canvasObject);
+    Ref<RectTransform> rt = RectTransform::Of(*o);
+    rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
+    rt->anchoredPosition = {100, 100};
+    rt->sizeDelta = {800, 400};
+    return o->AddComponent<Text>();
+  }
+};
 
 TEST_F(UiRender, ImageAtAnchoredRectCoversExactlyItsPixels) {
   // Screen (100, 200)..(300, 300) is device x 10..30 and y (192 - 30)..(192 - 20).
@@ -53,6 +66,26 @@ TEST_F(UiRender, FilledImagesCoverTheirShare) {
   EXPECT_EQ(Count(image, Color::green(), 60, 152, 100, 162), 40 * 10);  // the top quarter
   EXPECT_NEAR(Count(image, Color::blue()), 20 * 20, 4);
   EXPECT_NEAR(Count(image, Color::blue(), 20, 52, 40, 72), 20 * 20, 4);  // device top-right quadrant
+}
+
+TEST_F(UiRender, SlicedKeepsBordersAndTiledRepeats) {
+  // A 60 px sprite: a 20 px red frame round a green middle.
+  PixelImage pixels(60, 60, Color::red());
+  pixels.FillRect(20, 20, 20, 20, Color::green());
+  auto sprite = Sprite::FromTexture(std::make_shared<Texture>(pixels));
+  sprite->borderLeft = sprite->borderRight = sprite->borderTop = sprite->borderBottom = 20;
+  Ref<Image> sliced = AddImage("sliced", canvasObject, 0, 0, 600, 300, Color::white());
+  sliced->sprite = sprite;
+  sliced->type = Image::Type::Sliced;
+  PixelImage image = Draw();
+  // 2 device pixels of frame on every side, the rest stretched middle.
+  EXPECT_EQ(Count(image, Color::green()), 56 * 26);
+  EXPECT_EQ(Count(image, Color::red()), 60 * 30 - 56 * 26);
+  sliced->type = Image::Type::Simple;  // stretched whole: a third of each side is frame
+  EXPECT_EQ(Count(Draw(), Color::green()), 20 * 10);
+  sliced->type = Image::Type::Tiled;  // 60 px tiles across 600 x 300: 10 x 5 green squares
+  sliced->rectTransform()->sizeDelta = {600, 300};
+  EXPECT_EQ(Count(Draw(), Color::green()), 10 * 5 * 2 * 2);
 }
 
 TEST_F(UiRender, SortingLayerThenOrderThenHierarchy) {
@@ -139,12 +172,7 @@ TEST_F(UiRender, MaterialsGreyGradientLerpAndWallFloor) {
 }
 
 TEST_F(UiRender, TextDrawsInsideItsRect) {
-  Ref<SceneObject> o = SceneObject::Create("label", canvasObject);
-  Ref<RectTransform> rt = RectTransform::Of(*o);
-  rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
-  rt->anchoredPosition = {100, 100};
-  rt->sizeDelta = {800, 400};
-  Ref<Text> text = o->AddComponent<Text>();
+  Ref<Text> text = AddLabel();
   text->fontSize = 200;
   text->text = "Hello";
   text->alignment = TextAnchor::MiddleCenter;
@@ -162,12 +190,7 @@ TEST_F(UiRender, TextDrawsInsideItsRect) {
 }
 
 TEST_F(UiRender, TextShadowMaterialDrawsAnOffsetCopy) {
-  Ref<SceneObject> o = SceneObject::Create("label", canvasObject);
-  Ref<RectTransform> rt = RectTransform::Of(*o);
-  rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
-  rt->anchoredPosition = {100, 100};
-  rt->sizeDelta = {800, 400};
-  Ref<Text> text = o->AddComponent<Text>();
+  Ref<Text> text = AddLabel();
   text->fontSize = 300;
   text->text = "I";
   text->color = Color::white();
