@@ -43,6 +43,7 @@ struct State {
   bool blocks = true;
   std::optional<Rect> clip;
   Matrix4x4 worldToScreen;
+  Matrix4x4 parentToWorld;
 };
 
 Matrix4x4 WorldToScreenOf(const Canvas& canvas) {
@@ -60,6 +61,8 @@ class Collector {
     if (!object.activeInHierarchy()) {
       return;
     }
+    const Transform* transform = Transform::Find(object);
+    const Matrix4x4 localToWorld = transform ? state.parentToWorld * transform->localMatrix() : state.parentToWorld;
     for (std::size_t i = 0; i < object.componentCount(); ++i) {
       Component* c = object.GetComponentAt(i).Get();
       if (c == nullptr || !c->isActive()) {
@@ -89,15 +92,16 @@ class Collector {
         }
       } else if (auto* graphic = dynamic_cast<Graphic*>(c); graphic && graphic->enabled && state.unit >= 0) {
         units[static_cast<std::size_t>(state.unit)].items.push_back(
-            {graphic, nullptr, state.alpha, state.interactable, state.blocks, state.clip, state.worldToScreen});
+            {graphic, nullptr, state.alpha, state.interactable, state.blocks, state.clip, state.worldToScreen, localToWorld});
       } else if (auto* sorted = dynamic_cast<SortedRenderer*>(c); sorted && sorted->enabled) {
         const Camera* cam = Camera::main();
         const int unit = NewUnit(SortingLayers::Rank(sorted->sortingLayerName), sorted->sortingOrder);
         units[static_cast<std::size_t>(unit)].items.push_back(
             {nullptr, sorted, state.alpha, state.interactable, false, state.clip,
-             cam ? cam->worldToScreenMatrix() : Camera::DefaultWorldToScreen()});
+             cam ? cam->worldToScreenMatrix() : Camera::DefaultWorldToScreen(), localToWorld});
       }
     }
+    state.parentToWorld = localToWorld;
     for (std::size_t i = 0; i < object.childCount(); ++i) {
       if (Ref<SceneObject> child = object.GetChild(i)) {
         Visit(*child, state);
@@ -162,7 +166,7 @@ std::unique_ptr<Renderer> UiSystem::Open(const RenderSettings& settings) {
 
 std::vector<UiSystem::DrawItem> UiSystem::Collect() {
   Collector collector;
-  const State top{-1, 1.0f, true, true, std::nullopt, Camera::DefaultWorldToScreen()};
+  const State top{-1, 1.0f, true, true, std::nullopt, Camera::DefaultWorldToScreen(), Matrix4x4::identity()};
   auto visitScene = [&](const Scene& scene) {
     for (std::size_t i = 0; i < scene.rootCount(); ++i) {
       if (Ref<SceneObject> root = scene.GetRoot(i)) {
@@ -222,9 +226,7 @@ void UiSystem::Render(Renderer& renderer, const Color& clearColor) {
       }
     }
     if (item.graphic) {
-      const Transform* t = Transform::Find(item.graphic->sceneObject());
-      const Matrix4x4 local = t ? t->localToWorldMatrix() : Matrix4x4::identity();
-      UiDrawContext ctx{renderer, toDevice * item.worldToScreen * local, item.alpha};
+      UiDrawContext ctx{renderer, toDevice * item.worldToScreen * item.localToWorld, item.alpha};
       item.graphic->Draw(ctx);
     } else if (item.sorted) {
       item.sorted->Render(renderer, toDevice * item.worldToScreen, item.alpha);
@@ -244,8 +246,7 @@ std::vector<RaycastHit> UiSystem::RaycastAll(Vector2 screen) {
     if (item.clip && !item.clip->Contains(screen)) {
       continue;
     }
-    const Transform* t = Transform::Find(item.graphic->sceneObject());
-    const Matrix4x4 toScreen = item.worldToScreen * (t ? t->localToWorldMatrix() : Matrix4x4::identity());
+    const Matrix4x4 toScreen = item.worldToScreen * item.localToWorld;
     if (std::fabs(toScreen.Determinant3x3()) < 1e-12f) {
       continue;  // scaled to nothing: nothing to hit
     }

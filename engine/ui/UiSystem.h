@@ -38,6 +38,7 @@ class UiSystem {
     bool blocksRaycasts = true;
     std::optional<Rect> clip;  // screen pixels, y up
     Matrix4x4 worldToScreen;
+    Matrix4x4 localToWorld;  // of the graphic, found on the way down the tree
   };
 
   // Adds the frame hooks once: SDL and scripted input dispatched in Input, tweens and audio
