@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/resources/TextAsset.h"
@@ -60,7 +61,11 @@ const AssetLoaders::Loader* AssetLoaders::Find(std::type_index type) {
 }
 
 const AssetLoaders::Loader* AssetLoaders::Missing(std::type_index type) {
-  Log::Error("[Resources] no asset loader is registered for " + TypeName(type));
+  // Once per type: lazy references ask at every use.
+  static std::unordered_set<std::type_index> reported;
+  if (reported.insert(type).second) {
+    Log::Error("[Resources] no asset loader is registered for " + TypeName(type));
+  }
   return nullptr;
 }
 

@@ -95,6 +95,7 @@ TEST(Resources, TypeWithoutLoaderIsNoneWithALogLine) {
   AssetFolder assets;
   assets.Write("Resources/thing.json", "{}");
   EXPECT_FALSE(engine::Resources::Load<Unloadable>("thing"));
+  EXPECT_FALSE(engine::Resources::Load<Unloadable>("thing"));
   ASSERT_EQ(assets.logged.size(), 1u);
   EXPECT_NE(assets.logged[0].find("Unloadable"), std::string::npos);
 }
