@@ -15,11 +15,6 @@ AppsFlyerDataManager::AppsFlyerDataManager(engine::KeyValueStore& store) : mStor
   conversionInfo = AppsFlyerConversionInfo::FromConversionJson(saved);
 }
 
-AppsFlyerDataManager& AppsFlyerDataManager::Instance() {
-  static AppsFlyerDataManager manager(engine::KeyValueStore::Default());
-  return manager;
-}
-
 void AppsFlyerDataManager::onConversionDataReceived(const std::string& conversionJson) {
   engine::Log::Info("Did Received Apps Flyer Data: " + conversionJson);
   if (conversionJson.empty()) {

@@ -4,18 +4,20 @@
 
 #include "engine/core/Event.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/core/Singleton.h"
 #include "game/online/AppsFlyerConversionInfo.h"
 
 namespace game {
 
 // Keeps the attribution data the attribution service delivers, across launches; the sign-in
 // request reads it.
-class AppsFlyerDataManager {
+class AppsFlyerDataManager : public Singleton<AppsFlyerDataManager> {
  public:
   using UserChannelDidConfirmed = engine::Event<>;
 
+  // The game's: the conversion kept in the device store.
+  AppsFlyerDataManager() : AppsFlyerDataManager(engine::KeyValueStore::Default()) {}
   explicit AppsFlyerDataManager(engine::KeyValueStore& store);
-  static AppsFlyerDataManager& Instance();
 
   const std::string& UserCategory() const { return conversionInfo.UserCategory; }
   const std::string& AFChannel() const { return conversionInfo.AFChannel; }

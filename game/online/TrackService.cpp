@@ -73,12 +73,10 @@ bool Contains(const std::array<int, N>& list, int value) {
 
 TrackService::TrackService(Services services) : mServices(services) {}
 
-TrackService& TrackService::Instance() {
-  static TrackService service({engine::KeyValueStore::Default(), KoEventSystem::KoEventTracker::Instance(),
-                               platform::AttributionSdk::Instance(), platform::AnalyticsSdk::Instance(),
-                               platform::SocialAppEvents::Instance()});
-  return service;
-}
+TrackService::TrackService()
+    : TrackService(Services{engine::KeyValueStore::Default(), KoEventSystem::KoEventTracker::Instance(),
+                            platform::AttributionSdk::Instance(), platform::AnalyticsSdk::Instance(),
+                            platform::SocialAppEvents::Instance()}) {}
 
 void TrackService::Setup(const TrackSetupInfo& info) {
   mBundleId = info.bundleId;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/Singleton.h"
 #include "game/online/ITrackConfig.h"
 #include "game/online/PurchasedProductInfo.h"
 #include "game/online/TrackSetupInfo.h"
@@ -32,7 +33,7 @@ class KoEventTracker;
 // The analytics facade every service calls. It fans each report out to the analytics and
 // attribution services, the social app events, the makers' event system and, while event
 // logging is on, the tracking console; lifetime milestones are counted in the device store.
-class TrackService : public ITrackConfig {
+class TrackService : public Singleton<TrackService>, public ITrackConfig {
  public:
   struct Services {
     engine::KeyValueStore& store;
@@ -42,8 +43,9 @@ class TrackService : public ITrackConfig {
     platform::SocialAppEvents& social;
   };
 
+  // The game's: the device store, the event system and the platform's services.
+  TrackService();
   explicit TrackService(Services services);
-  static TrackService& Instance();
 
   // At the game manager's start, before the sign-in: user group, event system, analytics.
   void Setup(const TrackSetupInfo& info);

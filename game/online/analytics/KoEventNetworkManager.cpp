@@ -54,11 +54,6 @@ KoEventNetworkManager::KoEventNetworkManager() : mClient(Limits()) {
   _HttpHeaders["Content-Type"] = "application/json";
 }
 
-KoEventNetworkManager& KoEventNetworkManager::Instance() {
-  static KoEventNetworkManager manager;  // initialised once, under the runtime's lock
-  return manager;
-}
-
 std::string KoEventNetworkManager::Post(const std::string& uri, const std::string& body, OnSuccess onSuccess,
                                         OnFail onFail) {
   // A counter, not the clock: two posts in the same millisecond must not share an id.

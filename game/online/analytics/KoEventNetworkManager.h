@@ -7,20 +7,19 @@
 #include <string>
 
 #include "engine/net/HttpClient.h"
+#include "game/core/Singleton.h"
 #include "game/online/analytics/NetworkError.h"
 
 namespace game::KoEventSystem {
 
 // Posts analytics batches over its own HTTP client (five connections per host, 30 s request
 // and 10 s connect time-outs). Completions run on the main thread from the client's Update.
-class KoEventNetworkManager {
+class KoEventNetworkManager : public Singleton<KoEventNetworkManager> {
  public:
   using OnSuccess = std::function<void(const std::string& text)>;
   using OnFail = std::function<void(const NetworkError& error)>;
 
   KoEventNetworkManager();
-  // The one manager of the game, created on first use.
-  static KoEventNetworkManager& Instance();
 
   // Returns the request's id, unique in the process.
   std::string Post(const std::string& uri, const std::string& body, OnSuccess onSuccess, OnFail onFail);

@@ -27,10 +27,8 @@ KoEventHost DeviceHost() {
 
 }  // namespace
 
-KoEventTracker& KoEventTracker::Instance() {
-  static KoEventTracker tracker(DeviceHost(), KoEventChannelSender::CreateAll(KoEventNetworkManager::Instance()));
-  return tracker;
-}
+KoEventTracker::KoEventTracker()
+    : KoEventTracker(DeviceHost(), KoEventChannelSender::CreateAll(KoEventNetworkManager::Instance())) {}
 
 DateTime KoEventTracker::UtcNow() {
   using namespace std::chrono;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "game/core/Singleton.h"
 #include "game/online/analytics/KoAdSDKInternalEventHandler.h"
 #include "game/online/analytics/KoBehaviorEventHandler.h"
 #include "game/online/analytics/KoEventBaseData.h"
@@ -17,11 +18,11 @@ namespace game::KoEventSystem {
 
 // Entry of the event system. Every track operation does nothing until the common data is
 // configured; the ad SDK's ones also wait for the ad SDK to switch its channel on.
-class KoEventTracker {
+class KoEventTracker : public Singleton<KoEventTracker> {
  public:
+  // The game's tracker: the device's reachability and store, the channels over the HTTP manager.
+  KoEventTracker();
   KoEventTracker(KoEventHost host, KoEventChannelSenders senders);
-  // The game's tracker: the device's clocks and store, the channels over the HTTP manager.
-  static KoEventTracker& Instance();
   ~KoEventTracker();
   KoEventTracker(const KoEventTracker&) = delete;
   KoEventTracker& operator=(const KoEventTracker&) = delete;

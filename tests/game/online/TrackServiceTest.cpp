@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/app/AppConfig.h"
+#include "game/core/SingletonRegistry.h"
 #include "game/online/backend/LumoAPIBaseHelper.h"
 #include "game/online/backend/LumoDeviceCommonInfoFetcher.h"
 #include "game/online/backend/NetworkManager.h"
@@ -301,6 +302,17 @@ TEST_F(TrackServiceTest, SeasonMoveReportsTheChapterPartyAndTheNewChapter) {
             (std::vector<std::string>{"Event complete_chapters {main=chapter4-party}", "FinishLevel chapter4-party",
                                       "StartLevel chapter5-1"}));
   EXPECT_EQ(AttributionEvents(), std::vector<std::string>{"unlock_chapter5"});
+}
+
+TEST(TrackServiceStatic, GameInstanceStartsOnTheDefaultServices) {
+  platform::testing::TempDataFolder folder;
+  KoEventSystem::testing::FakeDevice device;  // a clean engine for the scheduler object
+  TrackService::Instance().Setup(TrackSetupInfo{});
+  EXPECT_NE(KoEventTracker::Instance().CommonData(), nullptr);
+  EXPECT_TRUE(KoEventTracker::Instance().Scheduler());
+  SingletonRegistry::ResetAllForTests();
+  EXPECT_EQ(KoEventTracker::Instance().CommonData(), nullptr);
+  SingletonRegistry::ResetAllForTests();
 }
 
 TEST(TrackServiceStatic, KeysOfTheBuildHaveTheirShapes) {
