@@ -84,11 +84,12 @@ void KoEventsSendController<T>::SavePendingEvents() {
 
 template <class T>
 void KoEventsSendController<T>::SendCurrentEvents(bool saveBeforeSending) {
+  // Batches on the way are stored too: the app may never come back to hear their answer.
+  if (saveBeforeSending && !(mBatchedEventsModel.events.empty() && mEventsInSending.empty())) {
+    SavePendingEvents();
+  }
   if (mBatchedEventsModel.events.empty()) {
     return;
-  }
-  if (saveBeforeSending) {
-    SavePendingEvents();
   }
   const KoEventHost& host = mTracker.Host();
   if (!host.isInternetReachable() || !mTracker.RetryController().CanSendEvents(KoEventTracker::UnscaledTime())) {

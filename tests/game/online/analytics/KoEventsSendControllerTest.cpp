@@ -179,6 +179,16 @@ TEST_F(KoEventsSendControllerTest, EventsOnTheWayAtPauseAreSavedWithTheQueue) {
   EXPECT_FALSE(device.store->Has(MonetizationKey));
 }
 
+TEST_F(KoEventsSendControllerTest, PauseWithOnlyABatchOnTheWayStoresIt) {
+  Track("a");
+  Track("b");  // on the way, unanswered; the queue is empty
+  engine::Application::SetPaused(true);
+  EXPECT_EQ(Names(ParseJson(device.store->GetString(MonetizationKey))).size(), 2u);
+  Launch();  // killed in the background before the answer came
+  ASSERT_EQ(senders.monetization->sent.size(), 1u);
+  EXPECT_EQ(ParseJson(senders.monetization->sent[0].json)["events"][1]["place"], "b");
+}
+
 TEST_F(KoEventsSendControllerTest, RepeatedEventIdsOfStoredEventsDoNotDropNewOnes) {
   device.online = false;
   Track("old1");
