@@ -1,0 +1,216 @@
+#include "game/economy/BusinessService.h"
+
+#include <cmath>
+
+#include "game/economy/CharacterService.h"
+#include "game/economy/EconomyContext.h"
+#include "game/economy/IEconomyConfig.h"
+#include "game/economy/MultiBuyService.h"
+#include "game/player/UserData.h"
+
+namespace game {
+
+BusinessService::~BusinessService() { DropActiveBusinesses(); }
+
+void BusinessService::Initialize() {
+  RefreshGalleryBusinesses();
+  RefreshActiveBusinesses();
+  _firstTimeResumeBusiness = true;
+  PlayerServiceHooks& hooks = UserData::Services();
+  hooks.findUpgradeable = [](UpgradeableType type, std::int32_t id) -> IUpgradeable* {
+    if (type == UpgradeableType::Business) {
+      return BusinessService::Instance().FindBusinessInGalleryById(id);
+    }
+    return CharacterService::Instance().FindCharacterById(id);
+  };
+  hooks.businessContentChanged = [] { BusinessService::Instance().HandleContentChanged(); };
+  hooks.businessResetOnAscension = [] { BusinessService::Instance().ResetOnAscension(); };
+  hooks.resumeBusiness = [] { BusinessService::Instance().ResumeBusiness(); };
+}
+
+void BusinessService::OnPause(bool pause) {
+  if (!pause) {
+    ResumeBusiness();
+  }
+}
+
+// [Rebuilds]
+
+void BusinessService::DropActiveBusinesses() {
+  for (const auto& business : _activeBusinesses) {
+    business->Reset();
+  }
+  _activeBusinessDic.clear();
+  _activeBusinesses.clear();
+}
+
+void BusinessService::RefreshGalleryBusinesses() {
+  DropActiveBusinesses();
+  _galleryBusinessDictionary.clear();
+  _galleryBusinesses.clear();
+  const EconomyContext& context = EconomyContext::Current();
+  if (!context.userData || !context.config) {
+    return;
+  }
+  const auto records = context.userData->CurrentUserVariedData()->GalleryBusinessesData();
+  std::unordered_map<int, std::shared_ptr<GalleryBusinessData>> byId;
+  for (const auto& record : *records) {
+    if (record) {
+      byId[record->BusinessID()] = record;
+    }
+  }
+  for (const BusinessConfig& definition : context.config->BusinessConfigs()) {
+    std::shared_ptr<GalleryBusinessData>& record = byId[definition.Id()];
+    if (!record) {
+      record = std::make_shared<GalleryBusinessData>();
+      record->SetBusinessID(definition.Id());
+      records->push_back(record);
+    }
+    auto card = std::make_unique<GalleryBusiness>(record, definition);
+    _galleryBusinessDictionary[definition.Id()] = card.get();
+    _galleryBusinesses.push_back(std::move(card));
+  }
+}
+
+void BusinessService::RefreshActiveBusinesses() {
+  DropActiveBusinesses();
+  const EconomyContext& context = EconomyContext::Current();
+  if (context.userData) {
+    const auto records = context.userData->CurrentUserVariedData()->ActiveBusinessesData();
+    std::unordered_map<int, std::shared_ptr<BusinessData>> byId;
+    for (const auto& record : *records) {
+      if (record) {
+        byId[record->BusinessID()] = record;
+      }
+    }
+    for (const auto& card : _galleryBusinesses) {
+      if (card->BusinessTense()) {
+        continue;
+      }
+      const int id = card->BusinessConfig().Id();
+      std::shared_ptr<BusinessData>& record = byId[id];
+      if (!record) {
+        record = std::make_shared<BusinessData>();
+        record->SetBusinessID(id);
+        records->push_back(record);
+      }
+      auto business = std::make_unique<Business>(card->BusinessConfig(), record);
+      _activeBusinessDic[id] = business.get();
+      _activeBusinesses.push_back(std::move(business));
+    }
+  }
+  OnActiveBusinessesChanged.Invoke(ActiveBusinessesInMap());
+}
+
+void BusinessService::HandleContentChanged() {
+  // The price cache belongs to the town it was filled in.
+  MultiBuyService::Instance().ClearCachedLevelUpPrices();
+  RefreshGalleryBusinesses();
+  RefreshActiveBusinesses();
+  _firstTimeResumeBusiness = true;
+  _awayReward.reset();
+}
+
+void BusinessService::ResetOnAscension() {
+  for (const auto& card : _galleryBusinesses) {
+    card->DropMilestoneProfit();
+  }
+  RefreshActiveBusinesses();
+  _awayReward.reset();
+}
+
+// [Offline earnings]
+
+void BusinessService::ResumeBusiness() {
+  const EconomyContext& context = EconomyContext::Current();
+  if (!context.userData) {
+    return;
+  }
+  const DateTime since = context.userData->CurrentUserVariedData()->LastActiveTime();
+  const DateTime now = context.UtcNow();
+  double sum = 0;
+  for (const auto& business : _activeBusinesses) {
+    if (!business->IsBuilt()) {
+      continue;
+    }
+    if (business->hasAutoCollect() && !since.IsMin()) {
+      if (const std::optional<MissedRevenueInfo> missed = business->GetMissedRevenueInfo(now)) {
+        sum += missed->withBonusRevenue + missed->withoutBonusRevenue;
+        business->AwayResumeBusiness(*missed);
+        continue;
+      }
+    }
+    if (_firstTimeResumeBusiness) {
+      business->StartProduction();
+    }
+  }
+  if (sum > 0) {
+    const std::int64_t milliseconds = (now - since).ticks / TimeSpan::TicksPerMillisecond;
+    _awayReward = game::AwayReward{TimeSpan::FromTicks(milliseconds * TimeSpan::TicksPerMillisecond), sum};
+    OnObtainedAwayReward.Invoke(*_awayReward);
+    context.userData->AddCurrency(UserData::Currency::Cash, sum);
+  }
+  _firstTimeResumeBusiness = false;
+}
+
+// [Look-ups]
+
+Business* BusinessService::FindBusinessInMapById(int id) const {
+  const auto found = _activeBusinessDic.find(id);
+  return found == _activeBusinessDic.end() ? nullptr : found->second;
+}
+
+GalleryBusiness* BusinessService::FindBusinessInGalleryById(int id) const {
+  const auto found = _galleryBusinessDictionary.find(id);
+  return found == _galleryBusinessDictionary.end() ? nullptr : found->second;
+}
+
+std::vector<Business*> BusinessService::ActiveBusinessesInMap() const {
+  std::vector<Business*> list;
+  list.reserve(_activeBusinesses.size());
+  for (const auto& business : _activeBusinesses) {
+    list.push_back(business.get());
+  }
+  return list;
+}
+
+namespace {
+
+template <class Keep>
+std::vector<GalleryBusiness*> CardsWhere(const std::vector<std::unique_ptr<GalleryBusiness>>& cards, Keep keep) {
+  std::vector<GalleryBusiness*> list;
+  for (const auto& card : cards) {
+    if (keep(*card)) {
+      list.push_back(card.get());
+    }
+  }
+  return list;
+}
+
+}  // namespace
+
+std::vector<GalleryBusiness*> BusinessService::AllGalleryBusinesses() const {
+  return CardsWhere(_galleryBusinesses, [](GalleryBusiness&) { return true; });
+}
+
+std::vector<GalleryBusiness*> BusinessService::CurrentSeasonGalleryBusinesses() const {
+  return CardsWhere(_galleryBusinesses, [](GalleryBusiness& card) { return !card.BusinessTense(); });
+}
+
+std::vector<GalleryBusiness*> BusinessService::FutureSeasonGalleryBusinesses() const {
+  return CardsWhere(_galleryBusinesses, [](GalleryBusiness& card) { return card.BusinessTense(); });
+}
+
+std::vector<GalleryBusiness*> BusinessService::UnlockedGalleryBusinesses() const {
+  return CardsWhere(_galleryBusinesses, [](GalleryBusiness& card) { return card.IsUnlocked(); });
+}
+
+double BusinessService::BusinessesPerSecondRevenue() const {
+  double sum = 0;
+  for (const auto& business : _activeBusinesses) {
+    sum += business->PerSecondRevenue();
+  }
+  return sum;
+}
+
+}  // namespace game

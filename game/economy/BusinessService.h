@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "game/economy/AwayReward.h"
+#include "game/economy/Business.h"
+#include "game/economy/GalleryBusiness.h"
+#include "game/core/Singleton.h"
+
+namespace game {
+
+// The business cards of the town in play and the businesses of its current season's map;
+// rebuilt at start-up, at every town switch and at the season move. Pays the offline earnings
+// of automated businesses on start, resume and town switch. Main thread only.
+class BusinessService : public Singleton<BusinessService> {
+ public:
+  BusinessService() = default;
+  ~BusinessService();
+  BusinessService(const BusinessService&) = delete;
+  BusinessService& operator=(const BusinessService&) = delete;
+
+  // Start-up, first of the services: both rebuilds, and the player data's slots for card look-ups,
+  // the town switch, the season move and the resume.
+  void Initialize();
+  // The pause handler: a valid resume (false) pays the offline earnings.
+  void OnPause(bool pause);
+  void ResumeBusiness();
+  void RefreshGalleryBusinesses();
+  void RefreshActiveBusinesses();
+  void HandleContentChanged();
+  void ResetOnAscension();
+
+  Business* FindBusinessInMapById(int id) const;
+  GalleryBusiness* FindBusinessInGalleryById(int id) const;
+  bool IsBusinessInMap(int id) const { return FindBusinessInMapById(id) != nullptr; }
+
+  // New lists each call, in card order.
+  std::vector<Business*> ActiveBusinessesInMap() const;
+  std::vector<GalleryBusiness*> AllGalleryBusinesses() const;
+  std::vector<GalleryBusiness*> CurrentSeasonGalleryBusinesses() const;
+  std::vector<GalleryBusiness*> FutureSeasonGalleryBusinesses() const;
+  std::vector<GalleryBusiness*> UnlockedGalleryBusinesses() const;
+
+  // Only automated businesses count.
+  double BusinessesPerSecondRevenue() const;
+  const std::optional<game::AwayReward>& AwayReward() const { return _awayReward; }
+
+  // Raised before the offline cash is added.
+  engine::Event<const game::AwayReward&> OnObtainedAwayReward;
+  engine::Event<const std::vector<Business*>&> OnActiveBusinessesChanged;
+
+ private:
+  // Businesses refer to their cards: they go first whenever the cards are rebuilt.
+  void DropActiveBusinesses();
+
+  std::vector<std::unique_ptr<GalleryBusiness>> _galleryBusinesses;
+  std::unordered_map<int, GalleryBusiness*> _galleryBusinessDictionary;
+  std::vector<std::unique_ptr<Business>> _activeBusinesses;
+  std::unordered_map<int, Business*> _activeBusinessDic;
+  std::optional<game::AwayReward> _awayReward;
+  bool _firstTimeResumeBusiness = true;
+};
+
+}  // namespace game

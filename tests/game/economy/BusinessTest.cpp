@@ -1,0 +1,282 @@
+#include "game/economy/Business.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "tests/game/economy/EconomyFixture.h"
+
+namespace game {
+namespace {
+
+using testing::EconomyFixture;
+
+// The worked business: business 1 as in WorkedBusiness, its manager 100 unlocked from the start.
+class BusinessTest : public EconomyFixture {
+ protected:
+  void SetUp() override {
+    EconomyFixture::SetUp();
+    config.businesses = {testing::WorkedBusiness(1), testing::WorkedBusiness(2, 35)};
+    config.season = {testing::WorkedSeasonEntry(1), testing::WorkedSeasonEntry(2)};
+    config.characters = {
+        testing::Manager(100, InfluenceType::OneBusiness, 1, {testing::Perk(BonusType::RevenueProfit, 1)}, true)};
+    Start();
+  }
+  // Built with the build price, then customers bought one at a time up to `customers`.
+  Business& BuiltWith(int customers, int id = 1) {
+    Business& business = MapBusiness(id);
+    SetCash(business.BuildCost());
+    EXPECT_TRUE(business.Build());
+    for (int c = business.CustomerCount(); c < customers; ++c) {
+      const double price = business.GetNextUpgradeCostAtLevel(c, 1);
+      SetCash(price);
+      business.AddCustomers(1, price);
+    }
+    EXPECT_EQ(business.CustomerCount(), customers);
+    return business;
+  }
+  Business& Automated(int customers, int id = 1) {
+    Business& business = BuiltWith(customers, id);
+    business.UnlockAutoCollect();
+    EXPECT_TRUE(business.hasAutoCollect());
+    return business;
+  }
+};
+
+TEST_F(BusinessTest, BuildWithExactlyTheBuildCostLeavesNothingAndEndsTheFirstCycleOneDurationLater) {
+  Business& business = MapBusiness();
+  SetCash(99.99);
+  EXPECT_FALSE(business.Build());
+  EXPECT_FALSE(business.IsBuilt());
+
+  SetCash(100);
+  int built = 0;
+  business.OnBusinessBuilt.Add([&](Business&) { ++built; });
+  const DateTime start = Now();
+  ASSERT_TRUE(business.Build());
+  EXPECT_EQ(built, 1);
+  EXPECT_EQ(Cash(), 0);
+  EXPECT_EQ(business.CustomerCount(), 1);
+  EXPECT_TRUE(BusinessService::Instance().FindBusinessInGalleryById(1)->IsUnlocked());
+  EXPECT_EQ(business.ProductionStartingTime(), start);
+  EXPECT_TRUE(business.IsProducing());
+
+  Run(TimeSpan::FromSeconds(59.9));
+  EXPECT_FALSE(business.IsCashWaiting());
+  Run(FrameStep);
+  EXPECT_TRUE(business.IsCashWaiting());
+  EXPECT_TRUE(business.ProductionStartingTime().IsMin());
+  EXPECT_FLOAT_EQ(business.ProductingPercent(), 1.0f);
+
+  business.CollectProduction(true);
+  EXPECT_EQ(Cash(), 10);
+  EXPECT_EQ(business.Data()->NumOfCollect(), 1);
+  EXPECT_EQ(business.ProductionStartingTime(), Now());
+}
+
+TEST_F(BusinessTest, CycleAmountsFollowCustomersAndBreakpoints) {
+  struct Case {
+    int customers;
+    double duration;
+    double revenue;
+    int currentBreakpoint;
+    int lastBreakpoint;
+    int reached;
+  };
+  const Case cases[] = {
+      {1, 60, 10, 5, 0, 0},
+      {4, 60, 40, 5, 0, 0},
+      {5, 30, 50, 10, 5, 1},
+      {9, 30, 90, 10, 5, 1},
+      {10, 30, 300, std::numeric_limits<std::int32_t>::max(), 10, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.customers);
+    TearDown();
+    SetUp();
+    Business& business = BuiltWith(c.customers);
+    EXPECT_DOUBLE_EQ(business.ProductionDuration(), c.duration);
+    EXPECT_DOUBLE_EQ(business.ProductionRevenue(), c.revenue);
+    EXPECT_EQ(business.CurrentBreakpointLevel(), c.currentBreakpoint);
+    EXPECT_EQ(business.LastBreakpointLevel(), c.lastBreakpoint);
+    EXPECT_EQ(business.ReachedBreakpointCount(), c.reached);
+  }
+}
+
+TEST_F(BusinessTest, CustomerPricesTakeTheTableFromTheSecondEntryThenGrowByTheCoefficient) {
+  Business& business = MapBusiness();
+  struct Case {
+    int level;
+    int count;
+    double price;
+  };
+  const Case cases[] = {
+      {0, 1, 100}, {1, 1, 150}, {3, 1, 250}, {4, 1, 300}, {5, 1, 330}, {6, 1, 363}, {1, 3, 600}, {1, 0, 0}, {1, -2, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(business.GetNextUpgradeCostAtLevel(c.level, c.count), c.price, 1e-9) << c.level << " " << c.count;
+  }
+}
+
+TEST_F(BusinessTest, APurchasePassesAtMostOneBreakpoint) {
+  Business& business = BuiltWith(1);
+  std::vector<int> reached;
+  int added = 0;
+  business.OnBreakpointReached.Add([&](const Breakpoint& b, const std::shared_ptr<RewardInfo>& reward) {
+    reached.push_back(b.level);
+    EXPECT_EQ(reward, nullptr);  // no reward pipeline here
+    EXPECT_EQ(added, 0);         // before the customers event
+  });
+  business.OnCustomersAdded.Add([&](Business&) { ++added; });
+  SetCash(1e9);
+  business.AddCustomers(100, 1);
+  EXPECT_EQ(business.CustomerCount(), 101);
+  EXPECT_EQ(reached, std::vector<int>{5});
+  EXPECT_EQ(business.CurrentBreakpointLevel(), 10);
+  EXPECT_DOUBLE_EQ(business.ProductionDuration(), 30);
+  added = 0;
+  business.AddCustomers(1, 1);
+  EXPECT_EQ(reached, (std::vector<int>{5, 10}));
+  EXPECT_DOUBLE_EQ(business.ProductionRevenue(), 102 * 10 * 3);
+
+  // Too little cash: nothing changes.
+  SetCash(0.5);
+  business.AddCustomers(1, 1);
+  EXPECT_EQ(business.CustomerCount(), 102);
+}
+
+TEST_F(BusinessTest, ASpeedBreakpointReTimesTheRunningCycle) {
+  Business& business = BuiltWith(4);
+  const DateTime start = business.ProductionStartingTime();
+  Run(TimeSpan::FromSeconds(10));
+  SetCash(300);
+  business.AddCustomers(1, 300);
+  Run(TimeSpan::FromSeconds(19.9));
+  EXPECT_FALSE(business.IsCashWaiting());
+  Run(TimeSpan::FromSeconds(0.2));
+  EXPECT_TRUE(business.IsCashWaiting());
+  EXPECT_EQ(business.ProductionStartingTime(), DateTime::MinValue());
+  EXPECT_LE(start + TimeSpan::FromSeconds(30), Now());
+}
+
+TEST_F(BusinessTest, AutomatingAWaitingBusinessPaysAtOnceAndRepeats) {
+  Business& business = BuiltWith(1);
+  Run(TimeSpan::FromSeconds(60));
+  ASSERT_TRUE(business.IsCashWaiting());
+  int unlocked = 0;
+  business.OnAutoCollectUnlocked.Add([&](Business&) { ++unlocked; });
+  business.UnlockAutoCollect();
+  EXPECT_EQ(unlocked, 1);
+  EXPECT_EQ(Cash(), 10);
+  EXPECT_FALSE(business.IsCashWaiting());
+  EXPECT_DOUBLE_EQ(business.PerSecondRevenue(), 10.0 / 60.0);
+  Run(TimeSpan::FromSeconds(180));
+  EXPECT_EQ(Cash(), 40);
+  EXPECT_EQ(business.Data()->NumOfCollect(), 4);
+}
+
+TEST_F(BusinessTest, AutomationNeedsSupportCashAndTheManagerLevel) {
+  Business& business = BuiltWith(1);
+  config.season[0]._autoCollectInfo._autoCollectCost = 50;
+  SetCash(49);
+  EXPECT_FALSE(business.CanUnlockAutoCollect());
+  business.UnlockAutoCollect();
+  EXPECT_FALSE(business.hasAutoCollect());
+  SetCash(50);
+  EXPECT_TRUE(business.CanUnlockAutoCollect());
+  config.season[0]._autoCollectInfo._requiredCharacterLevel = 2;
+  EXPECT_FALSE(business.CanUnlockAutoCollect());
+  config.season[0]._autoCollectInfo._requiredCharacterLevel = 1;
+  config.season[0]._autoCollectInfo._isSupportAutoCollect = false;
+  EXPECT_FALSE(business.CanUnlockAutoCollect());
+}
+
+TEST_F(BusinessTest, AFastAutomatedBusinessPaysInHalfSecondBatches) {
+  config.businesses[0].duration = 0.2;
+  TearDown();
+  SetUp();
+  config.businesses[0].duration = 0.2;
+  BusinessService::Instance().RefreshGalleryBusinesses();
+  BusinessService::Instance().RefreshActiveBusinesses();
+  Business& business = Automated(1);
+  int payments = 0;
+  business.OnCollected.Add([&](Business&) { ++payments; });
+  Run(TimeSpan::FromSeconds(10));
+  // Cycles end every 0.2 s from the build; batches every 0.5 s from the first cycle's end.
+  EXPECT_EQ(payments, 19);
+  EXPECT_EQ(business.Data()->NumOfCollect(), 19);
+  EXPECT_DOUBLE_EQ(Cash(), 10.0 * 48);  // the cycles that ended by the last batch at 9.7 s
+  // A rebuild pays the open batch (cycles at 9.8 and 10.0) first.
+  BusinessService::Instance().RefreshActiveBusinesses();
+  EXPECT_DOUBLE_EQ(Cash(), 10.0 * 50);
+}
+
+TEST_F(BusinessTest, AManualCycleThatEndedWhileClosedWaitsAtStartUp) {
+  Business& business = BuiltWith(1);
+  business.Data()->SetProductionStartingTime(Now() - TimeSpan::FromSeconds(120));
+  BusinessService::Instance().RefreshActiveBusinesses();
+  Business& reloaded = MapBusiness();
+  EXPECT_FALSE(reloaded.IsProducing());
+  reloaded.StartProduction();
+  Run(FrameStep);
+  EXPECT_TRUE(reloaded.IsCashWaiting());
+}
+
+TEST_F(BusinessTest, OfflineCyclesArePricedWithAndWithoutDoubleCash) {
+  struct Case {
+    const char* name;
+    double doubleCashEndSeconds;  // after the cycle start; < 0 means none saved
+    double profitNow;
+    std::int32_t with;
+    std::int32_t without;
+    double cash;
+  };
+  const Case cases[] = {
+      {"no double cash", -1, 1, 0, 120, 6000},
+      {"double cash ended 600 s in", 600, 1, 20, 100, 7000},
+      {"double cash ended before the start", -0.001, 1, 0, 120, 6000},
+      {"double cash still running", 7200, 2, 120, 0, 12000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Business& business = Automated(5);
+    const DateTime start = business.ProductionStartingTime();
+    const auto town = user->CurrentUserVariedData();
+    town->SetDoubleCashEndTime(c.doubleCashEndSeconds == -1 ? DateTime::MinValue()
+                                                            : start + TimeSpan::FromSeconds(c.doubleCashEndSeconds));
+    EconomyContext::Current().currentDoubleCashProfit = [profit = c.profitNow] { return profit; };
+    EXPECT_EQ(business.GetMissedRevenueInfo(start + TimeSpan::FromSeconds(29.9)), std::nullopt);
+    const auto info = business.GetMissedRevenueInfo(start + TimeSpan::FromSeconds(3600));
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->cyclesWithBonus, c.with);
+    EXPECT_EQ(info->cyclesWithountBonus, c.without);
+    EXPECT_DOUBLE_EQ(info->withBonusRevenue + info->withoutBonusRevenue, c.cash);
+    business.AwayResumeBusiness(*info);
+    EXPECT_EQ(business.ProductionStartingTime(), start + TimeSpan::FromSeconds(3600));
+    EconomyContext::Current().currentDoubleCashProfit = nullptr;
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(BusinessTest, TimeSkipKeepsTheProgressTheCycleWouldHave) {
+  Business& automated = Automated(1, 2);  // 35 s cycles
+  Run(TimeSpan::FromSeconds(12));
+  automated.SkipTime(0.5f);
+  EXPECT_EQ(automated.ProductionStartingTime(), Now() - TimeSpan::FromSeconds(27));
+  Run(TimeSpan::FromSeconds(7.9));
+  EXPECT_EQ(automated.Data()->NumOfCollect(), 0);
+  Run(TimeSpan::FromSeconds(0.2));
+  EXPECT_EQ(automated.Data()->NumOfCollect(), 1);
+
+  Business& manual = BuiltWith(1);  // 60 s cycles
+  Run(TimeSpan::FromSeconds(10));
+  manual.SkipTime(0.25f);
+  EXPECT_EQ(manual.ProductionStartingTime(), Now() - TimeSpan::FromSeconds(910));
+  EXPECT_FALSE(manual.IsCashWaiting());
+  Run(FrameStep);
+  EXPECT_TRUE(manual.IsCashWaiting());
+}
+
+}  // namespace
+}  // namespace game
