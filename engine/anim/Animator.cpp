@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/StringFormat.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneRuntime.h"
 #include "engine/ui/Transform.h"
 
 namespace engine {
@@ -155,7 +156,7 @@ void Animator::FireEvents(float from, float to) {
         if (auto it = handlers_.find(e.functionName); it != handlers_.end()) {
           it->second.Invoke(e);
         }
-        if (state_ != state) return false;  // a handler changed the state
+        if (!IsAlive() || state_ != state) return false;  // a handler destroyed us or changed the state
       }
     }
     return true;
@@ -203,6 +204,9 @@ SceneObject* Animator::Resolve(const std::string& path) {
 
 void Animator::Step(float seconds) {
   if (!controller_ || state_ < 0 || !enabled_) return;
+  // Event handlers may destroy this animator's object: keep the memory until the step ends.
+  SceneRuntime::HookScope scope;
+  const Ref<Animator> self(this);
   if (restart_) {
     restart_ = false;
     for (std::size_t i = 0; i < values_.size(); ++i) {
@@ -215,7 +219,7 @@ void Animator::Step(float seconds) {
   time_ += seconds * speed * controller_->states[static_cast<std::size_t>(state_)].speed;
   const int state = state_;
   FireEvents(from, time_);
-  if (state_ != state) return;
+  if (!self || state_ != state) return;
   fresh_ = false;
   Apply(time_);
   TryTransition(true);

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/input/InputQueue.h"
+#include "engine/scene/SceneRuntime.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/PointerHandlers.h"
@@ -86,6 +87,8 @@ void EventSystem::Process() {
 }
 
 void EventSystem::Handle(const PointerEvent& e) {
+  // Handlers may destroy objects, their own included: keep their memory until we are done.
+  SceneRuntime::HookScope scope;
   Pointer& p = Pointers()[e.pointerId];
   PointerEventData& d = p.data;
   d.pointerId = e.pointerId;

@@ -7,6 +7,7 @@
 
 #include "../EngineFixture.h"
 #include "engine/anim/StateMachineBehaviour.h"
+#include "engine/scene/ObjectLifetime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -68,7 +69,7 @@ class AnimatorTest : public engine::testing::EngineFixture {
     animator->SetController(controller);
   }
   void Steps(int n, float dt = 0.1f) {
-    for (int i = 0; i < n; ++i) animator->Step(dt);
+    for (int i = 0; i < n && animator; ++i) animator->Step(dt);
   }
   std::shared_ptr<AnimatorController> controller;
   Ref<SceneObject> object, icon;
@@ -140,6 +141,13 @@ TEST_F(AnimatorTest, UnknownNamesAreIgnored) {
   animator->Play("Nowhere");
   EXPECT_EQ(animator->currentStateName(), "Idle");
   EXPECT_TRUE(Logged("[Animator]"));
+}
+
+TEST_F(AnimatorTest, EventHandlerMayDestroyTheAnimatedObject) {
+  animator->EventHandler("Tick").Add([this](const AnimationEvent&) { DestroyNow(object); });
+  Steps(1);
+  EXPECT_FALSE(animator);
+  EXPECT_FALSE(object);
 }
 
 TEST(AnimatorController, RejectsBrokenControllers) {

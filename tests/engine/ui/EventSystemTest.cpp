@@ -8,6 +8,7 @@
 #include "UiFixture.h"
 #include "engine/input/InputQueue.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/scene/ObjectLifetime.h"
 #include "engine/scene/SceneQueries.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/PointerHandlers.h"
@@ -147,6 +148,24 @@ TEST_F(EventSystemTest, MouseHoverEntersAndExits) {
   Send(PointerEvent::Type::Move, -1, {120, 100});
   Send(PointerEvent::Type::Move, -1, {900, 100});
   EXPECT_EQ(log, (std::vector<std::string>{"a.enter", "a.exit"}));
+}
+
+class SelfDestroyer : public Component, public IPointerClickHandler {
+ public:
+  void OnPointerClick(PointerEventData&) override { DestroyNow(Ref<SceneObject>(&sceneObject())); }
+};
+
+TEST_F(EventSystemTest, HandlerDestroyingItsObjectIsSafe) {
+  Ref<Image> img = AddImage("bomb", canvasObject, 0, 0, 200, 200, Color::white());
+  Ref<SceneObject> child = SceneObject::Create("child", Ref<SceneObject>(&img->sceneObject()));
+  child->AddComponent<Image>();
+  img->sceneObject().AddComponent<SelfDestroyer>();
+  Send(PointerEvent::Type::Down, 0, {50, 50});
+  Send(PointerEvent::Type::Up, 0, {50, 50});
+  EXPECT_FALSE(img);
+  EXPECT_FALSE(child);
+  Send(PointerEvent::Type::Down, 0, {50, 50});  // nothing there any more
+  Send(PointerEvent::Type::Up, 0, {50, 50});
 }
 
 TEST_F(EventSystemTest, TapObjectByName) {
