@@ -7,9 +7,9 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "game/core/MonoSingleton.h"
 #include "game/core/ObjectStartUpPoolConfig.h"
 
 namespace game {
@@ -18,7 +18,7 @@ namespace game {
 // instead of building one and give it back instead of destroying it. Copies in a pool are
 // inactive children of the pool's object; a copy is taken from the front and given back to the
 // end. Templates are copied with the engine's template cloning. Main thread only.
-class ObjectPool : public engine::Component {
+class ObjectPool : public MonoSingleton<ObjectPool> {
  public:
   using StartupPool = ObjectStartUpPoolConfig::StartupPool;
   using ObjectRef = engine::Ref<engine::SceneObject>;

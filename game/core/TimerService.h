@@ -4,8 +4,8 @@
 #include <functional>
 #include <utility>
 
-#include "engine/scene/Component.h"
 #include "game/core/DateTime.h"
+#include "game/core/MonoSingleton.h"
 #include "game/core/TimeSpan.h"
 #include "game/core/TimerTask.h"
 #include "game/core/TimerTaskRegistry.h"
@@ -15,7 +15,7 @@ namespace game {
 // The game clock: the device's UTC time corrected by the offset to the server's time, sampled
 // once per frame, and the timer tasks that fire when it reaches their due time. Re-syncs every
 // 300 s and on every resume. Main thread only.
-class TimerService : public engine::Component {
+class TimerService : public MonoSingleton<TimerService> {
  public:
   using TimerTask = game::TimerTask;
   using TaskPtr = TimerTaskRegistry::TaskPtr;

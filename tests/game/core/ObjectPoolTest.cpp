@@ -11,6 +11,7 @@
 #include "engine/scene/ObjectLifetime.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Transform.h"
+#include "game/core/ObjectPoolExtensions.h"
 #include "game/core/ResourcesReferencePrefab.h"
 
 namespace {
@@ -31,7 +32,7 @@ class ObjectPoolTest : public engine::testing::EngineFixture {
     });
     prefab = Reference("Prefabs/Test/LootIcon").asset();
     ASSERT_TRUE(prefab);
-    pool = engine::SceneObject::Create("ObjectPool")->AddComponent<ObjectPool>().Get();
+    pool = &ObjectPool::Instance();
     parent = engine::SceneObject::Create("Parent");
   }
   void TearDown() override {
@@ -170,6 +171,36 @@ TEST_F(ObjectPoolTest, TemplateReferenceBuildsOneTemplatePerPath) {
   EXPECT_FALSE(prefab->activeInHierarchy());
   EXPECT_FALSE(Reference("").asset());
   EXPECT_EQ(Count("icon.OnCreate"), 0);  // the template itself never runs
+}
+
+TEST_F(ObjectPoolTest, ExtensionsUseThePoolInstance) {
+  pool->CreatePool(prefab, 2);
+  const ObjectRef atOrigin = game::ObjectPoolExtensions::Spawn(prefab, parent, false);
+  const ObjectRef placed = game::ObjectPoolExtensions::Spawn(prefab, parent, {3, 0, 0}, true);
+  EXPECT_EQ(engine::Transform::Of(*atOrigin)->localPosition(), Vector3());
+  EXPECT_EQ(engine::Transform::Of(*placed)->localPosition(), Vector3(3, 0, 0));
+  EXPECT_EQ(pool->CountSpawned(prefab), 2u);
+  EXPECT_FALSE(game::ObjectPoolExtensions::Recycle(*engine::Transform::Of(*placed)));  // by a component
+  EXPECT_EQ(pool->CountPooled(prefab), 1u);
+}
+
+TEST_F(ObjectPoolTest, RecycleAllChildPoolsCopiesAndDestroysTheRest) {
+  pool->CreatePool(prefab, 2);
+  const ObjectRef plainA = engine::SceneObject::Create("PlainA", parent);
+  const ObjectRef copyA = Spawn();
+  const ObjectRef plainB = engine::SceneObject::Create("PlainB", parent);
+  const ObjectRef copyB = Spawn();
+  ASSERT_EQ(parent->childCount(), 4u);
+  game::ObjectPoolExtensions::RecycleAllChild(*parent);
+  EXPECT_EQ(parent->childCount(), 2u);  // the two others stay until the end of the frame
+  EXPECT_TRUE(UnderPool(copyA));
+  EXPECT_TRUE(UnderPool(copyB));
+  EXPECT_EQ(pool->CountPooled(prefab), 2u);
+  Application::StepFrame();
+  EXPECT_EQ(parent->childCount(), 0u);
+  EXPECT_FALSE(plainA);
+  EXPECT_FALSE(plainB);
+  EXPECT_TRUE(copyA);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/DeviceClock.h"
 #include "engine/app/ManualClock.h"
+#include "engine/scene/ObjectLifetime.h"
 #include "engine/scene/SceneObject.h"
 
 namespace {
@@ -31,7 +32,7 @@ class TimerServiceTest : public engine::testing::EngineFixture {
     engine::Application::SetTargetFrameRate(10);
     device = std::dynamic_pointer_cast<engine::ManualClock>(engine::DeviceClock::Current());
     ASSERT_NE(device, nullptr);
-    timer = engine::SceneObject::Create("TimerService")->AddComponent<TimerService>().Get();
+    timer = &TimerService::Instance();
   }
 
   static DateTime DeviceNow() { return DateTime::FromTimePoint(engine::DeviceClock::Now()); }
@@ -269,7 +270,8 @@ TEST_F(TimerServiceTest, PauseWindowBounds) {
       {TimeSpan::Zero(), true},
   };
   for (const Case& c : cases) {
-    timer = engine::SceneObject::Create("TimerService")->AddComponent<TimerService>().Get();
+    engine::DestroyNow(engine::Ref<engine::SceneObject>(&timer->sceneObject()));
+    timer = &TimerService::Instance();
     Frame();
     EXPECT_TRUE(timer->IsVaildPauseDuration());
     timer->HandleApplicationPause(true);
