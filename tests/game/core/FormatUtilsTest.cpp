@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/app/DeviceClock.h"
+#include "engine/app/ManualClock.h"
 
 namespace {
 
@@ -109,10 +114,14 @@ TEST(FormatUtils, TimestampToDateTimeRoundsToWholeMilliseconds) {
   EXPECT_EQ(FormatUtils::Epoch, DateTime::FromCivil(1970, 1, 1));
 }
 
-TEST(FormatUtils, GetTimestampIsCurrentUnixMilliseconds) {
-  // Between 2020 and 2200.
-  EXPECT_GT(FormatUtils::GetTimestamp(), 1'577'836'800'000);
-  EXPECT_LT(FormatUtils::GetTimestamp(), 7'258'118'400'000);
+TEST(FormatUtils, GetTimestampReadsTheDeviceClock) {
+  using namespace std::chrono;
+  auto device = std::make_shared<engine::ManualClock>(system_clock::time_point(microseconds(1772719629750999)));
+  engine::DeviceClock::Install(device);
+  EXPECT_EQ(FormatUtils::GetTimestamp(), 1772719629750);  // the fraction is cut off
+  device->Advance(seconds(-90));
+  EXPECT_EQ(FormatUtils::GetTimestamp(), 1772719539750);
+  engine::DeviceClock::Install(nullptr);
 }
 
 TEST(FormatUtils, TimeSpanTexts) {
