@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "engine/anim/Animator.h"
 #include "engine/app/Application.h"
 #include "engine/render/Renderer.h"
@@ -106,10 +107,13 @@ struct UiFrame {
 void BM_UiFrameUpdate(benchmark::State& state) {
   UiFrame frame;
   frame.Update();
+  const long long before = bench::HeapAllocations();
   for (auto _ : state) {
     frame.Update();
   }
   state.counters["tweens"] = static_cast<double>(TweenManager::ActiveCount());
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(bench::HeapAllocations() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_UiFrameUpdate)->Unit(benchmark::kMillisecond);
 
@@ -117,11 +121,14 @@ void BM_UiFrameRender(benchmark::State& state) {
   UiFrame frame;
   frame.Update();
   UiSystem::Render(*frame.renderer);
+  const long long before = bench::HeapAllocations();
   for (auto _ : state) {
     UiSystem::Render(*frame.renderer);
     benchmark::DoNotOptimize(frame.renderer->drawCalls());
   }
   state.counters["drawCalls"] = frame.renderer->drawCalls();
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(bench::HeapAllocations() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_UiFrameRender)->Unit(benchmark::kMillisecond);
 

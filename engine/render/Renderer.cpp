@@ -306,13 +306,13 @@ void Renderer::Submit(const Texture* texture, const std::vector<Vertex>& vertice
 
 void Renderer::DrawQuad(const Texture* texture, const Vector2 (&corners)[4], const Color& color, const Rect& uv) {
   static const std::vector<int> kIndices = {0, 1, 2, 0, 2, 3};
-  std::vector<Vertex> vertices = {
+  quad_.assign({
       {corners[0], color, {uv.xMin(), uv.yMin()}},
       {corners[1], color, {uv.xMax(), uv.yMin()}},
       {corners[2], color, {uv.xMax(), uv.yMax()}},
       {corners[3], color, {uv.xMin(), uv.yMax()}},
-  };
-  DrawGeometry(texture, vertices, kIndices);
+  });
+  DrawGeometry(texture, quad_, kIndices);
 }
 
 void Renderer::SetClip(const std::optional<Rect>& clip) {

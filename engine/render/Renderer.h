@@ -83,6 +83,7 @@ class Renderer {
   std::vector<Vertex> clipped_;
   std::vector<int> rest_;
   std::vector<int> columns_;
+  std::vector<Vertex> quad_;
   std::vector<int> clippedIndices_;
   std::vector<float> xy_;
   std::vector<int> colors_;

@@ -135,7 +135,12 @@ void Image::Draw(const UiDrawContext& ctx) {
         const float start = 180.0f - 90.0f * static_cast<float>(std::clamp(fillOrigin, 0, 3));
         const float sweep = 360.0f * f * (fillClockwise ? 1.0f : -1.0f);
         const float c = std::atan2(r.width * 0.5f, r.height * 0.5f) * Mathf::Rad2Deg;
-        std::vector<float> angles{0.0f, sweep};
+        // Scratch lists reused across draws: a steady frame allocates nothing here.
+        static std::vector<float> angles;
+        static std::vector<Vector2> rim, rimUv;
+        angles.assign({0.0f, sweep});
+        rim.clear();
+        rimUv.clear();
         for (float corner : {c, 180.0f - c, 180.0f + c, 360.0f - c}) {
           for (float k = -720.0f; k <= 720.0f; k += 360.0f) {
             const float rel = corner + k - start;
@@ -145,7 +150,6 @@ void Image::Draw(const UiDrawContext& ctx) {
           }
         }
         std::sort(angles.begin(), angles.end(), [&](float a, float b) { return sweep > 0 ? a < b : a > b; });
-        std::vector<Vector2> rim, rimUv;
         for (float a : angles) {
           const Vector2 p = EdgePoint(r, start + a);
           rim.push_back(p);

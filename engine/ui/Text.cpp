@@ -5,8 +5,8 @@
 
 namespace engine {
 
-TextSettings Text::Settings() const {
-  TextSettings s;
+const TextSettings& Text::Settings() {
+  TextSettings& s = settings_;
   s.fontSize = fontSize;
   s.fontPath = fontPath;
   s.alignment = alignment;

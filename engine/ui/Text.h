@@ -34,7 +34,9 @@ class Text : public Graphic {
   void Draw(const UiDrawContext& context) override;
 
  private:
-  TextSettings Settings() const;
+  // The settings from the fields, kept in one member so a steady label copies no strings.
+  const TextSettings& Settings();
+  TextSettings settings_;
   TextBlock block_;
 };
 

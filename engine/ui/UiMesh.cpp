@@ -1,16 +1,46 @@
 #include "engine/ui/UiMesh.h"
 
 #include <cmath>
+#include <memory>
 
 #include "engine/render/Renderer.h"
 
 namespace engine {
 
 namespace {
+
+struct Buffers {
+  std::vector<Vertex> vertices;
+  std::vector<int> indices;
+};
+
+// Buffers by nesting depth (a graphic may build a second mesh while its first is alive).
+std::vector<std::unique_ptr<Buffers>>& Pool() {
+  static std::vector<std::unique_ptr<Buffers>> pool;
+  return pool;
+}
+std::size_t gDepth = 0;
+
+Buffers& Acquire() {
+  auto& pool = Pool();
+  if (gDepth == pool.size()) {
+    pool.push_back(std::make_unique<Buffers>());
+  }
+  Buffers& b = *pool[gDepth++];
+  b.vertices.clear();
+  b.indices.clear();
+  return b;
+}
+
 // Device positions snap to 1/64 pixel: the float noise of the canvas-to-world-to-screen chain
 // would otherwise move edges that lie on pixel boundaries by a whole pixel.
 float Snap(float v) { return std::round(v * 64.0f) / 64.0f; }
 }  // namespace
+
+UiMesh::UiMesh(const Matrix4x4& localToDevice)
+    : toDevice_(localToDevice), vertices_(Acquire().vertices), indices_(Pool()[gDepth - 1]->indices) {}
+
+UiMesh::~UiMesh() { --gDepth; }
 
 int UiMesh::Add(Vector2 local, const Color& color, Vector2 uv) {
   const Vector3 p = toDevice_.MultiplyPoint({local.x, local.y, 0});

@@ -12,10 +12,14 @@ class Renderer;
 class Texture;
 
 // Triangles of one graphic, built in its local space (x right, y up) and mapped to device
-// pixels as they are added.
+// pixels as they are added. Meshes live only while a graphic draws; their buffers come from a
+// small reused stack, so a steady frame allocates nothing for them.
 class UiMesh {
  public:
-  explicit UiMesh(const Matrix4x4& localToDevice) : toDevice_(localToDevice) {}
+  explicit UiMesh(const Matrix4x4& localToDevice);
+  ~UiMesh();
+  UiMesh(const UiMesh&) = delete;
+  UiMesh& operator=(const UiMesh&) = delete;
 
   // A rectangle with texture coordinates (v down) and a colour at its top and at its bottom.
   void AddRect(const Rect& local, const Rect& uv, const Color& top, const Color& bottom);
@@ -31,8 +35,8 @@ class UiMesh {
  private:
   int Add(Vector2 local, const Color& color, Vector2 uv);
   Matrix4x4 toDevice_;
-  std::vector<Vertex> vertices_;
-  std::vector<int> indices_;
+  std::vector<Vertex>& vertices_;
+  std::vector<int>& indices_;
 };
 
 }  // namespace engine
