@@ -20,17 +20,27 @@ std::optional<Vector2> ScriptedObjectInput::ScreenCenter(const SceneObject& obje
   return CanvasSpace::WorldToScreenPoint(object, world);
 }
 
-bool ScriptedObjectInput::TapObject(std::string_view name, int pointerId) {
+namespace {
+std::optional<Vector2> CenterOfNamed(std::string_view name) {
   const Ref<SceneObject> object = FindObjectByName(name);
-  if (!object) {
-    return false;
+  return object ? ScriptedObjectInput::ScreenCenter(*object) : std::nullopt;
+}
+}  // namespace
+
+bool ScriptedObjectInput::TapObject(std::string_view name, int pointerId) {
+  const auto point = CenterOfNamed(name);
+  if (point) {
+    ScriptedInput::Tap(*point, pointerId);
   }
-  const auto point = ScreenCenter(*object);
-  if (!point) {
-    return false;
+  return point.has_value();
+}
+
+bool ScriptedObjectInput::DragObject(std::string_view name, Vector2 offset, int moveFrames, int pointerId) {
+  const auto point = CenterOfNamed(name);
+  if (point) {
+    ScriptedInput::Drag(*point, *point + offset, moveFrames, pointerId);
   }
-  ScriptedInput::Tap(*point, pointerId);
-  return true;
+  return point.has_value();
 }
 
 }  // namespace engine

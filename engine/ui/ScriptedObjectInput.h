@@ -17,6 +17,8 @@ class ScriptedObjectInput {
   static std::optional<Vector2> ScreenCenter(const SceneObject& object);
   // Taps the centre of the first active object of that name; false when there is none.
   static bool TapObject(std::string_view name, int pointerId = 0);
+  // Drags from the centre of the first active object of that name by a screen offset.
+  static bool DragObject(std::string_view name, Vector2 screenOffset, int moveFrames = 5, int pointerId = 0);
 };
 
 }  // namespace engine

@@ -179,6 +179,13 @@ TEST_F(EventSystemTest, TapObjectByName) {
   ASSERT_TRUE(center);
   EXPECT_NEAR(center->x, 700.0f, 0.01f);
   EXPECT_NEAR(center->y, 1300.0f, 0.01f);
+  log.clear();
+  EXPECT_TRUE(ScriptedObjectInput::DragObject("target", {0, -300}, 3));
+  EXPECT_FALSE(ScriptedObjectInput::DragObject("nobody", {0, 1}));
+  Frames(5);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "target.begin"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "target.end"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "target.click"), 0);
 }
 
 }  // namespace
