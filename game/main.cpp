@@ -1,5 +1,6 @@
 // tycoon: boots the engine with the loading scene and runs the frame loop.
-//   --headless    no window (for now the only mode)
+//   --headless    no window, even where there is a display (drawing goes off-screen)
+//   --screenshot F  writes the last frame's picture to the PNG file F at exit
 //   --fast        fixed steps back to back, the device clock moving with them
 //   --frames N    stop after N frames
 //   --seconds S   stop after S seconds (of game time when fast)
@@ -10,12 +11,15 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/app/Time.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/StringFormat.h"
 #include "engine/scene/SceneManager.h"
@@ -32,6 +36,8 @@ struct LaunchOptions {
   double seconds = 0.0;
   // Applied once every folder is known, since the first one reads the configuration asset.
   std::vector<std::string_view> configOverrides;
+  bool headlessAsked = false;
+  std::string screenshot;
 };
 
 extern "C" void RequestStop(int) { engine::Application::Quit(); }
@@ -56,6 +62,9 @@ LaunchOptions ParseArguments(int argc, char** argv) {
     const bool hasValue = i + 1 < argc;
     if (argument == "--headless") {
       options.settings.headless = true;
+      options.headlessAsked = true;
+    } else if (argument == "--screenshot" && hasValue) {
+      options.screenshot = argv[++i];
     } else if (argument == "--fast") {
       options.settings.fast = true;
     } else if (argument == "--frames" && hasValue) {
@@ -95,10 +104,17 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, RequestStop);
 
   engine::Application::Configure(options.settings);
+  // A window where there is a display; the same drawing off-screen otherwise.
+  engine::RenderSettings render;
+  render.headless = options.headlessAsked;
+  const std::unique_ptr<engine::Renderer> renderer = engine::UiSystem::Open(render);
   engine::SceneManager::Register("LoadingScene", [](engine::Scene&) {});
   engine::SceneManager::LoadScene("LoadingScene");
   engine::Log::Info("[Main] tycoon started");
   engine::Application::Run(options.frames, options.seconds);
+  if (!options.screenshot.empty() && renderer) {
+    renderer->Screenshot(options.screenshot);
+  }
   engine::KeyValueStore::Default().Flush();
   engine::Log::Info(engine::Format("[Main] tycoon stopped after {0} frames", engine::Time::frameCount()));
   return 0;
