@@ -1,0 +1,161 @@
+// The economy's hot paths: offline earnings of a season of 10 automated businesses (target:
+// under 50 us, the same for any time away), the Max buy search with a cold and a warm price
+// cache (target: under 64 price evaluations, under 5 us warm), and one frame of 10 automated
+// businesses with 0.2 s cycles (target: under 20 us).
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "game/core/SingletonRegistry.h"
+#include "game/core/TimerService.h"
+#include "game/economy/BusinessService.h"
+#include "game/economy/CharacterService.h"
+#include "game/economy/EconomyContext.h"
+#include "game/economy/IEconomyConfig.h"
+#include "game/economy/MultiBuyService.h"
+#include "game/player/UserData.h"
+
+namespace {
+
+using namespace game;
+
+constexpr int SeasonSize = 10;
+
+// A season of SeasonSize businesses with 100-entry price tables, nothing else.
+class SeasonConfig : public IEconomyConfig {
+ public:
+  SeasonConfig(double duration, double coefficient) {
+    for (int id = 1; id <= SeasonSize; ++id) {
+      BusinessConfig business;
+      business.ID = id;
+      business.payout = 10.0 * id;
+      business.duration = duration;
+      business.costCoefficient = coefficient;
+      for (int level = 0; level < 100; ++level) {
+        business.costFrom0To100.push_back(100.0 * id * (1 + level * 0.5));
+      }
+      businesses.push_back(business);
+      ActiveBusinessConfig active;
+      active._relativeBusinessId = id;
+      season.push_back(active);
+    }
+  }
+  const std::vector<BusinessConfig>& BusinessConfigs() const override { return businesses; }
+  const std::vector<CharacterConfig>& CharacterConfigs() const override { return characters; }
+  const ActiveBusinessConfig* FindActiveBusinessById(int businessId) const override {
+    return businessId >= 1 && businessId <= SeasonSize ? &season[static_cast<std::size_t>(businessId - 1)] : nullptr;
+  }
+  const UpgradeCost* GetUpgradeCostsByRarity(ItemRarity, int, UpgradeableType) const override { return nullptr; }
+
+  std::vector<BusinessConfig> businesses;
+  std::vector<CharacterConfig> characters;
+  std::vector<ActiveBusinessConfig> season;
+};
+
+// The engine with the game clock, a player whose season's businesses are all built and automated.
+class Town {
+ public:
+  explicit Town(double duration, double coefficient = 1.07) : config_(duration, coefficient) {
+    engine::Application::ResetForTests();
+    SingletonRegistry::ResetAllForTests();
+    // The clock has no backend here and says so at every sync.
+    engine::Log::SetFilter(engine::LogLevel::Error);
+    timer_ = engine::SceneObject::Create("TimerService")->AddComponent<TimerService>().Get();
+    EconomyContext& context = EconomyContext::Current();
+    context = EconomyContext{};
+    context.userData = &user_;
+    context.config = &config_;
+    context.timer = timer_;
+    for (int id = 1; id <= SeasonSize; ++id) {
+      auto record = std::make_shared<BusinessData>();
+      record->SetBusinessID(id);
+      record->SetIsBuilt(true);
+      record->SetCustomerCount(25);
+      record->SetHasAutoCollect(true);
+      user_.CurrentUserVariedData()->ActiveBusinessesData()->push_back(record);
+    }
+    BusinessService::Instance().Initialize();
+    CharacterService::Instance().Initialize();
+  }
+  ~Town() {
+    SingletonRegistry::ResetAllForTests();
+    EconomyContext::Current() = EconomyContext{};
+    UserData::Services() = PlayerServiceHooks{};
+    engine::Application::ResetForTests();
+  }
+  // Every business and the town last seen `away` ago.
+  void LeftAgo(TimeSpan away) {
+    const DateTime since = timer_->UtcNow() - away;
+    user_.CurrentUserVariedData()->SetLastActiveTime(since);
+    for (Business* business : BusinessService::Instance().ActiveBusinessesInMap()) {
+      business->Data()->SetProductionStartingTime(since);
+    }
+  }
+  UserData& User() { return user_; }
+
+ private:
+  SeasonConfig config_;
+  UserData user_;
+  TimerService* timer_ = nullptr;
+};
+
+void BM_OfflineEarnings(benchmark::State& state) {
+  Town town(60);
+  const TimeSpan away = TimeSpan::FromHours(static_cast<double>(state.range(0)));
+  for (auto _ : state) {
+    town.LeftAgo(away);
+    BusinessService::Instance().ResumeBusiness();
+  }
+  benchmark::DoNotOptimize(town.User().Cash());
+}
+BENCHMARK(BM_OfflineEarnings)->ArgName("hoursAway")->Arg(1)->Arg(24)->Arg(24 * 365)->Unit(benchmark::kMicrosecond);
+
+// Max search for the largest affordable quantity; cold clears the price cache each time, flat
+// prices stop growing past the table (an answer in the tens of millions).
+void BM_FindMax(benchmark::State& state) {
+  Town town(60, state.range(1) != 0 ? 1.0 : 1.07);
+  const bool cold = state.range(0) != 0;
+  Business& business = *BusinessService::Instance().FindBusinessInMapById(SeasonSize);
+  town.User().CurrentUserVariedData()->SetCash(1e12);
+  MultiBuyService& buy = MultiBuyService::Instance();
+  const std::int64_t before = buy.PriceEvaluationCount();
+  int quantity = 0;
+  for (auto _ : state) {
+    if (cold) {
+      buy.ClearCachedLevelUpPrices();
+    }
+    benchmark::DoNotOptimize(buy.FindMax(business, quantity));
+  }
+  state.counters["quantity"] = quantity;
+  state.counters["prices/search"] = benchmark::Counter(static_cast<double>(buy.PriceEvaluationCount() - before),
+                                                       benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FindMax)->ArgNames({"cold", "flat"})->ArgsProduct({{1, 0}, {0, 1}})->Unit(benchmark::kMicrosecond);
+
+// One 30 fps frame of the whole loop with 10 automated businesses of 0.2 s cycles.
+void BM_AutomatedFrame(benchmark::State& state) {
+  Town town(0.2);
+  BusinessService::Instance().ResumeBusiness();
+  engine::Application::RunFrames(30);
+  const auto collections = [] {
+    std::int64_t sum = 0;
+    for (Business* business : BusinessService::Instance().ActiveBusinessesInMap()) {
+      sum += business->Data()->NumOfCollect();
+    }
+    return sum;
+  };
+  const std::int64_t before = collections();
+  for (auto _ : state) {
+    engine::Application::StepFrame();
+  }
+  state.counters["payments/frame"] =
+      benchmark::Counter(static_cast<double>(collections() - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_AutomatedFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
