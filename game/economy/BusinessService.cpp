@@ -6,11 +6,10 @@
 #include "game/economy/EconomyContext.h"
 #include "game/economy/IEconomyConfig.h"
 #include "game/economy/MultiBuyService.h"
+#include "game/economy/SavedRecordIndex.h"
 #include "game/player/UserData.h"
 
 namespace game {
-
-BusinessService::~BusinessService() { DropActiveBusinesses(); }
 
 void BusinessService::Initialize() {
   RefreshGalleryBusinesses();
@@ -52,20 +51,10 @@ void BusinessService::RefreshGalleryBusinesses() {
   if (!context.userData || !context.config) {
     return;
   }
-  const auto records = context.userData->CurrentUserVariedData()->GalleryBusinessesData();
-  std::unordered_map<int, std::shared_ptr<GalleryBusinessData>> byId;
-  for (const auto& record : *records) {
-    if (record) {
-      byId[record->BusinessID()] = record;
-    }
-  }
+  SavedRecordIndex<GalleryBusinessData> records(context.userData->CurrentUserVariedData()->GalleryBusinessesData(),
+                                                &GalleryBusinessData::BusinessID, &GalleryBusinessData::SetBusinessID);
   for (const BusinessConfig& definition : context.config->BusinessConfigs()) {
-    std::shared_ptr<GalleryBusinessData>& record = byId[definition.Id()];
-    if (!record) {
-      record = std::make_shared<GalleryBusinessData>();
-      record->SetBusinessID(definition.Id());
-      records->push_back(record);
-    }
+    const std::shared_ptr<GalleryBusinessData> record = records.Take(definition.Id());
     auto card = std::make_unique<GalleryBusiness>(record, definition);
     _galleryBusinessDictionary[definition.Id()] = card.get();
     _galleryBusinesses.push_back(std::move(card));
@@ -74,26 +63,20 @@ void BusinessService::RefreshGalleryBusinesses() {
 
 void BusinessService::RefreshActiveBusinesses() {
   DropActiveBusinesses();
+  // The milestone products come from the map businesses alone; the new ones apply them again.
+  for (const auto& card : _galleryBusinesses) {
+    card->DropMilestoneProfit();
+  }
   const EconomyContext& context = EconomyContext::Current();
   if (context.userData) {
-    const auto records = context.userData->CurrentUserVariedData()->ActiveBusinessesData();
-    std::unordered_map<int, std::shared_ptr<BusinessData>> byId;
-    for (const auto& record : *records) {
-      if (record) {
-        byId[record->BusinessID()] = record;
-      }
-    }
+    SavedRecordIndex<BusinessData> records(context.userData->CurrentUserVariedData()->ActiveBusinessesData(),
+                                           &BusinessData::BusinessID, &BusinessData::SetBusinessID);
     for (const auto& card : _galleryBusinesses) {
       if (card->BusinessTense()) {
         continue;
       }
       const int id = card->BusinessConfig().Id();
-      std::shared_ptr<BusinessData>& record = byId[id];
-      if (!record) {
-        record = std::make_shared<BusinessData>();
-        record->SetBusinessID(id);
-        records->push_back(record);
-      }
+      const std::shared_ptr<BusinessData> record = records.Take(id);
       auto business = std::make_unique<Business>(card->BusinessConfig(), record);
       _activeBusinessDic[id] = business.get();
       _activeBusinesses.push_back(std::move(business));
@@ -112,9 +95,6 @@ void BusinessService::HandleContentChanged() {
 }
 
 void BusinessService::ResetOnAscension() {
-  for (const auto& card : _galleryBusinesses) {
-    card->DropMilestoneProfit();
-  }
   RefreshActiveBusinesses();
   _awayReward.reset();
 }

@@ -18,11 +18,6 @@ namespace game {
 // of automated businesses on start, resume and town switch. Main thread only.
 class BusinessService : public Singleton<BusinessService> {
  public:
-  BusinessService() = default;
-  ~BusinessService();
-  BusinessService(const BusinessService&) = delete;
-  BusinessService& operator=(const BusinessService&) = delete;
-
   // Start-up, first of the services: both rebuilds, and the player data's slots for card look-ups,
   // the town switch, the season move and the resume.
   void Initialize();
@@ -32,6 +27,7 @@ class BusinessService : public Singleton<BusinessService> {
   void RefreshGalleryBusinesses();
   void RefreshActiveBusinesses();
   void HandleContentChanged();
+  // The season move: fresh map businesses, no milestone products, no away reward.
   void ResetOnAscension();
 
   Business* FindBusinessInMapById(int id) const;
@@ -57,6 +53,7 @@ class BusinessService : public Singleton<BusinessService> {
   // Businesses refer to their cards: they go first whenever the cards are rebuilt.
   void DropActiveBusinesses();
 
+  // Declared before the businesses, which go first at destruction.
   std::vector<std::unique_ptr<GalleryBusiness>> _galleryBusinesses;
   std::unordered_map<int, GalleryBusiness*> _galleryBusinessDictionary;
   std::vector<std::unique_ptr<Business>> _activeBusinesses;

@@ -2,6 +2,7 @@
 
 #include "game/economy/EconomyContext.h"
 #include "game/economy/IEconomyConfig.h"
+#include "game/economy/SavedRecordIndex.h"
 #include "game/player/UserData.h"
 #include "game/services/BossService.h"
 
@@ -21,20 +22,10 @@ void CharacterService::RefreshCharacters() {
   if (!context.userData || !context.config) {
     return;
   }
-  const auto records = context.userData->CurrentUserVariedData()->CharactersData();
-  std::unordered_map<int, std::shared_ptr<CharacterData>> byId;
-  for (const auto& record : *records) {
-    if (record) {
-      byId[record->CharacterID()] = record;
-    }
-  }
+  SavedRecordIndex<CharacterData> records(context.userData->CurrentUserVariedData()->CharactersData(),
+                                          &CharacterData::CharacterID, &CharacterData::SetCharacterID);
   for (const CharacterConfig& definition : context.config->CharacterConfigs()) {
-    std::shared_ptr<CharacterData>& record = byId[definition.Id()];
-    if (!record) {
-      record = std::make_shared<CharacterData>();
-      record->SetCharacterID(definition.Id());
-      records->push_back(record);
-    }
+    const std::shared_ptr<CharacterData> record = records.Take(definition.Id());
     auto character = std::make_unique<Character>(record, definition);
     if (definition.AutoUnlocked() && !character->IsUnlocked()) {
       character->Unlock();

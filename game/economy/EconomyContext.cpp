@@ -8,8 +8,9 @@ DateTime EconomyContext::UtcNow() const { TimerService* clock = timer.Get();
   return clock ? clock->UtcNow() : DateTime::MinValue(); }
 
 EconomyContext& EconomyContext::Current() {
-  static EconomyContext context;
-  return context;
+  // Never destroyed: services torn down at exit still reach it.
+  static EconomyContext* const context = new EconomyContext();
+  return *context;
 }
 
 }  // namespace game

@@ -131,6 +131,9 @@ TEST_F(BusinessServiceTest, ASeasonMoveDropsTheMilestoneProducts) {
   Start();
   GalleryBusiness* card = BusinessService::Instance().FindBusinessInGalleryById(1);
   EXPECT_DOUBLE_EQ(card->GetRevenueProfit(BonusSource::FromMilestone, BonusType::RevenueProfit), 3);
+  BusinessService::Instance().RefreshActiveBusinesses();  // applied once, however often rebuilt
+  EXPECT_DOUBLE_EQ(card->GetRevenueProfit(BonusSource::FromMilestone, BonusType::RevenueProfit), 3);
+  EXPECT_DOUBLE_EQ(MapBusiness(1).ProductionDuration(), 30);
   user->ResetOnAscension(2);
   EXPECT_DOUBLE_EQ(card->GetRevenueProfit(BonusSource::FromMilestone, BonusType::RevenueProfit), 1);
   EXPECT_DOUBLE_EQ(card->GetRevenueProfit(BonusSource::FromMilestone, BonusType::SpeedProfit), 1);
