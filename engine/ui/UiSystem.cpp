@@ -46,60 +46,73 @@ struct State {
   Matrix4x4 parentToWorld;
 };
 
-Matrix4x4 WorldToScreenOf(const Canvas& canvas) {
-  const Camera* cam = canvas.camera();
-  return cam ? cam->worldToScreenMatrix() : Camera::DefaultWorldToScreen();
-}
 
 std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) { return a ? a->Intersect(b) : b; }
 
 class Collector {
  public:
+  explicit Collector(const Camera* mainCamera) : mainCamera_(mainCamera) {}
   std::vector<Unit> units;
 
   void Visit(SceneObject& object, State state) {
     if (!object.activeInHierarchy()) {
       return;
     }
-    const Transform* transform = Transform::Find(object);
-    const Matrix4x4 localToWorld = transform ? state.parentToWorld * transform->localMatrix() : state.parentToWorld;
+    // One pass sorts the components out, the commonest kinds tried first.
+    const Transform* transform = nullptr;
+    Graphic* graphic = nullptr;
+    SortedRenderer* sorted = nullptr;
+    const Canvas* canvas = nullptr;
+    const CanvasGroup* group = nullptr;
+    const RectMask* mask = nullptr;
     for (std::size_t i = 0; i < object.componentCount(); ++i) {
       Component* c = object.GetComponentAt(i).Get();
       if (c == nullptr || !c->isActive()) {
         continue;
       }
-      if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
-        state.alpha *= group->alpha;
-        state.interactable = state.interactable && group->interactable;
-        state.blocks = state.blocks && group->blocksRaycasts;
-      } else if (auto* canvas = dynamic_cast<Canvas*>(c)) {
-        if (canvas->isRootCanvas()) {
-          state.worldToScreen = WorldToScreenOf(*canvas);
-        }
-        if (canvas->sortsOnItsOwn()) {
-          state.unit = NewUnit(SortingLayers::Rank(canvas->sortingLayerName), canvas->sortingOrder);
-        }
+      if (auto* g = dynamic_cast<Graphic*>(c)) {
+        graphic = graphic ? graphic : g;
+      } else if (auto* t = dynamic_cast<Transform*>(c)) {
+        transform = t;
+      } else if (auto* r = dynamic_cast<SortedRenderer*>(c)) {
+        sorted = sorted ? sorted : r;
+      } else if (auto* cv = dynamic_cast<Canvas*>(c)) {
+        canvas = cv;
+      } else if (auto* cg = dynamic_cast<CanvasGroup*>(c)) {
+        group = cg;
+      } else if (auto* m = dynamic_cast<RectMask*>(c)) {
+        mask = m;
       }
     }
-    for (std::size_t i = 0; i < object.componentCount(); ++i) {
-      Component* c = object.GetComponentAt(i).Get();
-      if (c == nullptr || !c->isActive()) {
-        continue;
+    const Matrix4x4 localToWorld = transform ? state.parentToWorld * transform->localMatrix() : state.parentToWorld;
+    if (group) {
+      state.alpha *= group->alpha;
+      state.interactable = state.interactable && group->interactable;
+      state.blocks = state.blocks && group->blocksRaycasts;
+    }
+    if (canvas) {
+      if (canvas->isRootCanvas()) {
+        const Camera* cam = canvas->worldCamera ? canvas->worldCamera.Get() : mainCamera_;
+        state.worldToScreen = cam ? cam->worldToScreenMatrix() : Camera::DefaultWorldToScreen();
       }
-      if (auto* mask = dynamic_cast<RectMask*>(c); mask && mask->enabled) {
-        if (const RectTransform* rt = dynamic_cast<const RectTransform*>(Transform::Find(object))) {
-          state.clip = Intersect(state.clip, CanvasSpace::ScreenRect(*rt, state.worldToScreen));
-        }
-      } else if (auto* graphic = dynamic_cast<Graphic*>(c); graphic && graphic->enabled && state.unit >= 0) {
-        units[static_cast<std::size_t>(state.unit)].items.push_back(
-            {graphic, nullptr, state.alpha, state.interactable, state.blocks, state.clip, state.worldToScreen, localToWorld});
-      } else if (auto* sorted = dynamic_cast<SortedRenderer*>(c); sorted && sorted->enabled) {
-        const Camera* cam = Camera::main();
-        const int unit = NewUnit(SortingLayers::Rank(sorted->sortingLayerName), sorted->sortingOrder);
-        units[static_cast<std::size_t>(unit)].items.push_back(
-            {nullptr, sorted, state.alpha, state.interactable, false, state.clip,
-             cam ? cam->worldToScreenMatrix() : Camera::DefaultWorldToScreen(), localToWorld});
+      if (canvas->sortsOnItsOwn()) {
+        state.unit = NewUnit(SortingLayers::Rank(canvas->sortingLayerName), canvas->sortingOrder);
       }
+    }
+    if (mask && mask->enabled) {
+      if (const auto* rt = dynamic_cast<const RectTransform*>(transform)) {
+        state.clip = Intersect(state.clip, CanvasSpace::ScreenRect(*rt, state.worldToScreen));
+      }
+    }
+    if (graphic && graphic->enabled && state.unit >= 0) {
+      units[static_cast<std::size_t>(state.unit)].items.push_back(
+          {graphic, nullptr, state.alpha, state.interactable, state.blocks, state.clip, state.worldToScreen, localToWorld});
+    }
+    if (sorted && sorted->enabled) {
+      const int unit = NewUnit(SortingLayers::Rank(sorted->sortingLayerName), sorted->sortingOrder);
+      units[static_cast<std::size_t>(unit)].items.push_back(
+          {nullptr, sorted, state.alpha, state.interactable, false, state.clip,
+           mainCamera_ ? mainCamera_->worldToScreenMatrix() : Camera::DefaultWorldToScreen(), localToWorld});
     }
     state.parentToWorld = localToWorld;
     for (std::size_t i = 0; i < object.childCount(); ++i) {
@@ -114,6 +127,7 @@ class Collector {
     units.push_back({rank, order, static_cast<int>(units.size()), {}});
     return static_cast<int>(units.size()) - 1;
   }
+  const Camera* mainCamera_;
 };
 
 bool gInstalled = false;
@@ -165,7 +179,7 @@ std::unique_ptr<Renderer> UiSystem::Open(const RenderSettings& settings) {
 }
 
 std::vector<UiSystem::DrawItem> UiSystem::Collect() {
-  Collector collector;
+  Collector collector(Camera::main());
   const State top{-1, 1.0f, true, true, std::nullopt, Camera::DefaultWorldToScreen(), Matrix4x4::identity()};
   auto visitScene = [&](const Scene& scene) {
     for (std::size_t i = 0; i < scene.rootCount(); ++i) {
