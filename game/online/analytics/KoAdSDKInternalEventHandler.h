@@ -30,8 +30,6 @@ class KoAdSDKInternalEventHandler : public KoEventHandler<KoAdSDKInternalEventMo
                      const std::string& topReadyPlacementId);
   void TrackTryPlay(KoAdFormatNameEnum format, const std::string& place, const std::string& result);
 
-  double GameTimeWhenSDKLaunched() const { return mGameTimeWhenSDKLaunched; }
-
  private:
   // An event of this kind stamped with the milliseconds since the last launch.
   KoAdSDKInternalEventModel NewEvent(std::string_view name, KoAdFormatNameEnum format) const;

@@ -8,8 +8,6 @@ namespace game::KoEventSystem {
 struct KoEventApiInput {
   std::string data;
 
-  const std::string& ToString() const { return data; }
-
   template <class V>
   void Fields(V& v) {
     v("data", data);

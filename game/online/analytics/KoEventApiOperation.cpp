@@ -1,7 +1,5 @@
 #include "game/online/analytics/KoEventApiOperation.h"
 
-#include "engine/core/StringFormat.h"
-
 namespace game::KoEventSystem {
 namespace {
 
@@ -17,7 +15,5 @@ void KoEventApiOperation::ConfigHost(std::string host) { Host() = std::move(host
 const std::string& KoEventApiOperation::host() { return Host(); }
 
 std::string KoEventApiOperation::Uri() const { return host() + "/v2" + route; }
-
-std::string KoEventApiOperation::ToString() const { return engine::Format("[{0}]:{1}", method, Uri()); }
 
 }  // namespace game::KoEventSystem

@@ -18,8 +18,6 @@ struct KoEventApiOperation {
 
   // The host, "/v2" and the route.
   std::string Uri() const;
-  // "[{0}]:{1}": method and URI.
-  std::string ToString() const;
 };
 
 }  // namespace game::KoEventSystem

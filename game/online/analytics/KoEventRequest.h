@@ -21,7 +21,6 @@ class KoEventRequest {
   struct Api {
     KoEventApiOperation operation;
     KoEventApiInput input;
-    KoEventApiOutput output;
   };
 
   explicit KoEventRequest(KoEventApiOperation operation) { API.operation = std::move(operation); }

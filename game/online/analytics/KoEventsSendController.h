@@ -25,7 +25,6 @@ class KoEventsSendController {
   void SendCurrentEvents(bool saveBeforeSending);
 
   int EventSendingTriggerCount;
-  const std::string& LocalSavedEventsKey() const { return mLocalSavedEventsKey; }
   const std::vector<T>& QueuedEvents() const { return mBatchedEventsModel.events; }
   std::size_t EventsInSendingCount() const;
 

@@ -94,10 +94,10 @@ TEST_F(KoEventChannelSenderTest, MissingKeyFailsTheSendSoTheEventsStayQueued) {
   EXPECT_EQ(result, false);
 }
 
-TEST(KoEventApiOperation, UriAndTextName) {
+TEST(KoEventApiOperation, UriIsTheHostTheVersionAndTheRoute) {
   KoEventApiOperation::ConfigHost("https://ko.example.test");
   EXPECT_EQ(KoEventApiOperation::Monetization().Uri(), "https://ko.example.test/v2/in-app-liquidate");
-  EXPECT_EQ(KoEventApiOperation::Behavior().ToString(), "[POST]:https://ko.example.test/v2/in-app-behavior");
+  EXPECT_EQ(KoEventApiOperation::AdSDK().Uri(), "https://ko.example.test/v2/in-app-ad");
 }
 
 }  // namespace
