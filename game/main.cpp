@@ -1,4 +1,4 @@
-// tycoon: boots the engine with the loading scene and runs the frame loop.
+// tycoon: boots the game from its loading scene and runs the frame loop.
 //   --headless    no window, even where there is a display (drawing goes off-screen)
 //   --screenshot F  writes the last frame's picture to the PNG file F at exit
 //   --fast        fixed steps back to back, the device clock moving with them
@@ -7,7 +7,9 @@
 //   --data-dir D  the persistent data folder
 //   --assets-dir D  the folder holding Resources and StreamingAssets
 //   --set Field=Value  replaces an app configuration setting for this run
-// SIGINT and SIGTERM end the loop after the current frame.
+//   --log FILE    mirrors the log into FILE
+// At the end (limit reached, SIGINT or SIGTERM) the game pauses as it would in the background,
+// which saves the player data, and the save is written before the process exits.
 
 #include <csignal>
 #include <cstdlib>
@@ -27,6 +29,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/app/AppConfig.h"
+#include "game/app/GameManager.h"
 
 namespace {
 
@@ -75,6 +78,10 @@ LaunchOptions ParseArguments(int argc, char** argv) {
       engine::DataFolder::Set(argv[++i]);
     } else if (argument == "--assets-dir" && hasValue) {
       engine::AssetPaths::SetRoot(argv[++i]);
+    } else if (argument == "--log" && hasValue) {
+      if (!engine::Log::SetFile(argv[++i])) {
+        engine::Log::Warning(engine::Format("[Main] cannot write the log to \"{0}\"", argv[i]));
+      }
     } else if (argument == "--set" && hasValue) {
       options.configOverrides.push_back(argv[++i]);
     } else {
@@ -108,10 +115,13 @@ int main(int argc, char** argv) {
   engine::RenderSettings render;
   render.headless = options.headlessAsked;
   const std::unique_ptr<engine::Renderer> renderer = engine::UiSystem::Open(render);
-  engine::SceneManager::Register("LoadingScene", [](engine::Scene&) {});
-  engine::SceneManager::LoadScene("LoadingScene");
+  game::GameManager::RegisterScenes();
+  engine::SceneManager::LoadScene(game::GameManager::LoadingSceneName);
   engine::Log::Info("[Main] tycoon started");
   engine::Application::Run(options.frames, options.seconds);
+  // The clean stop: the pause-save and its write, then the key-value store.
+  engine::Application::SetPaused(true);
+  game::GameManager::Instance().FinishBackgroundWork();
   if (!options.screenshot.empty() && renderer) {
     renderer->Screenshot(options.screenshot);
   }

@@ -28,6 +28,14 @@ struct AppConfigModel {
   // AES-256 key of the save file and its cloud copy: 32 ASCII digits. Saves made with one key
   // can be read only with that key.
   std::string SaveKey;
+  // The running app's version, compared with the backend's minimum version.
+  std::string AppVersion;
+  // The store's id of the app: the attribution app id and the update prompt's store page.
+  std::string BundleIdentifier;
+  // App id of the crash-reporting service.
+  std::string CrashReportAppId;
+  // "true" lets the backend's debug switch open the debug tools in a release build.
+  std::string AllowDebugTools;
 
   template <class V>
   void Fields(V& v) {
@@ -43,6 +51,10 @@ struct AppConfigModel {
     v("KoEventDevHost", KoEventDevHost);
     v("KoEventProductionHost", KoEventProductionHost);
     v("SaveKey", SaveKey);
+    v("AppVersion", AppVersion);
+    v("BundleIdentifier", BundleIdentifier);
+    v("CrashReportAppId", CrashReportAppId);
+    v("AllowDebugTools", AllowDebugTools);
   }
 };
 

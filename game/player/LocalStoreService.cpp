@@ -72,7 +72,7 @@ bool LocalStoreService::KeepUnreadableAside() {
     return true;
   }
   std::filesystem::path aside = _localSavePath;
-  aside += ".unreadable-" + std::to_string(FormatUtils::GetTimestamp());
+  aside += ".bad-" + std::to_string(FormatUtils::GetTimestamp());
   std::filesystem::rename(_localSavePath, aside, error);
   if (error) {
     engine::Log::Error("[DataStore] cannot keep " + _localSavePath.string() + " aside: " + error.message());

@@ -24,7 +24,7 @@ class LocalStoreService : public IStoreService {
   bool HasUnreadableSave() const { return _hasUnreadableSave.load(std::memory_order_acquire); }
   // For a file whose text came out but is no save (not JSON, or the wrong members).
   void MarkUnreadable() { _hasUnreadableSave.store(true, std::memory_order_release); }
-  // Moves the unreadable file to "local_user_data.unreadable-<Unix ms>" beside it; true when
+  // Moves the unreadable file to "local_user_data.bad-<Unix ms>" beside it; true when
   // there was nothing to move or the move worked.
   bool KeepUnreadableAside();
 

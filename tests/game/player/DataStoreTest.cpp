@@ -189,7 +189,7 @@ TEST_F(DataStoreTest, SaveOfANewPlayerKeepsAnUnreadableFileAside) {
   ASSERT_EQ(Save(&fresh), std::nullopt);
   int kept = 0;
   for (const auto& entry : fs::directory_iterator(folder_)) {
-    if (entry.path().filename().string().starts_with("local_user_data.unreadable-")) {
+    if (entry.path().filename().string().starts_with("local_user_data.bad-")) {
       ++kept;
       EXPECT_EQ(engine::Files::ReadAll(entry.path()), "not a save");
     }

@@ -17,7 +17,11 @@ namespace tests {
 
 class DevServerProcess {
  public:
-  explicit DevServerProcess(const std::string& databasePath) : database_(databasePath) { Start(); }
+  // An empty configPath runs the devserver's own configuration.
+  explicit DevServerProcess(const std::string& databasePath, std::string configPath = {})
+      : database_(databasePath), config_(std::move(configPath)) {
+    Start();
+  }
 
   // The build's devserver: the one the test target names, else the one beside this executable.
   static std::string Binary() {
@@ -85,7 +89,12 @@ class DevServerProcess {
       dup2(null, STDERR_FILENO);
       close(out[0]);
       close(out[1]);
-      execl(binary.c_str(), binary.c_str(), "--port", "0", "--db", database_.c_str(), static_cast<char*>(nullptr));
+      if (config_.empty()) {
+        execl(binary.c_str(), binary.c_str(), "--port", "0", "--db", database_.c_str(), static_cast<char*>(nullptr));
+      } else {
+        execl(binary.c_str(), binary.c_str(), "--port", "0", "--db", database_.c_str(), "--config", config_.c_str(),
+              static_cast<char*>(nullptr));
+      }
       _exit(127);
     }
     close(out[1]);
@@ -109,6 +118,7 @@ class DevServerProcess {
   }
 
   std::string database_;
+  std::string config_;
   pid_t pid_ = -1;
   int port_ = 0;
 };

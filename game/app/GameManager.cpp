@@ -1,0 +1,480 @@
+#include "game/app/GameManager.h"
+
+#include <string_view>
+
+#include "engine/app/Application.h"
+#include "engine/app/Time.h"
+#include "engine/core/Log.h"
+#include "engine/core/StringFormat.h"
+#include "engine/json/JsonRecord.h"
+#include "engine/scene/ObjectLifetime.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/TweenManager.h"
+#include "game/app/AppConfig.h"
+#include "game/app/LaunchScreen.h"
+#include "game/app/TransitionScreen.h"
+#include "game/core/BasicBackgroundWorker.h"
+#include "game/core/CalculateUtil.h"
+#include "game/core/DataManager.h"
+#include "game/core/DataManagerPlayerConfig.h"
+#include "game/core/EventAssetService.h"
+#include "game/core/FormatUtils.h"
+#include "game/core/ObjectPool.h"
+#include "game/core/SingletonRegistry.h"
+#include "game/core/TaskManager.h"
+#include "game/core/TimerService.h"
+#include "game/debug/DebugManager.h"
+#include "game/online/AppsFlyerDataManager.h"
+#include "game/online/AppsFlyerTrackerCallbacks.h"
+#include "game/online/TrackHelper.h"
+#include "game/online/TrackService.h"
+#include "game/online/backend/Client.h"
+#include "game/online/backend/LoginAPI.h"
+#include "game/online/backend/LumoAPIBaseHelper.h"
+#include "game/online/backend/LumoConfigCache.h"
+#include "game/online/backend/LumoDeviceCommonInfoFetcher.h"
+#include "game/online/backend/LumoUserInfoCache.h"
+#include "game/online/backend/NetworkError.h"
+#include "game/online/backend/SyncTimeAPI.h"
+#include "game/player/DataStore.h"
+#include "game/player/IPlayerConfig.h"
+#include "game/player/UserData.h"
+#include "platform/crashreport/CrashReportSdk.h"
+
+namespace game {
+namespace {
+
+// Tween capacities of the start-up.
+constexpr std::size_t kTweenCapacity = 100;
+constexpr std::size_t kSequenceCapacity = 40;
+
+// The game manager that runs; a second copy made by a restart's loading scene stands down.
+engine::Ref<GameManager>& RunningManager() {
+  static engine::Ref<GameManager> running;
+  return running;
+}
+
+void ResetRunningManager() { RunningManager() = {}; }
+
+// True when the backend asks for a newer app than this one.
+bool NeedsAppUpgrade(const LumoRemoteConfig& remote) {
+  if (!remote.misc_config || !remote.misc_config->app_upgrade_config) {
+    return false;
+  }
+  const AppUpgradeConfig& upgrade = *remote.misc_config->app_upgrade_config;
+  if (!upgrade.enable || upgrade.min_app_version.empty()) {
+    return false;
+  }
+  if (!CalculateUtil::IsVersionName(upgrade.min_app_version)) {
+    engine::Log::Warning(engine::Format("[GameManager] ignoring the minimum app version \"{0}\": not a version",
+                                        upgrade.min_app_version));
+    return false;
+  }
+  return CalculateUtil::CompareVersionName(AppConfig::Model().AppVersion, upgrade.min_app_version) < 0;
+}
+
+engine::Routine RunHook(const std::function<engine::Routine()>& hook) {
+  if (hook) {
+    co_await hook();
+  }
+}
+
+void CallHook(const std::function<void()>& hook) {
+  if (hook) {
+    hook();
+  }
+}
+
+}  // namespace
+
+// [Scenes]
+
+GameManager::GameManager() = default;
+GameManager::~GameManager() = default;
+
+void GameManager::RegisterScenes() {
+  engine::SceneManager::Register(LoadingSceneName, [](engine::Scene&) {
+    engine::SceneObject::Create("GameManager")->AddComponent<GameManager>();
+    engine::SceneObject::Create("LaunchScreen")->AddComponent<LaunchScreen>();
+  });
+  // The screens fill the main scene once the screen manager is there.
+  engine::SceneManager::Register(MainSceneName, [](engine::Scene&) {});
+  engine::SceneManager::Register(TransitionSceneName, [](engine::Scene&) {
+    engine::SceneObject::Create("TransitionScreen")->AddComponent<TransitionScreen>();
+  });
+}
+
+LifecycleHooks& GameManager::Hooks() {
+  static LifecycleHooks hooks;
+  return hooks;
+}
+
+bool GameManager::DebugToolsAllowed() {
+#ifdef NDEBUG
+  return AppConfig::Model().AllowDebugTools == "true";
+#else
+  return true;
+#endif
+}
+
+void GameManager::ApplyLogFilter() {
+  engine::Log::SetFilter(DebugManager::Instance().IsDebug() ? engine::LogLevel::Debug : engine::LogLevel::Warning);
+}
+
+bool GameManager::AdvanceCadence(float& accumulated, float delta, float interval) {
+  accumulated += delta;
+  if (accumulated < interval) {
+    return false;
+  }
+  accumulated -= interval;
+  return true;
+}
+
+// [Creation and first frame]
+
+void GameManager::OnCreate() {
+  engine::Ref<GameManager>& running = RunningManager();
+  if (running && running.Get() != this) {
+    _isRunningCopy = true;
+    engine::Destroy(engine::Ref<engine::SceneObject>(&sceneObject()));
+    return;
+  }
+  running = engine::Ref<GameManager>(this);
+  SingletonRegistry::Add(&ResetRunningManager);
+  engine::Application::SetTargetFrameRate(TargetFrameRate);
+  ApplyLogFilter();
+  APIConfig();
+  engine::KeepAcrossSceneLoads(engine::Ref<engine::SceneObject>(&sceneObject()));
+  _timer = sceneObject().AddComponent<TimerService>();
+  _objectPool = sceneObject().AddComponent<ObjectPool>();
+}
+
+void GameManager::APIConfig() {
+  const std::string& domain = DebugManager::Instance().IsDevServer() ? AppConfig::DevDomain() : AppConfig::ProductionDomain();
+  LumoAPIBaseHelper::ConfigAPIBaseInfo({domain, domain, AppConfig::ClientName()});
+  LumoAPIBaseHelper::app_version = AppConfig::Model().AppVersion;
+}
+
+void GameManager::OnStart() {
+  if (_isRunningCopy) {
+    return;
+  }
+  platform::CrashReportSdk& crashReport = platform::CrashReportSdk::Instance();
+  crashReport.Init(AppConfig::Model().CrashReportAppId);
+  crashReport.EnableUnhandledExceptionHandler();
+  AppsFlyerTrackerCallbacks::StartTracker(AppsFlyerDataManager::Instance());
+  StartupTracker();
+  _backgroundWorker = std::make_unique<BasicBackgroundWorker>();
+  DataStore& store = DataStore::Instance();
+  store.Configure([worker = _backgroundWorker.get()](std::function<void()> action) {
+    worker->EnqueueWork(std::move(action));
+  });
+  store.Initialize();
+  InstallPlayerHooks();
+  StartRoutine(SetupGame());
+}
+
+void GameManager::StartupTracker() {
+  DebugManager& debug = DebugManager::Instance();
+  TrackService::Instance().Setup({AppConfig::Model().BundleIdentifier, debug.IsDebug(), debug.IsDevServer()});
+}
+
+void GameManager::InstallPlayerHooks() {
+  TimerService* timer = _timer.Get();
+  timer->SetSyncRequest([](TimerService::SyncReply reply) {
+    Client::SyncTime([reply](const SyncTimeAPIOutput& output) { reply(true, output.utc_time); },
+                     [reply](const NetworkError&) { reply(false, 0); });
+  });
+  // The game clock hears of a pause first, before the services.
+  onApplicationPause.Add([timerRef = _timer](bool paused) {
+    if (timerRef) {
+      timerRef->HandleApplicationPause(paused);
+    }
+  });
+  PlayerServiceHooks& services = UserData::Services();
+  services.utcNow = [timerRef = _timer] { return timerRef ? timerRef->UtcNow() : DateTime::FromUnixMilliseconds(FormatUtils::GetTimestamp()); };
+  services.userId = [] { return LumoUserInfoCache::Instance().CurrentUser().user_id.value_or(""); };
+  const engine::Ref<GameManager> self(this);
+  timer->SetLastActiveTimeHook([self](DateTime now) {
+    if (self && self->_userData) {
+      self->_userData->CurrentUserVariedData()->SetLastActiveTime(now);
+    }
+  });
+  EventAssetService::Instance().SetContentThemeProvider([self] {
+    return self && self->_userData ? self->_userData->CurrentContentTheme() : 0;
+  });
+}
+
+// [Start-up routine]
+
+engine::Routine GameManager::SetupGame() {
+  Login();
+  LoadUserDataOnWorker();
+  co_await EventAssetService::Instance().LoadBundleAsync(EventAssetService::MainBundleName);
+  DataManager& data = DataManager::Instance();
+  data.LoadMoneyUnits();
+  data.LoadAssets();
+  co_await engine::Until{[this] { return _finishedLogin && _finishedLoadUserData.load(std::memory_order_acquire); }};
+  StartGame();
+  engine::TweenManager::SetCapacity(kTweenCapacity, kSequenceCapacity);
+  _objectPool->CreateStartupPools();
+  co_await engine::Until{[this] { return _objectPool->StartupPoolsCreated(); }};
+  co_await LoadSceneAdditive(MainSceneName);
+  co_await AfterMainSceneLoaded();
+  CallHook(Hooks().initializeGuide);
+  engine::Log::Info("[GameManager] main scene ready");
+  if (auto unload = engine::SceneManager::UnloadSceneAsync(LoadingSceneName)) {
+    co_await unload;
+  }
+}
+
+void GameManager::LoadUserDataOnWorker() {
+  _backgroundWorker->EnqueueWork([this] {
+    // On the worker; the manager outlives it, since it finishes the queue when destroyed.
+    DataStore::Instance().LoadAsync([this](std::optional<ActionException> error, std::shared_ptr<game::UserData> data) {
+      if (!data) {
+        engine::Log::Warning(std::string("[GameManager] starting a new player: ") +
+                             (error ? error->Message : std::string("no save")));
+        data = std::make_shared<game::UserData>();
+      }
+      _userData = std::move(data);
+      _finishedLoadUserData.store(true, std::memory_order_release);
+    });
+  });
+}
+
+void GameManager::Login() {
+  _finishedLogin = false;
+  const engine::Ref<GameManager> self(this);
+  Client::Login(
+      [self](const LoginAPOutput& output) {
+        if (self) {
+          self->OnLoginSuccess(output);
+        }
+      },
+      [self](const NetworkError& error) {
+        if (!self) {
+          return;
+        }
+        engine::Log::Warning("[GameManager] sign-in failed: " + error.ToString());
+        self->onLoadingResponse(false);
+      });
+}
+
+void GameManager::OnLoginSuccess(const LoginAPOutput& output) {
+  const LumoRemoteConfig remote = output.remote_config.value_or(LumoRemoteConfig{});
+  if (NeedsAppUpgrade(remote)) {
+    engine::Log::Warning("[GameManager] the backend asks for a newer app version");
+    onAppUpgradeResponse();
+    return;
+  }
+  _timer->RefreshServerTime(output.utc_time);
+  if (output.user && !output.user->bind_status) {
+    CallHook(Hooks().clearBoundAccount);
+  }
+  const bool remoteDebug = remote.misc_config && remote.misc_config->dev_config &&
+                           remote.misc_config->dev_config->enable_debug_scene;
+  HandleDebugMode(remoteDebug);
+  _finishedLogin = true;
+  onLoadingResponse(true);
+}
+
+void GameManager::HandleDebugMode(bool remoteDebugScene) {
+  if (remoteDebugScene && !DebugToolsAllowed()) {
+    engine::Log::Warning("[GameManager] the backend's debug switch is ignored: this build does not allow debug tools");
+    remoteDebugScene = false;
+  }
+  DebugManager::Instance().SetIsDebug(remoteDebugScene);
+  ApplyLogFilter();
+}
+
+void GameManager::StartGame() {
+  game::UserData& user = *_userData;
+  const std::string& version = AppConfig::Model().AppVersion;
+  if (user.AppVersion() != version) {
+    user.SetAppVersion(version);
+  }
+  _playerConfig = std::make_unique<DataManagerPlayerConfig>(user);
+  IPlayerConfig::SetCurrent(_playerConfig.get());
+  _playerConfig->LoadSeasonData();
+  const auto permanent = user.PermanentUserData();
+  if (const auto& enterNextSeason = UserData::Services().enterNextSeason) {
+    enterNextSeason(permanent->ActiveSeasonIndex());
+  }
+  TrackService& track = TrackService::Instance();
+  if (permanent->IsFirstStart()) {
+    user.CurrentUserVariedData()->SetCash(_playerConfig->StartingCash());
+    track.LogNewChapterUnlocked(1);
+  }
+  const std::string advertiseId = LumoDeviceCommonInfoFetcher::AdvertiseId();
+  if (!advertiseId.empty()) {
+    track.ConfigAdvertiseId(advertiseId);
+  }
+  track.ConfigUserId(LumoUserInfoCache::Instance().CurrentUser().user_id.value_or(""));
+  const LumoRemoteConfig& remote = LumoConfigCache::Instance().RemoteConfig();
+  track.ConfigVideoConfig(remote.video_config ? engine::json::ToText(*remote.video_config) : std::string("null"));
+  track.ConfigHighVideoPlacementIds(remote.ads_display_config
+                                        ? std::optional(remote.ads_display_config->high_value_video_placement_ids)
+                                        : std::nullopt);
+  StartupManagers();
+  track.LogAppLaunch();
+  permanent->SetIsFirstStart(false);
+  _isInitialized = true;
+  engine::Log::Info("[GameManager] services started");
+}
+
+// [Service start order]
+
+const std::vector<GameManager::StartupStep>& GameManager::StartupOrder() {
+  static const std::vector<StartupStep> order{
+      {"TrackService::Initialize", [](GameManager& manager) { TrackService::Instance().Initialize(*manager._userData); }},
+  };
+  return order;
+}
+
+void GameManager::StartupManagers() {
+  for (const StartupStep& step : StartupOrder()) {
+    step.start(*this);
+  }
+}
+
+// [Main loop and saves]
+
+void GameManager::OnUpdate() {
+  if (_isRunningCopy || !_isInitialized) {
+    return;
+  }
+  const float delta = engine::Time::deltaTime();
+  if (AdvanceCadence(_saveLocalIntervalTime, delta, SaveLocalInterval)) {
+    SaveUserData();
+  }
+  if (AdvanceCadence(_saveRemoteIntervalTime, delta, SaveRemoteInterval)) {
+    CallHook(Hooks().regularUploadUserData);
+  }
+}
+
+void GameManager::SaveUserData() {
+  if (!_backgroundWorker || !_userData) {
+    return;
+  }
+  DataStore& store = DataStore::Instance();
+  if (!store.IsDirty()) {
+    return;
+  }
+  _userData->SetLastStoreTimestamp(FormatUtils::GetTimestamp());
+  store.Save(_userData.get());
+}
+
+void GameManager::FinishBackgroundWork() { _backgroundWorker.reset(); }
+
+void GameManager::OnDestroy() {
+  if (_isRunningCopy) {
+    return;
+  }
+  FinishBackgroundWork();
+  DataStore::Instance().Configure({});
+  if (IPlayerConfig::Current() == _playerConfig.get()) {
+    IPlayerConfig::SetCurrent(nullptr);
+  }
+}
+
+// [Pause, resume and restart]
+
+void GameManager::OnApplicationPause(bool paused) {
+  if (_isRunningCopy || !_isInitialized) {
+    return;
+  }
+  if (paused) {
+    onApplicationPause(true);
+    SaveUserData();
+    return;
+  }
+  TrackService::Instance().LogAppLaunch();
+  if (_timer->IsVaildPauseDuration()) {
+    onApplicationPause(false);
+    return;
+  }
+  engine::Log::Warning("[GameManager] the pause was too long or the clock moved back: restarting");
+  StartRoutine(RestartGame());
+}
+
+engine::Routine GameManager::RestartGame() {
+  if (!_isInitialized || _inRestartGame) {
+    co_return;
+  }
+  _inRestartGame = true;
+  _timer->CancelAllTimerTask();
+  co_await LoadSceneAdditive(LoadingSceneName);
+  Login();
+  co_await engine::Until{[this] { return _finishedLogin; }};
+  co_await RunHook(Hooks().onContentChange);
+  EventAssetService& assets = EventAssetService::Instance();
+  assets.UnloadAll();
+  assets.LoadBundleSync(EventAssetService::MainBundleName);
+  _userData->SetContentMode(UserData::Content::Permanent);
+  co_await AfterMainSceneLoaded();
+  engine::SceneManager::UnloadScene(LoadingSceneName);
+  _inRestartGame = false;
+}
+
+// [Scenes and town switches]
+
+engine::Routine GameManager::LoadSceneAdditive(std::string sceneName) {
+  if (auto load = engine::SceneManager::LoadSceneAsync(sceneName)) {
+    co_await load;
+  }
+}
+
+engine::Routine GameManager::AfterMainSceneLoaded() {
+  co_await RunHook(Hooks().rebuildScreens);
+  CallHook(Hooks().afterScreensInited);
+  CallHook(Hooks().resetOnAsient);
+}
+
+engine::Routine GameManager::FinishTownSwitch() {
+  co_await AfterMainSceneLoaded();
+  if (!onTransitionComplete.Empty()) {
+    onTransitionComplete();
+    co_await engine::NextFrame{};
+  }
+  engine::SceneManager::UnloadScene(TransitionSceneName);
+}
+
+engine::Routine GameManager::EnterActivity(int eventId) {
+  co_await LoadSceneAdditive(TransitionSceneName);
+  EventAssetService& assets = EventAssetService::Instance();
+  co_await assets.LoadBundleAsync(engine::Format(EventAssetService::EventBundleFormat, eventId));
+  co_await RunHook(Hooks().onContentChange);
+  assets.UnloadBundle(EventAssetService::MainBundleName);
+  _userData->SetContentMode(UserData::Content::TimeLimitedEvent);
+  co_await FinishTownSwitch();
+  TrackService::Instance().LogEvent("open_map_event", TrackHelper::CommonEventKey(*_userData), "open");
+}
+
+engine::Routine GameManager::EnterMainGame() {
+  co_await LoadSceneAdditive(TransitionSceneName);
+  EventAssetService& assets = EventAssetService::Instance();
+  co_await assets.LoadBundleAsync(EventAssetService::MainBundleName);
+  co_await RunHook(Hooks().onContentChange);
+  const auto& theme = UserData::Services().themeOfRecentlyEngagedEvent;
+  assets.UnloadBundle(engine::Format(EventAssetService::EventBundleFormat, theme ? theme() : 0));
+  _userData->SetContentMode(UserData::Content::Permanent);
+  co_await FinishTownSwitch();
+}
+
+// [Season move]
+
+void GameManager::EnterNextSeason() {
+  if (_userData) {
+    SimulationEnterSeason(_userData->PermanentUserData()->ActiveSeasonIndex() + 1);
+  }
+}
+
+void GameManager::SimulationEnterSeason(int seasonIndex) {
+  if (_userData && _userData->CurrentUserVariedData()->IsCompletedCurrentSeason()) {
+    _userData->ResetOnAscension(seasonIndex);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,121 @@
+#pragma once
+
+// The whole game in this process, headless with a manual device clock, signed in against the
+// devserver on loopback: the loading scene loaded and frames stepped until a condition holds.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/app/DeviceClock.h"
+#include "engine/app/ManualClock.h"
+#include "engine/core/Log.h"
+#include "engine/json/JsonRecord.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/Files.h"
+#include "game/app/AppConfig.h"
+#include "game/app/GameManager.h"
+#include "game/core/SingletonRegistry.h"
+#include "game/player/UserData.h"
+#include "tests/engine/storage/TempFolder.h"
+#include "tests/game/online/backend/BackendTestSetup.h"
+#include "tests/tools/devserver/DevServerProcess.h"
+
+namespace tests {
+
+class BootedGame {
+ public:
+  // A non-empty minimum version switches the backend's update rule on with it.
+  explicit BootedGame(const std::string& minAppVersion = {}) {
+    engine::Application::ResetForTests();
+    server_ = std::make_unique<DevServerProcess>((databaseFolder_ / "devserver.sqlite").string(),
+                                                 minAppVersion.empty() ? std::string() : GateConfig(minAppVersion));
+    setup_ = std::make_unique<BackendTestSetup>(server_->Domain());
+    PointAt(server_->Domain());
+    game::GameManager::RegisterScenes();
+    engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
+      if (level >= engine::LogLevel::Warning) {
+        warnings.emplace_back(line);
+      }
+    });
+  }
+
+  ~BootedGame() {
+    engine::Application::ResetForTests();
+    engine::Log::SetSink(nullptr);
+    engine::Log::SetFilter(filter_);
+    game::AppConfig::Override("DevDomain", devDomain_);
+    game::AppConfig::Override("ProductionDomain", productionDomain_);
+    game::UserData::Services() = {};
+    game::GameManager::Hooks() = {};
+    setup_.reset();
+    game::SingletonRegistry::ResetAllForTests();
+  }
+
+  void Start() { engine::SceneManager::LoadScene(game::GameManager::LoadingSceneName); }
+
+  // Frames with real-time pumping: the replies come over loopback sockets.
+  static bool StepUntil(const std::function<bool()>& done) {
+    return BackendTestSetup::PumpUntil(done, [] { engine::Application::StepFrame(); });
+  }
+  static void StepFrames(int count) { engine::Application::RunFrames(count); }
+
+  static game::GameManager& Manager() { return game::GameManager::Instance(); }
+  static bool SceneLoaded(const char* name) { return static_cast<bool>(engine::SceneManager::GetSceneByName(name)); }
+  static bool MainSceneReady() {
+    return SceneLoaded(game::GameManager::MainSceneName) && !SceneLoaded(game::GameManager::LoadingSceneName);
+  }
+  bool Boot() {
+    Start();
+    return StepUntil(MainSceneReady);
+  }
+  static engine::ManualClock& Clock() { return dynamic_cast<engine::ManualClock&>(*engine::DeviceClock::Current()); }
+
+  bool Logged(const std::string& text) const {
+    for (const auto& line : warnings) {
+      if (line.find(text) != std::string::npos) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  DevServerProcess& Server() { return *server_; }
+  // Points the game's backend settings at another domain (a restarted server's new port).
+  static void PointAt(const std::string& domain) {
+    game::AppConfig::Override("DevDomain", domain);
+    game::AppConfig::Override("ProductionDomain", domain);
+    game::LumoAPIBaseHelper::ConfigAPIBaseInfo({domain, domain, game::AppConfig::ClientName()});
+  }
+
+  std::vector<std::string> warnings;
+
+ private:
+  // A devserver configuration whose remote configuration asks for that minimum version.
+  std::string GateConfig(const std::string& minAppVersion) {
+    const std::string source = std::string(TYCOON_SOURCE_DIR) + "/tools/devserver/";
+    engine::json::Json remote;
+    engine::json::Parse(engine::Files::ReadAll(source + "remote_config.json").value_or(""), remote);
+    remote["misc_config"]["app_upgrade_config"] = {{"enable", true}, {"min_app_version", minAppVersion}};
+    engine::Files::WriteAtomic(configFolder_ / "remote_config.json", engine::json::Dump(remote));
+    engine::json::Json config;
+    engine::json::Parse(engine::Files::ReadAll(source + "devserver_config.json").value_or(""), config);
+    config["AppConfigFile"] = source + config.value("AppConfigFile", "");
+    config["EventsFile"] = source + config.value("EventsFile", "");
+    config["RemoteConfigFile"] = (configFolder_ / "remote_config.json").string();
+    const auto path = configFolder_ / "devserver_config.json";
+    engine::Files::WriteAtomic(path, engine::json::Dump(config));
+    return path.string();
+  }
+
+  engine::LogLevel filter_ = engine::Log::Filter();
+  std::string devDomain_ = game::AppConfig::DevDomain();
+  std::string productionDomain_ = game::AppConfig::ProductionDomain();
+  TempFolder databaseFolder_;
+  TempFolder configFolder_;
+  std::unique_ptr<DevServerProcess> server_;
+  std::unique_ptr<BackendTestSetup> setup_;
+};
+
+}  // namespace tests
