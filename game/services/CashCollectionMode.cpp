@@ -1,0 +1,74 @@
+#include "game/services/CashCollectionMode.h"
+
+#include "game/core/DataManager.h"
+#include "game/economy/EconomyContext.h"
+#include "game/player/UserData.h"
+#include "game/services/RewardUtils.h"
+
+namespace game {
+
+namespace {
+
+const std::vector<CashRequirementInfo>& Thresholds() { return DataManager::Instance().CashRequirementInfos(); }
+
+}  // namespace
+
+CashCollectionMode::CashCollectionMode() {
+  for (const CashRequirementInfo& threshold : Thresholds()) {
+    _rewardItems.push_back(RewardUtils::GenerateRewardItem(threshold.CashCollectionReward(), RewardFilter::NoFilter));
+  }
+  int reached = 0;
+  for (const CashRequirementInfo& threshold : Thresholds()) {
+    if (CurrentProgress() < threshold.NumOfCashRequirement()) {
+      break;
+    }
+    ++reached;
+  }
+  SetReachedCashRequirementBreakpointCount(reached);
+}
+
+void CashCollectionMode::OnObtainedCash(double) {
+  const int count = ReachedCashRequirementBreakpointCount();
+  if (count >= TotalCashRequirementBreakpointCount() || CurrentProgress() < MaxProgress()) {
+    return;
+  }
+  const std::optional<RewardItem> reward =
+      count < static_cast<int>(_rewardItems.size()) ? _rewardItems[static_cast<std::size_t>(count)] : std::nullopt;
+  SetReachedCashRequirementBreakpointCount(count + 1);
+  OnCashRequirementBreakpointReached.Invoke(reward);
+}
+
+double CashCollectionMode::CurrentProgress() const {
+  UserData* user = EconomyContext::Current().userData;
+  return user ? user->CurrentUserVariedData()->HistoryObtainedCash() : 0.0;
+}
+
+int CashCollectionMode::ReachedCashRequirementBreakpointCount() const {
+  UserData* user = EconomyContext::Current().userData;
+  return user ? user->LastTimeLimitedEventData()->ReachedCashRequirementBreakpointCount() : 0;
+}
+
+void CashCollectionMode::SetReachedCashRequirementBreakpointCount(int count) {
+  if (UserData* user = EconomyContext::Current().userData) {
+    user->LastTimeLimitedEventData()->SetReachedCashRequirementBreakpointCount(count);
+  }
+}
+
+int CashCollectionMode::TotalCashRequirementBreakpointCount() const { return static_cast<int>(Thresholds().size()); }
+
+const CashRequirementInfo* CashCollectionMode::CurCashRequirementInfo() const {
+  const auto& thresholds = Thresholds();
+  if (thresholds.empty()) {
+    return nullptr;
+  }
+  const auto index = std::min<std::size_t>(static_cast<std::size_t>(ReachedCashRequirementBreakpointCount()),
+                                           thresholds.size() - 1);
+  return &thresholds[index];
+}
+
+double CashCollectionMode::MaxProgress() const {
+  const CashRequirementInfo* info = CurCashRequirementInfo();
+  return info ? info->NumOfCashRequirement() : 0.0;
+}
+
+}  // namespace game

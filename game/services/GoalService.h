@@ -1,0 +1,85 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "game/core/Singleton.h"
+#include "game/core/config/GoalItemConfig.h"
+#include "game/services/GoalSubItem.h"
+#include "game/services/IGoalAssociate.h"
+#include "game/services/RewardConfirmedAction.h"
+
+namespace game {
+
+class Business;
+class IUpgradeable;
+
+// The three goal lists of the town in play: their active goals, the progress hooks that the
+// player state and the services call, the claim and the turn to the next goal, borrowing
+// between lists, and the season goal mode. Main thread only.
+class GoalService : public Singleton<GoalService> {
+ public:
+  GoalService();
+
+  // Start-up, after the businesses and characters: the goals, then the progress subscriptions.
+  void Initialize();
+  void RefreshActiveGoalSubItems();
+  // Fills the player data's and the economy's goal and reward slots and subscribes to the map.
+  void RegisterUpdateCallback();
+  void HandleOnContentChanged() { RefreshActiveGoalSubItems(); }
+  void HandleActiveBusinessesChanged(const std::vector<Business*>& businesses);
+
+  // Content mode 0 is the main town's boss fight, anything else the event town's cash thresholds.
+  void ChangeGoalAssociateMode(int contentMode);
+  IGoalAssociate& GoalAssociateMode() { return *_goalAssociateMode; }
+
+  GoalSubItem* GetGoalSubItemByLib(GoalLib lib) const;
+  GoalSubItem* GetGoalSubItem(int goalId) const;
+  const std::vector<GoalSubItem*>& ActiveGoalSubItems() const { return _activeGoalSubItems; }
+  // A new draw each call.
+  std::shared_ptr<RewardInfo> GetGoalReward(const GoalSubItem& item) const;
+  // Hands the reward and its claim to the action; the claim pays once. Always true.
+  bool TryClaimGoal(GoalSubItem& item, const RewardConfirmedAction& rewardConfirmedAction);
+
+  // [Progress hooks]
+  void OnCashObtained(double amount);
+  void OnColaObtained(int amount);
+  void OnColaSpend(int amount);
+  void OnCardObtained(int amount);
+  void OnMilestoneFinished();
+  void OnBusinessCollection(Business& business);
+  void OnUpgradeableUpgraded(IUpgradeable& item);
+  // The store box id of a claimed store box.
+  void OnBuyProp(int propId);
+  void OnCompleteTrade();
+  void OnStoreBoxOpened();
+  void OnBusinessStateChanged();
+
+  engine::Event<GoalLib> OnAllGoalsOfTheLibFinished;
+  engine::Event<const std::vector<GoalSubItem*>&> OnActiveGoalSubItemsChanged;
+  engine::Event<IGoalAssociate&> OnGoalAssociateUpdate;
+
+ private:
+  std::unique_ptr<GoalSubItem> GenerateGoalItem(GoalLib lib);
+  // param is a business id or a store box id where the type needs one.
+  void OnGoalUpdate(GoalType goalType, double amount, int param, bool notExactlyGoalType);
+  bool TryTrunToNextGoal(const GoalSubItem& item, const GoalItemConfig*& definition, bool& isCrossed);
+  const GoalItemConfig* FindCrossedItemConfig(const GoalSubItem& crossingSubItem);
+  // -1 while nothing was borrowed from the list; rebuilt from the active borrowed goals.
+  int CrossedOffset(GoalLib lib) const;
+  void SetCrossedOffset(GoalLib lib, int index);
+  void RebuildActiveList();
+  void RunClaim(GoalLib lib, int goalId, const std::shared_ptr<RewardInfo>& reward);
+
+  std::unique_ptr<GoalSubItem> _easyGoalSubItem;
+  std::unique_ptr<GoalSubItem> _mediumGoalSubItem;
+  std::unique_ptr<GoalSubItem> _hardGoalSubItem;
+  std::vector<GoalSubItem*> _activeGoalSubItems;
+  std::map<GoalLib, int> _crossedGoalLibOffset;
+  std::unique_ptr<IGoalAssociate> _goalAssociateMode;
+};
+
+}  // namespace game
