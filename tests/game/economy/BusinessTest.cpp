@@ -145,6 +145,24 @@ TEST_F(BusinessTest, APurchasePassesAtMostOneBreakpoint) {
   EXPECT_EQ(business.CustomerCount(), 102);
 }
 
+TEST_F(BusinessTest, GoalsAndRewardsHearOfMilestonesAndCollections) {
+  config.season[0]._breakpoints[0].rewardIds = "7,8";
+  std::vector<std::string> calls;
+  EconomyContext& context = EconomyContext::Current();
+  context.onMilestoneFinished = [&](Business& b) { calls.push_back("milestone " + std::to_string(b.CustomerCount())); };
+  context.onBusinessCollection = [&](Business&) { calls.push_back("collection"); };
+  context.getRewardInfoByAwardIdList = [&](const std::string& ids) {
+    calls.push_back("reward " + ids);
+    return std::shared_ptr<RewardInfo>();
+  };
+  context.claimReward = [&](const std::shared_ptr<RewardInfo>&) { calls.push_back("claim"); };
+  Business& business = BuiltWith(5);
+  Run(TimeSpan::FromSeconds(30));
+  business.CollectProduction(true);
+  // A list that gives no reward is passed all the same, with nothing to claim.
+  EXPECT_EQ(calls, (std::vector<std::string>{"milestone 5", "reward 7,8", "collection"}));
+}
+
 TEST_F(BusinessTest, ASpeedBreakpointReTimesTheRunningCycle) {
   Business& business = BuiltWith(4);
   const DateTime start = business.ProductionStartingTime();
@@ -209,6 +227,23 @@ TEST_F(BusinessTest, AFastAutomatedBusinessPaysInHalfSecondBatches) {
   // A rebuild pays the open batch (cycles at 9.8 and 10.0) first.
   BusinessService::Instance().RefreshActiveBusinesses();
   EXPECT_DOUBLE_EQ(Cash(), 10.0 * 50);
+}
+
+TEST_F(BusinessTest, AnOpenBatchIsPaidToItsOwnTownAtATownSwitch) {
+  config.businesses[0].duration = 0.2;
+  TearDown();
+  SetUp();
+  config.businesses[0].duration = 0.2;
+  BusinessService::Instance().RefreshGalleryBusinesses();
+  BusinessService::Instance().RefreshActiveBusinesses();
+  Automated(1);
+  Run(TimeSpan::FromSeconds(1));  // cycles to 1.0 s, batches at 0.7 s
+  const auto main = user->CurrentUserVariedData();
+  EXPECT_DOUBLE_EQ(main->Cash(), 10.0 * 3);
+  UserData::Services().utcNow = [this] { return Now(); };
+  user->SetContentMode(UserData::Content::TimeLimitedEvent);
+  EXPECT_DOUBLE_EQ(main->Cash(), 10.0 * 5);
+  EXPECT_DOUBLE_EQ(user->EventUserData()->Cash(), 0);
 }
 
 TEST_F(BusinessTest, AManualCycleThatEndedWhileClosedWaitsAtStartUp) {
