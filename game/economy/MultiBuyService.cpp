@@ -71,7 +71,7 @@ double MultiBuyService::SumOfLevels(const PriceTable& table, std::int64_t first,
     return sum;
   }
   // Beyond the table each level costs the last entry grown by the coefficient once more.
-  if (first == last) {
+  if (first == last && first <= std::numeric_limits<int>::max()) {
     return sum + config.costAtLevel(static_cast<int>(first));
   }
   const double lastEntry = config.CostFrom0To100().back();

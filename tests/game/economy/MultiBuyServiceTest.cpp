@@ -134,6 +134,12 @@ TEST_F(MultiBuyServiceTest, MaxIsExactJustBelowTheCapInFewPriceEvaluations) {
   }
 }
 
+TEST_F(MultiBuyServiceTest, PricesAtTheTopCustomerCountStayFinite) {
+  Business& business = Built(2, Cap);
+  EXPECT_DOUBLE_EQ(Buy().GetLevelUpTotalCost(business, 1), 1);
+  EXPECT_DOUBLE_EQ(Buy().GetLevelUpTotalCost(business, Cap), Cap);
+}
+
 TEST_F(MultiBuyServiceTest, ATownSwitchForgetsTheCachedPrices) {
   Business& business = Built(1, 1);
   EXPECT_DOUBLE_EQ(Buy().GetLevelUpTotalCost(business, 1), 200);
