@@ -25,6 +25,10 @@
 #include "game/core/TaskManager.h"
 #include "game/core/TimerService.h"
 #include "game/debug/DebugManager.h"
+#include "game/economy/BusinessService.h"
+#include "game/economy/CharacterService.h"
+#include "game/economy/DataManagerEconomyConfig.h"
+#include "game/economy/EconomyContext.h"
 #include "game/online/AppsFlyerDataManager.h"
 #include "game/online/AppsFlyerTrackerCallbacks.h"
 #include "game/online/TrackHelper.h"
@@ -296,6 +300,7 @@ void GameManager::StartGame() {
     user.SetAppVersion(version);
   }
   _playerConfig = std::make_unique<DataManagerPlayerConfig>(user);
+  _economyConfig = std::make_unique<DataManagerEconomyConfig>(DataManager::Instance());
   IPlayerConfig::SetCurrent(_playerConfig.get());
   _playerConfig->LoadSeasonData();
   const auto permanent = user.PermanentUserData();
@@ -317,6 +322,10 @@ void GameManager::StartGame() {
   track.ConfigHighVideoPlacementIds(remote.ads_display_config
                                         ? std::optional(remote.ads_display_config->high_value_video_placement_ids)
                                         : std::nullopt);
+  EconomyContext& economy = EconomyContext::Current();
+  economy.userData = &user;
+  economy.config = _economyConfig.get();
+  economy.timer = _timer;
   StartupManagers();
   track.LogAppLaunch();
   permanent->SetIsFirstStart(false);
@@ -328,6 +337,13 @@ void GameManager::StartGame() {
 
 const std::vector<GameManager::StartupStep>& GameManager::StartupOrder() {
   static const std::vector<StartupStep> order{
+      {"BusinessService::Initialize",
+       [](GameManager& manager) {
+         BusinessService::Instance().Initialize();
+         manager.onApplicationPause.Add([](bool paused) { BusinessService::Instance().OnPause(paused); });
+       }},
+      {"CharacterService::Initialize", [](GameManager&) { CharacterService::Instance().Initialize(); }},
+      {"BusinessService::ResumeBusiness", [](GameManager&) { BusinessService::Instance().ResumeBusiness(); }},
       {"TrackService::Initialize", [](GameManager& manager) { TrackService::Instance().Initialize(*manager._userData); }},
   };
   return order;
@@ -376,6 +392,10 @@ void GameManager::OnDestroy() {
   DataStore::Instance().Configure({});
   if (IPlayerConfig::Current() == _playerConfig.get()) {
     IPlayerConfig::SetCurrent(nullptr);
+  }
+  EconomyContext& economy = EconomyContext::Current();
+  if (economy.config == _economyConfig.get()) {
+    economy = {};
   }
 }
 

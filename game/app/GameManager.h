@@ -15,6 +15,7 @@
 namespace game {
 
 class BasicBackgroundWorker;
+class DataManagerEconomyConfig;
 class DataManagerPlayerConfig;
 class ObjectPool;
 class TimerService;
@@ -106,6 +107,7 @@ class GameManager : public MonoSingleton<GameManager> {
 
   std::shared_ptr<game::UserData> _userData;
   std::unique_ptr<DataManagerPlayerConfig> _playerConfig;
+  std::unique_ptr<DataManagerEconomyConfig> _economyConfig;
   bool _isInitialized = false;
   float _saveLocalIntervalTime = 0.0f;
   float _saveRemoteIntervalTime = 0.0f;

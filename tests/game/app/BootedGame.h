@@ -11,9 +11,7 @@
 #include "engine/app/DeviceClock.h"
 #include "engine/app/ManualClock.h"
 #include "engine/core/Log.h"
-#include "engine/json/JsonRecord.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/storage/Files.h"
 #include "game/app/AppConfig.h"
 #include "game/app/GameManager.h"
 #include "game/core/SingletonRegistry.h"
@@ -21,6 +19,7 @@
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/game/online/backend/BackendTestSetup.h"
 #include "tests/tools/devserver/DevServerProcess.h"
+#include "tests/tools/devserver/GatedDevServerConfig.h"
 
 namespace tests {
 
@@ -30,7 +29,7 @@ class BootedGame {
   explicit BootedGame(const std::string& minAppVersion = {}) {
     engine::Application::ResetForTests();
     server_ = std::make_unique<DevServerProcess>((databaseFolder_ / "devserver.sqlite").string(),
-                                                 minAppVersion.empty() ? std::string() : GateConfig(minAppVersion));
+                                                 minAppVersion.empty() ? std::string() : WriteGatedDevServerConfig(configFolder_.path(), minAppVersion));
     setup_ = std::make_unique<BackendTestSetup>(server_->Domain());
     PointAt(server_->Domain());
     game::GameManager::RegisterScenes();
@@ -92,23 +91,6 @@ class BootedGame {
   std::vector<std::string> warnings;
 
  private:
-  // A devserver configuration whose remote configuration asks for that minimum version.
-  std::string GateConfig(const std::string& minAppVersion) {
-    const std::string source = std::string(TYCOON_SOURCE_DIR) + "/tools/devserver/";
-    engine::json::Json remote;
-    engine::json::Parse(engine::Files::ReadAll(source + "remote_config.json").value_or(""), remote);
-    remote["misc_config"]["app_upgrade_config"] = {{"enable", true}, {"min_app_version", minAppVersion}};
-    engine::Files::WriteAtomic(configFolder_ / "remote_config.json", engine::json::Dump(remote));
-    engine::json::Json config;
-    engine::json::Parse(engine::Files::ReadAll(source + "devserver_config.json").value_or(""), config);
-    config["AppConfigFile"] = source + config.value("AppConfigFile", "");
-    config["EventsFile"] = source + config.value("EventsFile", "");
-    config["RemoteConfigFile"] = (configFolder_ / "remote_config.json").string();
-    const auto path = configFolder_ / "devserver_config.json";
-    engine::Files::WriteAtomic(path, engine::json::Dump(config));
-    return path.string();
-  }
-
   engine::LogLevel filter_ = engine::Log::Filter();
   std::string devDomain_ = game::AppConfig::DevDomain();
   std::string productionDomain_ = game::AppConfig::ProductionDomain();

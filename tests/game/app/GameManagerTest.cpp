@@ -11,6 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Files.h"
 #include "game/app/LaunchScreen.h"
 #include "game/core/FormatUtils.h"
 #include "game/core/TimerService.h"
@@ -51,7 +52,8 @@ TEST(GameManagerStartup, ServicesStartInTheFixedOrder) {
   for (const auto& step : GameManager::StartupOrder()) {
     names.emplace_back(step.name);
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"TrackService::Initialize"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"BusinessService::Initialize", "CharacterService::Initialize",
+                                             "BusinessService::ResumeBusiness", "TrackService::Initialize"}));
 }
 
 TEST(GameManagerBoot, FirstStartCreatesAPlayerAndReachesTheMainScene) {
