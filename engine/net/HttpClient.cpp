@@ -18,9 +18,10 @@ void EnsureCurlInitialised() {
   (void)initialised;
 }
 
+// Never destroyed: clients owned by other statics unregister during exit, in any order.
 std::vector<HttpClient*>& LiveClients() {
-  static std::vector<HttpClient*> clients;
-  return clients;
+  static auto* clients = new std::vector<HttpClient*>();
+  return *clients;
 }
 
 // Requests to one scheme, host and port share the host's connection limit.
