@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -175,9 +177,14 @@ TEST_F(GameManagerPause, LongPauseOrClockSetBackRestartsSoftly) {
     PauseFor(away);
     EXPECT_EQ(raised, std::vector<bool>{true});
     EXPECT_TRUE(BootedGame::Manager().InRestartGame());
-    BootedGame::StepFrames(2);
-    EXPECT_TRUE(BootedGame::SceneLoaded(GameManager::LoadingSceneName));
-    ASSERT_TRUE(BootedGame::StepUntil([] { return !BootedGame::Manager().InRestartGame(); }));
+    // Network replies move with the frames, so the sign-in may end within a frame or two:
+    // look for the loading scene at every frame of the restart.
+    bool sawLoadingScene = BootedGame::SceneLoaded(GameManager::LoadingSceneName);
+    ASSERT_TRUE(BootedGame::StepUntil([&sawLoadingScene] {
+      sawLoadingScene = sawLoadingScene || BootedGame::SceneLoaded(GameManager::LoadingSceneName);
+      return !BootedGame::Manager().InRestartGame();
+    }));
+    EXPECT_TRUE(sawLoadingScene);
     EXPECT_TRUE(BootedGame::MainSceneReady());
     EXPECT_EQ(BootedGame::Manager().UserData()->ContentMode(), game::UserData::Content::Permanent);
   }
@@ -204,13 +211,20 @@ TEST_F(GameManagerPause, RestartWhileOneRunsDoesNothing) {
   GameManager& manager = BootedGame::Manager();
   manager.StartRoutine(manager.RestartGame());
   manager.StartRoutine(manager.RestartGame());
-  BootedGame::StepFrames(2);
-  std::size_t loadingScenes = 0;
-  for (std::size_t i = 0; i < engine::SceneManager::sceneCount(); ++i) {
-    loadingScenes += engine::SceneManager::GetSceneAt(i)->name() == GameManager::LoadingSceneName ? 1 : 0;
-  }
-  EXPECT_EQ(loadingScenes, 1u);
-  ASSERT_TRUE(BootedGame::StepUntil([&] { return !manager.InRestartGame(); }));
+  // Network replies move with the frames: count the loading scenes at every frame of the restart.
+  const auto loadingScenes = [] {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < engine::SceneManager::sceneCount(); ++i) {
+      count += engine::SceneManager::GetSceneAt(i)->name() == GameManager::LoadingSceneName ? 1 : 0;
+    }
+    return count;
+  };
+  std::size_t most = loadingScenes();
+  ASSERT_TRUE(BootedGame::StepUntil([&] {
+    most = std::max(most, loadingScenes());
+    return !manager.InRestartGame();
+  }));
+  EXPECT_EQ(most, 1u);
   EXPECT_TRUE(BootedGame::MainSceneReady());
 }
 
