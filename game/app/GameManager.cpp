@@ -44,6 +44,8 @@
 #include "game/player/DataStore.h"
 #include "game/player/IPlayerConfig.h"
 #include "game/player/UserData.h"
+#include "game/services/EventBus.h"
+#include "game/services/GoalService.h"
 #include "platform/crashreport/CrashReportSdk.h"
 
 namespace game {
@@ -198,6 +200,7 @@ void GameManager::InstallPlayerHooks() {
   });
   PlayerServiceHooks& services = UserData::Services();
   services.utcNow = [timerRef = _timer] { return timerRef ? timerRef->UtcNow() : DateTime::FromUnixMilliseconds(FormatUtils::GetTimestamp()); };
+  services.enterNextSeason = [](std::int32_t season) { EventBus::Instance().OnEnterNextSeason(season); };
   services.userId = [] { return LumoUserInfoCache::Instance().CurrentUser().user_id.value_or(""); };
   const engine::Ref<GameManager> self(this);
   timer->SetLastActiveTimeHook([self](DateTime now) {
@@ -343,6 +346,7 @@ const std::vector<GameManager::StartupStep>& GameManager::StartupOrder() {
          manager.onApplicationPause.Add([](bool paused) { BusinessService::Instance().OnPause(paused); });
        }},
       {"CharacterService::Initialize", [](GameManager&) { CharacterService::Instance().Initialize(); }},
+      {"GoalService::Initialize", [](GameManager&) { GoalService::Instance().Initialize(); }},
       {"BusinessService::ResumeBusiness", [](GameManager&) { BusinessService::Instance().ResumeBusiness(); }},
       {"TrackService::Initialize", [](GameManager& manager) { TrackService::Instance().Initialize(*manager._userData); }},
   };
