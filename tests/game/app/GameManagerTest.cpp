@@ -55,7 +55,8 @@ TEST(GameManagerStartup, ServicesStartInTheFixedOrder) {
     names.emplace_back(step.name);
   }
   EXPECT_EQ(names, (std::vector<std::string>{"BusinessService::Initialize", "CharacterService::Initialize",
-                                             "BusinessService::ResumeBusiness", "TrackService::Initialize"}));
+                                             "GoalService::Initialize", "BusinessService::ResumeBusiness",
+                                             "TrackService::Initialize"}));
 }
 
 TEST(GameManagerBoot, FirstStartCreatesAPlayerAndReachesTheMainScene) {
