@@ -1,9 +1,9 @@
 #include "game/player/DataStore.h"
 
 #include "engine/core/Log.h"
-#include "engine/crypto/Aes.h"
 #include "engine/storage/DataFolder.h"
 #include "game/app/AppConfig.h"
+#include "game/core/Extensions.h"
 #include "game/player/UserData.h"
 
 namespace game {
@@ -27,14 +27,12 @@ DataStore& DataStore::Instance() {
 
 DataStore::DataStore()
     : _isInitialized(true),
-      _localStoreService(std::make_unique<LocalStoreService>(engine::DataFolder::File(LocalStoreService::FileName),
-                                                              std::string())) {}
+      _localStoreService(std::make_unique<LocalStoreService>(engine::DataFolder::File(LocalStoreService::FileName))) {}
 
 void DataStore::Configure(WorkerPost postToWorker) {
-  _saveKey = AppConfig::Model().SaveKey;
+  Extensions::SetSaveKey(AppConfig::Model().SaveKey);
   _postToWorker = std::move(postToWorker);
-  _localStoreService =
-      std::make_unique<LocalStoreService>(engine::DataFolder::File(LocalStoreService::FileName), _saveKey);
+  _localStoreService = std::make_unique<LocalStoreService>(engine::DataFolder::File(LocalStoreService::FileName));
 }
 
 void DataStore::LoadAsync(const LoadCallback& onComplete) {
@@ -103,7 +101,7 @@ void DataStore::Save(UserData* record, const SaveCallback& onComplete) {
 }
 
 std::optional<std::string> DataStore::ToSaveText(UserData& record) const {
-  engine::CryptoResult cipher = engine::Aes::EncryptToBase64(UserData::Schema().ToText(record), _saveKey);
+  engine::CryptoResult cipher = Extensions::EncryptWithAES(UserData::Schema().ToText(record));
   if (!cipher) {
     engine::Log::Error("[DataStore] cannot build the save text: " + cipher.error);
     return std::nullopt;
@@ -112,7 +110,7 @@ std::optional<std::string> DataStore::ToSaveText(UserData& record) const {
 }
 
 std::shared_ptr<UserData> DataStore::FromSaveText(const std::string& saveText, ActionException& error) const {
-  const engine::CryptoResult plain = engine::Aes::DecryptFromBase64(saveText, _saveKey);
+  const engine::CryptoResult plain = Extensions::DecryptWithAES(saveText);
   error = ActionException{ActionException::LOAD_DATA_ERROR, plain.error};
   if (!plain) {
     return nullptr;

@@ -57,7 +57,6 @@ class DataStore {
 
   std::atomic<bool> _isDirty{false};
   bool _isInitialized = false;
-  std::string _saveKey;
   WorkerPost _postToWorker;
   std::unique_ptr<LocalStoreService> _localStoreService;
 };

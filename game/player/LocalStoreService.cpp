@@ -3,14 +3,14 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
-#include "engine/crypto/Aes.h"
 #include "engine/storage/Files.h"
+#include "game/core/Extensions.h"
 #include "game/core/FormatUtils.h"
 
 namespace game {
 
-LocalStoreService::LocalStoreService(std::filesystem::path localSavePath, std::string saveKey)
-    : _localSavePath(std::move(localSavePath)), _saveKey(std::move(saveKey)) {}
+LocalStoreService::LocalStoreService(std::filesystem::path localSavePath)
+    : _localSavePath(std::move(localSavePath)) {}
 
 void LocalStoreService::Load(const LoadCallback& onComplete) {
   std::error_code ignored;
@@ -29,7 +29,7 @@ void LocalStoreService::Load(const LoadCallback& onComplete) {
     fail("the file cannot be read");
     return;
   }
-  engine::CryptoResult plain = engine::Aes::DecryptFromBase64(*content, _saveKey);
+  engine::CryptoResult plain = Extensions::DecryptWithAES(*content);
   if (!plain) {
     fail(plain.error);
     return;
@@ -48,7 +48,7 @@ void LocalStoreService::Save(const std::string& text, const SaveCallback& onComp
     fail("the unreadable save file cannot be kept aside");
     return;
   }
-  const engine::CryptoResult cipher = engine::Aes::EncryptToBase64(text, _saveKey);
+  const engine::CryptoResult cipher = Extensions::EncryptWithAES(text);
   if (!cipher) {
     fail(cipher.error);
     return;

@@ -14,7 +14,7 @@ class LocalStoreService : public IStoreService {
  public:
   static constexpr const char* FileName = "local_user_data";
 
-  LocalStoreService(std::filesystem::path localSavePath, std::string saveKey);
+  explicit LocalStoreService(std::filesystem::path localSavePath);
 
   void Load(const LoadCallback& onComplete) override;
   void Save(const std::string& text, const SaveCallback& onComplete) override;
@@ -32,7 +32,6 @@ class LocalStoreService : public IStoreService {
 
  private:
   std::filesystem::path _localSavePath;
-  std::string _saveKey;
   std::atomic<bool> _hasUnreadableSave{false};
 };
 
