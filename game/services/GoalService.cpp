@@ -196,14 +196,9 @@ bool GoalService::TryClaimGoal(GoalSubItem& item, const RewardConfirmedAction& r
   if (rewardConfirmedAction) {
     const GoalLib lib = item.TheGoalLib();
     const int goalId = item.GoalItemConfig().GoalID();
-    auto done = std::make_shared<bool>(false);
-    rewardConfirmedAction(reward, [lib, goalId, reward, done] {
-      if (*done) {
-        return;
-      }
-      *done = true;
-      GoalService::Instance().RunClaim(lib, goalId, reward);
-    });
+    rewardConfirmedAction(reward, RewardUtils::ClaimOnce([lib, goalId, reward] {
+                            GoalService::Instance().RunClaim(lib, goalId, reward);
+                          }));
   }
   return true;
 }

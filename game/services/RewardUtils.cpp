@@ -298,6 +298,15 @@ void RewardUtils::ClaimReward(const RewardInfo& rewardInfo) {
   }
 }
 
+std::function<void()> RewardUtils::ClaimOnce(std::function<void()> claim) {
+  return [claim = std::move(claim), done = std::make_shared<bool>(false)] {
+    if (!*done) {
+      *done = true;
+      claim();
+    }
+  };
+}
+
 std::optional<ChanceOfGettingInfo> RewardUtils::GetChanceOfGettingInfoByAwardIdList(const std::string& awardIdList) {
   if (awardIdList.empty()) {
     return std::nullopt;

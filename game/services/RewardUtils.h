@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -30,6 +31,8 @@ class RewardUtils {
   // pick uniformly. False and id -1 when there is nothing to pick.
   static bool TryFilterVaildRewardId(const std::string& rewardIds, PropType type, int& id);
   static void ClaimReward(const RewardInfo& rewardInfo);
+  // The claim action handed to a view: a second run (a double tap) does nothing.
+  static std::function<void()> ClaimOnce(std::function<void()> claim);
   static void ClaimReward(const std::shared_ptr<RewardInfo>& rewardInfo);
 
   // The store box preview; none for an empty list.
