@@ -204,12 +204,12 @@ void GameManager::InstallPlayerHooks() {
   services.userId = [] { return LumoUserInfoCache::Instance().CurrentUser().user_id.value_or(""); };
   const engine::Ref<GameManager> self(this);
   timer->SetLastActiveTimeHook([self](DateTime now) {
-    if (self && self->_userData) {
-      self->_userData->CurrentUserVariedData()->SetLastActiveTime(now);
+    if (self && self->UserData()) {
+      self->UserData()->CurrentUserVariedData()->SetLastActiveTime(now);
     }
   });
   EventAssetService::Instance().SetContentThemeProvider([self] {
-    return self && self->_userData ? self->_userData->CurrentContentTheme() : 0;
+    return self && self->UserData() ? self->UserData()->CurrentContentTheme() : 0;
   });
 }
 
@@ -375,7 +375,7 @@ void GameManager::OnUpdate() {
 }
 
 void GameManager::SaveUserData() {
-  if (!_backgroundWorker || !_userData) {
+  if (!_backgroundWorker || !UserData()) {
     return;
   }
   DataStore& store = DataStore::Instance();
@@ -466,6 +466,9 @@ engine::Routine GameManager::FinishTownSwitch() {
 }
 
 engine::Routine GameManager::EnterActivity(int eventId) {
+  if (!_isInitialized) {
+    co_return;  // no player data to switch yet
+  }
   co_await LoadSceneAdditive(TransitionSceneName);
   EventAssetService& assets = EventAssetService::Instance();
   co_await assets.LoadBundleAsync(engine::Format(EventAssetService::EventBundleFormat, eventId));
@@ -477,6 +480,9 @@ engine::Routine GameManager::EnterActivity(int eventId) {
 }
 
 engine::Routine GameManager::EnterMainGame() {
+  if (!_isInitialized) {
+    co_return;  // no player data to switch yet
+  }
   co_await LoadSceneAdditive(TransitionSceneName);
   EventAssetService& assets = EventAssetService::Instance();
   co_await assets.LoadBundleAsync(EventAssetService::MainBundleName);
@@ -490,13 +496,13 @@ engine::Routine GameManager::EnterMainGame() {
 // [Season move]
 
 void GameManager::EnterNextSeason() {
-  if (_userData) {
+  if (UserData()) {
     SimulationEnterSeason(_userData->PermanentUserData()->ActiveSeasonIndex() + 1);
   }
 }
 
 void GameManager::SimulationEnterSeason(int seasonIndex) {
-  if (_userData && _userData->CurrentUserVariedData()->IsCompletedCurrentSeason()) {
+  if (UserData() && _userData->CurrentUserVariedData()->IsCompletedCurrentSeason()) {
     _userData->ResetOnAscension(seasonIndex);
   }
 }

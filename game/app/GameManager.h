@@ -50,8 +50,10 @@ class GameManager : public MonoSingleton<GameManager> {
   GameManager();
   ~GameManager() override;
 
-  // The player data: none until its load completes.
-  game::UserData* UserData() const { return _userData.get(); }
+  // The player data: none until its load completes (the worker stores it, then the flag).
+  game::UserData* UserData() const {
+    return _finishedLoadUserData.load(std::memory_order_acquire) ? _userData.get() : nullptr;
+  }
   TimerService& Timer() const { return *_timer; }
   bool IsInitialized() const { return _isInitialized; }
   bool InRestartGame() const { return _inRestartGame; }

@@ -58,7 +58,7 @@ TEST(GameManagerStartup, ServicesStartInTheFixedOrder) {
                                              "TrackService::Initialize"}));
 }
 
-TEST(GameManagerBoot, FirstStartCreatesAPlayerAndReachesTheMainScene) {
+TEST(GameManagerWorkerBoot, FirstStartCreatesAPlayerAndReachesTheMainScene) {
   BootedGame game;
   ASSERT_TRUE(game.Boot());
   GameManager& manager = BootedGame::Manager();
@@ -74,7 +74,7 @@ TEST(GameManagerBoot, FirstStartCreatesAPlayerAndReachesTheMainScene) {
   EXPECT_TRUE(std::filesystem::exists(engine::DataFolder::File("local_user_data")));
 }
 
-TEST(GameManagerBoot, UnreadableSaveIsKeptAsideBeforeTheNewPlayerIsSaved) {
+TEST(GameManagerWorkerBoot, UnreadableSaveIsKeptAsideBeforeTheNewPlayerIsSaved) {
   BootedGame game;
   engine::Files::WriteAtomic(engine::DataFolder::File("local_user_data"), "not a save");
   ASSERT_TRUE(game.Boot());
@@ -88,7 +88,7 @@ TEST(GameManagerBoot, UnreadableSaveIsKeptAsideBeforeTheNewPlayerIsSaved) {
   EXPECT_TRUE(game.Logged("kept the unreadable save aside"));
 }
 
-TEST(GameManagerBoot, FailedSignInShowsTheErrorAndTheRetryGoesOn) {
+TEST(GameManagerWorkerBoot, FailedSignInShowsTheErrorAndTheRetryGoesOn) {
   BootedGame game;
   game.Server().Stop();
   std::vector<bool> responses;
@@ -121,7 +121,7 @@ TEST(GameManagerBoot, FailedSignInShowsTheErrorAndTheRetryGoesOn) {
   EXPECT_EQ(BootedGame::Manager().UserData(), loaded);
 }
 
-TEST(GameManagerBoot, MinimumVersionAboveTheAppStopsAtTheUpdatePrompt) {
+TEST(GameManagerWorkerBoot, MinimumVersionAboveTheAppStopsAtTheUpdatePrompt) {
   BootedGame game("9.0.0");
   int responses = 0;
   int upgrades = 0;
@@ -141,7 +141,7 @@ TEST(GameManagerBoot, MinimumVersionAboveTheAppStopsAtTheUpdatePrompt) {
   EXPECT_TRUE(game.Logged("market://details?id=" + game::AppConfig::Model().BundleIdentifier));
 }
 
-TEST(GameManagerBoot, MinimumVersionThatIsNoVersionDoesNotGate) {
+TEST(GameManagerWorkerBoot, MinimumVersionThatIsNoVersionDoesNotGate) {
   BootedGame game("2.x");
   ASSERT_TRUE(game.Boot());
   EXPECT_TRUE(game.Logged("ignoring the minimum app version \"2.x\""));
@@ -149,7 +149,7 @@ TEST(GameManagerBoot, MinimumVersionThatIsNoVersionDoesNotGate) {
 
 // [Pause and resume]
 
-class GameManagerPause : public ::testing::Test {
+class GameManagerWorkerPause : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(game.Boot());
@@ -165,13 +165,13 @@ class GameManagerPause : public ::testing::Test {
   std::vector<bool> raised;
 };
 
-TEST_F(GameManagerPause, ResumeWithinTheWindowIsValid) {
+TEST_F(GameManagerWorkerPause, ResumeWithinTheWindowIsValid) {
   PauseFor(30min);
   EXPECT_EQ(raised, (std::vector<bool>{true, false}));
   EXPECT_FALSE(BootedGame::Manager().InRestartGame());
 }
 
-TEST_F(GameManagerPause, LongPauseOrClockSetBackRestartsSoftly) {
+TEST_F(GameManagerWorkerPause, LongPauseOrClockSetBackRestartsSoftly) {
   for (const auto away : {std::chrono::system_clock::duration(25h), std::chrono::system_clock::duration(-10min)}) {
     raised.clear();
     PauseFor(away);
@@ -190,7 +190,7 @@ TEST_F(GameManagerPause, LongPauseOrClockSetBackRestartsSoftly) {
   }
 }
 
-TEST_F(GameManagerPause, SecondPauseBeforeASyncCountsFromTheFirst) {
+TEST_F(GameManagerWorkerPause, SecondPauseBeforeASyncCountsFromTheFirst) {
   game.Server().Stop();  // no sync between the pauses
   PauseFor(23h);
   ASSERT_EQ(raised, (std::vector<bool>{true, false}));
@@ -200,14 +200,14 @@ TEST_F(GameManagerPause, SecondPauseBeforeASyncCountsFromTheFirst) {
   EXPECT_TRUE(BootedGame::Manager().InRestartGame());
 }
 
-TEST_F(GameManagerPause, PauseSavesTheDirtyPlayerData) {
+TEST_F(GameManagerWorkerPause, PauseSavesTheDirtyPlayerData) {
   game::DataStore::MarkDirty();
   engine::Application::SetPaused(true);
   EXPECT_FALSE(game::DataStore::Instance().IsDirty());
   EXPECT_GT(BootedGame::Manager().UserData()->LastStoreTimestamp(), 0);
 }
 
-TEST_F(GameManagerPause, RestartWhileOneRunsDoesNothing) {
+TEST_F(GameManagerWorkerPause, RestartWhileOneRunsDoesNothing) {
   GameManager& manager = BootedGame::Manager();
   manager.StartRoutine(manager.RestartGame());
   manager.StartRoutine(manager.RestartGame());
@@ -241,7 +241,7 @@ TEST(GameManagerRestart, BeforeTheStartItDoesNothing) {
 
 // [Town switch and season move]
 
-TEST(GameManagerTownSwitch, WithoutATransitionSubscriberGoesStraightOn) {
+TEST(GameManagerWorkerTownSwitch, WithoutATransitionSubscriberGoesStraightOn) {
   BootedGame game;
   ASSERT_TRUE(game.Boot());
   engine::SceneManager::Register(GameManager::TransitionSceneName, [](engine::Scene&) {});
@@ -270,7 +270,7 @@ TEST(GameManagerTownSwitch, WithoutATransitionSubscriberGoesStraightOn) {
   EXPECT_TRUE(manager.onTransitionComplete.Empty());  // the screen let go when destroyed
 }
 
-TEST(GameManagerSeason, NextSeasonOnlyOnceTheSeasonIsCompleted) {
+TEST(GameManagerWorkerSeason, NextSeasonOnlyOnceTheSeasonIsCompleted) {
   BootedGame game;
   ASSERT_TRUE(game.Boot());
   game::UserData& user = *BootedGame::Manager().UserData();
