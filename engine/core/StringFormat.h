@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <concepts>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -31,13 +32,36 @@ std::string ToText(T value) {
   return ToText(static_cast<std::underlying_type_t<T>>(value));
 }
 
-// Fills the numbered holes of a composite format ("{0} of {1}"); "{{" and "}}" stand for
-// braces. A hole whose number has no argument stays as written, so a bad format never throws.
-std::string FormatTexts(std::string_view format, const std::vector<std::string>& args);
+// One argument of a composite format: its text, and its value when it is a number, so that a
+// hole can give a custom numeric format ("{0:0.##}", "{0:0}", "{0:0%}").
+struct FormatArg {
+  std::string text;
+  std::optional<double> number;
+};
+
+template <class T>
+FormatArg ToFormatArg(const T& value) {
+  if constexpr (std::is_arithmetic_v<T> && !std::same_as<T, bool> && !std::same_as<T, char>) {
+    return {ToText(value), static_cast<double>(value)};
+  } else {
+    return {ToText(value), std::nullopt};
+  }
+}
+
+// A number in a custom numeric pattern: '0' a digit always shown, '#' a digit shown when it
+// counts, '.' the decimal point, ',' between integer digits groups thousands, '%' multiplies
+// by 100 and is shown; other characters are copied. The number is taken to 15 significant
+// digits and rounded half away from zero. NaN and infinities are written plainly.
+std::string FormatNumber(double value, std::string_view pattern);
+
+// Fills the numbered holes of a composite format ("{0} of {1}", "{0:0.##}"); "{{" and "}}"
+// stand for braces. A hole whose number has no argument stays as written, so a bad format
+// never throws; a pattern on an argument that is no number gives its plain text.
+std::string FormatTexts(std::string_view format, const std::vector<FormatArg>& args);
 
 template <class... Args>
 std::string Format(std::string_view format, const Args&... args) {
-  return FormatTexts(format, std::vector<std::string>{ToText(args)...});
+  return FormatTexts(format, std::vector<FormatArg>{ToFormatArg(args)...});
 }
 
 }  // namespace engine

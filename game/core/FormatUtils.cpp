@@ -1,19 +1,15 @@
 #include "game/core/FormatUtils.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cmath>
-#include <cstring>
 #include <utility>
 
 #include "engine/app/DeviceClock.h"
+#include "engine/core/StringFormat.h"
 
 namespace game {
 namespace {
-
-// Significant digits a double is taken to before it is rounded for display.
-constexpr int SignificantDigits = 15;
 
 FormatUtils::UnitAbbrSource& UnitAbbr() {
   static FormatUtils::UnitAbbrSource source;
@@ -28,76 +24,9 @@ void AppendNonFinite(std::string& out, double value) {
   }
 }
 
-// Invariant "#,0.##" text of a finite number: 15 significant digits, rounded half away from zero to
-// decimalCount places, trailing zeros of the decimals dropped.
+// Invariant "#,0.##" text of a finite number with decimalCount places at most.
 void AppendNumber(std::string& out, double value, int decimalCount) {
-  decimalCount = std::max(decimalCount, 0);
-
-  // "d.dddddddddddddde±x": the 15 significant digits and the decimal exponent.
-  char sci[32];
-  const auto written =
-      std::to_chars(sci, sci + sizeof sci, std::fabs(value), std::chars_format::scientific, SignificantDigits - 1);
-  char digits[SignificantDigits + 1];
-  digits[0] = sci[0];
-  std::memcpy(digits + 1, sci + 2, SignificantDigits - 1);
-  int exponent = 0;
-  const char* e = static_cast<const char*>(std::memchr(sci, 'e', static_cast<std::size_t>(written.ptr - sci)));
-  std::from_chars(e[1] == '+' ? e + 2 : e + 1, written.ptr, exponent);
-
-  int count = SignificantDigits;
-  int scale = exponent + 1;  // digits before the decimal point
-  if (digits[0] == '0') {
-    count = 0;
-  }
-
-  // Round half away from zero to decimalCount places.
-  const int keep = scale + decimalCount;
-  if (keep < count) {
-    if (keep < 0 || digits[keep] < '5') {
-      count = std::max(keep, 0);
-    } else {
-      int i = keep - 1;
-      while (i >= 0 && digits[i] == '9') {
-        --i;
-      }
-      if (i < 0) {
-        digits[0] = '1';
-        count = 1;
-        ++scale;
-      } else {
-        ++digits[i];
-        count = i + 1;
-      }
-    }
-  }
-  while (count > 0 && digits[count - 1] == '0') {
-    --count;
-  }
-  if (count == 0) {
-    out += '0';
-    return;
-  }
-
-  if (value < 0) {
-    out += '-';
-  }
-  if (scale <= 0) {
-    out += '0';
-  } else {
-    for (int i = 0; i < scale; ++i) {
-      if (i > 0 && (scale - i) % 3 == 0) {
-        out += ',';
-      }
-      out += i < count ? digits[i] : '0';
-    }
-  }
-  if (count > scale) {
-    out += '.';
-    for (int i = scale; i < 0; ++i) {
-      out += '0';
-    }
-    out.append(digits + std::max(scale, 0), digits + count);
-  }
+  out += engine::FormatNumber(value, "#,0." + std::string(static_cast<std::size_t>(std::max(decimalCount, 0)), '#'));
 }
 
 }  // namespace

@@ -1,0 +1,101 @@
+#include "game/ui/DialogUtils.h"
+
+#include "engine/core/StringFormat.h"
+#include "game/core/FormatUtils.h"
+#include "game/economy/UpgradeUtils.h"
+#include "game/ui/GraphicMixedUtil.h"
+
+namespace game {
+namespace {
+
+std::string Money(double amount) { return FormatUtils::MoneyToString(amount, 2); }
+
+std::string Themed(std::string text) { return GraphicMixedUtil::GraphicMixedFormat(std::move(text), GraphicMixedType::All); }
+
+double Before(const DialogUtils::History& history, const UpgradePerk& perk) {
+  return UpgradeUtils::UpgradePerkSum(&history, perk.UpgradeBonusType());
+}
+
+std::string CostPart(const char* sprite, int owned, int required) {
+  const char* part = owned < required ? "<color=#ec2727>{0:0}</color>/{1}" : "{0:0}/{1}";
+  return std::string(sprite) + engine::Format(part, owned, required) + "  ";
+}
+
+}  // namespace
+
+std::string DialogUtils::PerkIcon(BonusType type) {
+  switch (type) {
+    case BonusType::RevenueProfit:
+      return "<size=120%><sprite=1></size>";
+    case BonusType::SpeedProfit:
+      return "<sprite=3>";
+    case BonusType::TapPowerProfit:
+      return "<sprite=9>";
+    default:
+      return "";
+  }
+}
+
+std::string DialogUtils::GetUpgradeStr(const History& history, const UpgradePerk& perk, const std::string& color) {
+  const double before = Before(history, perk);
+  const double after = before * perk.UpgradeBonusAmount();
+  const std::string tail = color.empty() ? engine::Format(" x{0} <sprite=0> x{1}", Money(before), Money(after))
+                                         : engine::Format(" x{0} <sprite=0> <color={2}>x{1}</color>", Money(before), Money(after), color);
+  return Themed(PerkIcon(perk.UpgradeBonusType()) + tail);
+}
+
+std::string DialogUtils::GetBuyUpgradeBusinessStr(const History& history, const UpgradePerk& perk) {
+  const double before = Before(history, perk);
+  return Themed(engine::Format("<sprite=11> <color=#2d2d2d>x{0}</color> <sprite=0> <color=#3a8f10>x{1}</color>", Money(before),
+                               Money(before * perk.UpgradeBonusAmount())));
+}
+
+std::string DialogUtils::GetUpgradePerkStr(const UpgradePerk& perk) {
+  return Themed(PerkIcon(perk.UpgradeBonusType()) + engine::Format(" x{0:0.##}  <sprite=0> x{0:0.##}", perk.UpgradeBonusAmount()));
+}
+
+std::string DialogUtils::GetBonusPerkStr(const History& history, BonusType type) {
+  return Themed(PerkIcon(type) + engine::Format(" x{0}", Money(UpgradeUtils::UpgradePerkSum(&history, type))));
+}
+
+std::string DialogUtils::GetUpgradeStrWithoutType(const History& history, const UpgradePerk& perk, const std::string& color) {
+  const double before = Before(history, perk);
+  const double after = before * perk.UpgradeBonusAmount();
+  return color.empty() ? engine::Format(" x{0}<sprite=0>x{1}", Money(before), Money(after))
+                       : engine::Format(" x{0}<sprite=0><color={2}>x{1}</color>", Money(before), Money(after), color);
+}
+
+std::string DialogUtils::GetUpgradeStrOfType(const History& history, BonusType type) {
+  return engine::Format(" x{0}", Money(UpgradeUtils::UpgradePerkSum(&history, type)));
+}
+
+std::string DialogUtils::GetLevelStr(int level) {
+  return engine::Format("Lvl {0}  <sprite=0> <color=#93da50>Lvl {1}</color>", level, level + 1);
+}
+
+std::string DialogUtils::GetUpgradeCostStr(const AffordUpgradeInfo& info) {
+  if (info.MissingCard < 1) {
+    return Themed(engine::Format("<sprite=4> x{0}", info.MissingCola));
+  }
+  if (info.MissingCola < 1) {
+    return Themed(engine::Format("<sprite=5> x{0}", info.MissingCard));
+  }
+  return Themed(engine::Format("<sprite=5> x{0}  <sprite=4> x{1}", info.MissingCard, info.MissingCola));
+}
+
+std::string DialogUtils::GetCostEqualCoinStr(const AffordUpgradeInfo& info) {
+  return engine::Format("<sprite=2> {0}", info.MissingEqualsCoinsAmount);
+}
+
+std::string DialogUtils::GetUpgradeCostStr(const UpgradeCost& cost, int ownedCard, int ownedCola) {
+  std::string text;
+  if (cost.Card() > 0) {
+    text += CostPart("<sprite=5>", ownedCard, cost.Card());
+  }
+  if (cost.Cola() > 0) {
+    text += CostPart("<sprite=4>", ownedCola, cost.Cola());
+  }
+  return text;
+}
+
+}  // namespace game

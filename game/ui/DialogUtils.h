@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/core/config/BonusType.h"
+#include "game/core/config/UpgradeCost.h"
+#include "game/core/config/UpgradePerk.h"
+#include "game/player/AffordUpgradeInfo.h"
+
+namespace game {
+
+// The rich texts the upgrade and purchase dialogs share.
+class DialogUtils {
+ public:
+  using History = std::vector<UpgradePerk>;
+
+  // Perk icon, then the combined bonus before and after the perk; with a colour, the after part in it.
+  static std::string GetUpgradeStr(const History& history, const UpgradePerk& perk, const std::string& color = "");
+  static std::string GetBuyUpgradeBusinessStr(const History& history, const UpgradePerk& perk);
+  // A perk the upgrade does not change: its amount on both sides.
+  static std::string GetUpgradePerkStr(const UpgradePerk& perk);
+  static std::string GetBonusPerkStr(const History& history, BonusType type);
+  static std::string GetUpgradeStrWithoutType(const History& history, const UpgradePerk& perk, const std::string& color = "");
+  static std::string GetUpgradeStrOfType(const History& history, BonusType type);
+  static std::string GetLevelStr(int level);
+  // What is missing for the next level.
+  static std::string GetUpgradeCostStr(const AffordUpgradeInfo& info);
+  static std::string GetCostEqualCoinStr(const AffordUpgradeInfo& info);
+  // Owned against required cards and cola, the short part in red.
+  static std::string GetUpgradeCostStr(const UpgradeCost& cost, int ownedCard, int ownedCola);
+
+  static std::string PerkIcon(BonusType type);
+};
+
+}  // namespace game

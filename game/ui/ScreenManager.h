@@ -1,0 +1,182 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/math/Color.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "game/core/MonoSingleton.h"
+#include "game/ui/DialogBase.h"
+#include "game/ui/DialogID.h"
+#include "game/ui/ScreenBase.h"
+#include "game/ui/ScreenID.h"
+
+namespace game {
+
+// The root of the interface: builds and switches the four screens, owns the HUD instance, the
+// dimming overlay and the open dialogs with their sorting bands, and raises the hooks the HUD,
+// the guide and the screens follow. One per main scene. Main thread.
+class ScreenManager : public MonoSingleton<ScreenManager> {
+ public:
+  using ScreenTransitionAction = engine::Event<ScreenID, ScreenID>;
+
+  // Sorting layers code assigns at run time.
+  static constexpr const char* MapBuildLayerName = "MapBuild";
+  static constexpr const char* MapHightlightLayerName = "MapHighlight";
+  static constexpr const char* DialogLayerName = "Dialog";
+  // Every sorting layer of the interface, bottom first.
+  static const std::vector<std::string>& SortingLayerNames();
+
+  static constexpr float DefaultOverlayAlpha = 0.6f;
+
+  // Set on the scene object: the dimming overlay, the parent of the open dialogs (its canvas's
+  // order is the floor of the dialog bands), the parent of the screens and the root canvas.
+  engine::Ref<engine::Image> _overlay;
+  engine::Ref<engine::SceneObject> _dialogContainer;
+  engine::Ref<engine::SceneObject> _screenRoot;
+  engine::Ref<engine::Canvas> _rootCanvas;
+
+  // [Screens]
+  engine::Ref<ScreenBase> MapScreen() const { return _mapScreen; }
+  engine::Ref<ScreenBase> CharacterScreen() const { return _characterScreen; }
+  engine::Ref<ScreenBase> BusinessScreen() const { return _businessScreen; }
+  engine::Ref<ScreenBase> StoreScreen() const { return _storeScreen; }
+  engine::Canvas* RootCanvas() const { return _rootCanvas.Get(); }
+  float UIRootCanvasScale() const;
+  ScreenID currentScreenID = ScreenID::None;
+  ScreenID PreviousScreenID() const { return _previousScreenID; }
+  engine::Ref<engine::SceneObject> MainHud() const { return _mainHudGo; }
+
+  // A map effect in full-screen mode: the HUD hides while it is set.
+  bool FullScreen() const { return _fullScreen; }
+  void SetFullScreen(bool value);
+
+  void ShowOverlay() { ShowOverlay(engine::Color::black(), DefaultOverlayAlpha); }
+  void ShowOverlay(const engine::Color& color, float alpha = DefaultOverlayAlpha);
+  void HideOverlay();
+
+  void ShowScreen(ScreenID screenId, bool switchHudBottom = true);
+  // Builds the four screens as frame tasks; ends once all four are built.
+  engine::Routine RebuildScreens();
+  // The HUD, the map as the first screen, and the build-completed hook.
+  void AfterScreensInited();
+  // Tears the interface down for a town switch or a soft restart; one step, then a frame.
+  engine::Routine OnContentChange();
+  // Tears the season's part of the interface down; the character gallery, the store and the
+  // HUD stay.
+  void OnChapterChanged();
+  void ClearScreens();
+
+  // Store shortcuts: the store screen, and the "open_shop" event with the section's value.
+  void ScrollToFreeBox() { OpenStoreAt("free_box"); }
+  void ScrollToGoldBox() { OpenStoreAt("gold_box"); }
+  void ScrollToPayBox() { OpenStoreAt("pay_box"); }
+  void ScrollToTimeSkip() { OpenStoreAt("cash"); }
+  void ScrollToCola() { OpenStoreAt("colas"); }
+  void ScrollToCoin() { OpenStoreAt("coins"); }
+
+  // The first Facebook binding: a toast that the progress is saved from now on.
+  void OnFbFirstTimeBind();
+
+  // [Dialogs]
+  // Opens the dialog and hands its T to onDialogReady before returning; none when the id has
+  // no template or the template has no T.
+  template <class T>
+  T* ShowDialogSync(DialogID dialogId, bool showOverlay, bool isFullScreen, const std::function<void(T&)>& onDialogReady = {}) {
+    engine::Ref<engine::SceneObject> dialog = CreateDialog(dialogId, showOverlay, isFullScreen);
+    T* component = dialog ? dialog->GetComponent<T>().Get() : nullptr;
+    if (component != nullptr && onDialogReady) {
+      onDialogReady(*component);
+    }
+    return component;
+  }
+  template <class T>
+  T* ShowDialogAsync(DialogID dialogId, bool showOverlay, bool isFullScreen, const std::function<void(T&)>& onDialogReady = {}) {
+    return ShowDialogSync<T>(dialogId, showOverlay, isFullScreen, onDialogReady);
+  }
+  engine::Ref<engine::SceneObject> CreateDialog(DialogID dialogId, bool showOverlay, bool isFullScreen);
+
+  bool IsAnyDialogOpen() const { return !_dialogs.empty(); }
+  DialogBase* GetDialog(DialogID dialogId) const;
+  template <class T>
+  T* GetDialog() const {
+    for (const auto& open : _dialogs) {
+      if (T* found = dynamic_cast<T*>(open.dialog.Get())) {
+        return found;
+      }
+    }
+    return nullptr;
+  }
+  // The first open dialog of the id, if it is a T.
+  template <class T>
+  T* GetDialog(DialogID dialogId) const {
+    return dynamic_cast<T*>(GetDialog(dialogId));
+  }
+  void CloseDialog(DialogID dialogId);
+  void CloseDialog(DialogBase* dialog);
+  // Asks every dialog open now to close, once, in the order they were opened.
+  void CloseAllDialogs();
+  // The sorting order the next dialog's band starts at.
+  int CurrentDialogBaseDepth() const;
+
+  // [Hooks]
+  ScreenTransitionAction onScreenTransitionStarted;
+  ScreenTransitionAction onScreenTransitionFinished;
+  // A dialog spawned and placed, before it is listed and configured.
+  engine::Event<DialogBase&> onDialogOpened;
+  // A dialog finished closing, after it was unlisted; by its id.
+  engine::Event<DialogID> onDialogClosed;
+  engine::Event<> OnScreenBuildCompleted;
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  struct OpenDialog {
+    engine::Ref<DialogBase> dialog;
+    engine::Event<DialogBase&>::Token closedToken = 0;
+    int bandTop = 0;           // the highest sorting order in its band
+    bool overlay = false;      // opened with the overlay
+    bool fullScreen = false;
+    // The overlay a dialog without it hid (a map effect's), shown again when it closes.
+    bool hidOverlay = false;
+    engine::Color hiddenOverlayColor;
+  };
+
+  engine::Ref<ScreenBase> ScreenOf(ScreenID id) const;
+  engine::Ref<ScreenBase>& ScreenSlot(ScreenID id);
+  bool& BuiltFlag(ScreenID id);
+  engine::Routine BuildScreen(ScreenID id);
+  void OpenStoreAt(const char* eventValue);
+  bool AnyOverlayDialogOpen() const;
+  int DialogFloor() const;
+  int InitDialogDepth(engine::SceneObject& dialog);
+  void HandleDialogClosed(DialogBase& dialog);
+  void DestroyMapAndBusinessScreens();
+
+  engine::Ref<ScreenBase> _mapScreen;
+  engine::Ref<ScreenBase> _characterScreen;
+  engine::Ref<ScreenBase> _businessScreen;
+  engine::Ref<ScreenBase> _storeScreen;
+  bool _mapScreenInited = false;
+  bool _characterScreenInited = false;
+  bool _businessScreenInited = false;
+  bool _storeScreenInited = false;
+  engine::Ref<engine::SceneObject> _mainHudGo;
+  ScreenID _previousScreenID = ScreenID::None;
+  bool _fullScreen = false;
+
+  std::vector<OpenDialog> _dialogs;
+  // Scratch lists of a spawned dialog's canvases and particle renderers, reused.
+  std::vector<engine::Canvas*> _canvasScratch;
+  std::vector<engine::ParticleSystem*> _particleScratch;
+};
+
+}  // namespace game

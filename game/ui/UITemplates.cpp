@@ -1,0 +1,115 @@
+#include "game/ui/UITemplates.h"
+
+#include <string>
+
+#include "engine/templates/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/ui/ScreenBase.h"
+#include "game/ui/ScreenManager.h"
+#include "game/ui/ToastDialog.h"
+#include "game/ui/UIButtonPro.h"
+#include "game/ui/UIResourceDefine.h"
+
+namespace game {
+namespace {
+
+// Placeholder look of the toast.
+constexpr engine::Color PanelColor{0.96f, 0.93f, 0.84f, 1.0f};
+constexpr engine::Color ConfirmColor{0.36f, 0.72f, 0.25f, 1.0f};
+constexpr engine::Color CloseColor{0.85f, 0.25f, 0.2f, 1.0f};
+constexpr engine::Color InkColor{0.18f, 0.18f, 0.18f, 1.0f};
+
+engine::Ref<engine::SceneObject> Child(engine::SceneObject& parent, const char* name, engine::Vector2 position, engine::Vector2 size) {
+  engine::Ref<engine::SceneObject> child = engine::SceneObject::Create(name, engine::Ref<engine::SceneObject>(&parent));
+  engine::Ref<engine::RectTransform> rect = engine::RectTransform::Of(*child);
+  rect->anchoredPosition = position;
+  rect->sizeDelta = size;
+  return child;
+}
+
+engine::Ref<engine::Text> Label(engine::SceneObject& parent, const char* name, engine::Vector2 position, engine::Vector2 size,
+                                float fontSize, const engine::Color& color) {
+  engine::Ref<engine::Text> text = Child(parent, name, position, size)->AddComponent<engine::Text>();
+  text->fontSize = fontSize;
+  text->color = color;
+  text->alignment = engine::TextAnchor::MiddleCenter;
+  return text;
+}
+
+engine::Ref<UIButtonPro> Button(engine::SceneObject& parent, const char* name, engine::Vector2 position, engine::Vector2 size,
+                                const engine::Color& color) {
+  engine::Ref<engine::SceneObject> object = Child(parent, name, position, size);
+  engine::Ref<engine::Image> image = object->AddComponent<engine::Image>();
+  image->color = color;
+  engine::Ref<UIButtonPro> button = object->AddComponent<UIButtonPro>();
+  button->_graphicImage = image;
+  return button;
+}
+
+void BuildScreen(engine::SceneObject& root) {
+  engine::RectTransform::Of(root)->Stretch();
+  root.AddComponent<ScreenBase>();
+}
+
+void BuildUIRoot(engine::SceneObject& root) {
+  engine::Ref<engine::Canvas> canvas = root.AddComponent<engine::Canvas>();
+  canvas->sortingLayerName = "Screen";
+  engine::Ref<engine::SceneObject> screenRoot = engine::SceneObject::Create("ScreenRoot", engine::Ref<engine::SceneObject>(&root));
+  engine::RectTransform::Of(*screenRoot)->Stretch();
+
+  engine::Ref<engine::SceneObject> overlay = engine::SceneObject::Create("Overlay", engine::Ref<engine::SceneObject>(&root));
+  engine::RectTransform::Of(*overlay)->Stretch();
+  engine::Ref<engine::Canvas> overlayCanvas = overlay->AddComponent<engine::Canvas>();
+  overlayCanvas->overrideSorting = true;
+  overlayCanvas->sortingLayerName = ScreenManager::DialogLayerName;
+  overlayCanvas->sortingOrder = UITemplates::DialogContainerOrder - 1;
+  engine::Ref<engine::Image> overlayImage = overlay->AddComponent<engine::Image>();
+  overlayImage->color = engine::Color::black().WithAlpha(ScreenManager::DefaultOverlayAlpha);
+  overlay->SetActive(false);
+
+  engine::Ref<engine::SceneObject> container = engine::SceneObject::Create("DialogContainer", engine::Ref<engine::SceneObject>(&root));
+  engine::RectTransform::Of(*container)->Stretch();
+  engine::Ref<engine::Canvas> containerCanvas = container->AddComponent<engine::Canvas>();
+  containerCanvas->overrideSorting = true;
+  containerCanvas->sortingLayerName = ScreenManager::DialogLayerName;
+  containerCanvas->sortingOrder = UITemplates::DialogContainerOrder;
+
+  engine::Ref<ScreenManager> manager = root.AddComponent<ScreenManager>();
+  manager->_overlay = overlayImage;
+  manager->_dialogContainer = container;
+  manager->_screenRoot = screenRoot;
+  manager->_rootCanvas = canvas;
+}
+
+void BuildToast(engine::SceneObject& root) {
+  engine::RectTransform::Of(root)->Stretch();
+  engine::Ref<engine::Canvas> canvas = root.AddComponent<engine::Canvas>();
+  canvas->overrideSorting = true;
+  canvas->sortingLayerName = ScreenManager::DialogLayerName;
+  engine::Ref<ToastDialog> toast = root.AddComponent<ToastDialog>();
+  toast->_dialogId = DialogID_ToastDialog;
+
+  engine::Ref<engine::SceneObject> content = Child(root, "Content", {0, 0}, {880, 560});
+  content->AddComponent<engine::Image>()->color = PanelColor;
+  toast->_titleText = Label(*content, "Title", {0, 200}, {760, 90}, 56, InkColor);
+  toast->_messageText = Label(*content, "Message", {0, 30}, {760, 220}, 40, InkColor);
+  toast->_confirmBtn = Button(*content, "ConfirmButton", {0, -190}, {360, 120}, ConfirmColor);
+  toast->_buttonText = Label(toast->_confirmBtn->sceneObject(), "Label", {0, 0}, {340, 110}, 48, engine::Color::white());
+  toast->_closeBtn = Button(*content, "CloseButton", {400, 240}, {100, 100}, CloseColor);
+  Label(toast->_closeBtn->sceneObject(), "Label", {0, 0}, {90, 90}, 52, engine::Color::white())->text.assign(1, 'X');
+}
+
+}  // namespace
+
+void UITemplates::Register() {
+  engine::Templates::Register(UIRootPath, BuildUIRoot);
+  for (const char* path : {MapScreenPath, CharacterScreenPath, BusinessScreenPath, StoreScreenPath}) {
+    engine::Templates::Register(path, BuildScreen);
+  }
+  engine::Templates::Register(std::string(UIResourceDefine::GetDialogPath(DialogID_ToastDialog)), BuildToast);
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace game {
+
+// The view templates of the UI framework: the interface root with its screen manager, the
+// four screens (empty until their features fill them) and the toast dialog.
+class UITemplates {
+ public:
+  static constexpr const char* UIRootPath = "Prefabs/UI/UIRoot";
+  static constexpr const char* MapScreenPath = "Prefabs/Screens/MapScreen";
+  static constexpr const char* CharacterScreenPath = "Prefabs/Screens/CharacterScreen";
+  static constexpr const char* BusinessScreenPath = "Prefabs/Screens/BusinessScreen";
+  static constexpr const char* StoreScreenPath = "Prefabs/Screens/StoreScreen";
+  // Sorting order of the dialog container's canvas: the floor of the dialog bands.
+  static constexpr int DialogContainerOrder = 10;
+
+  // Registers (again) every template above.
+  static void Register();
+};
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "../core/GameFixture.h"
+#include "engine/audio/AudioAssetLoaders.h"
+#include "engine/input/InputQueue.h"
+#include "engine/render/RenderAssetLoaders.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/templates/Templates.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/SortingLayers.h"
+#include "engine/ui/UiSystem.h"
+#include "game/ui/ScreenManager.h"
+#include "game/ui/UITemplates.h"
+
+namespace game::testing {
+
+// A clean game with the UI templates registered and the reference screen; UIRoot builds the
+// interface root with its screen manager.
+class UiTestFixture : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    engine::Screen::SetSize(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight);
+    engine::SortingLayers::Reset();
+    engine::TweenManager::Reset();
+    engine::EventSystem::Reset();
+    engine::ScriptedInput::Clear();
+    engine::InputQueue::Clear();
+    engine::UiSystem::Install();
+    engine::RegisterAudioAssetLoaders();
+    engine::RegisterRenderAssetLoaders();
+    engine::Templates::ResetForTests();
+    UITemplates::Register();
+  }
+  void TearDown() override {
+    engine::EventSystem::Reset();
+    engine::ScriptedInput::Clear();
+    engine::TweenManager::Reset();
+    GameFixture::TearDown();
+    engine::Templates::ResetForTests();
+    engine::SortingLayers::Reset();
+  }
+
+  ScreenManager& UIRoot() {
+    engine::Templates::Instantiate(UITemplates::UIRootPath);
+    return ScreenManager::Instance();
+  }
+};
+
+}  // namespace game::testing
