@@ -12,7 +12,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenManager.h"
 #include "game/app/AppConfig.h"
+#include "engine/templates/Templates.h"
 #include "game/app/LaunchScreen.h"
+#include "game/app/LaunchScreenView.h"
+#include "game/ui/UITemplates.h"
 #include "game/app/TransitionScreen.h"
 #include "game/core/BasicBackgroundWorker.h"
 #include "game/core/CalculateUtil.h"
@@ -100,9 +103,13 @@ GameManager::GameManager() = default;
 GameManager::~GameManager() = default;
 
 void GameManager::RegisterScenes() {
+  UITemplates::Register();
   engine::SceneManager::Register(LoadingSceneName, [](engine::Scene&) {
     engine::SceneObject::Create("GameManager")->AddComponent<GameManager>();
-    engine::SceneObject::Create("LaunchScreen")->AddComponent<LaunchScreen>();
+    engine::Ref<LaunchScreen> launch = engine::SceneObject::Create("LaunchScreen")->AddComponent<LaunchScreen>();
+    if (engine::Ref<engine::SceneObject> view = engine::Templates::Instantiate(UITemplates::LoadingViewPath)) {
+      launch->SetView(std::make_unique<LaunchScreenView>(view));
+    }
   });
   // The screens fill the main scene once the screen manager is there.
   engine::SceneManager::Register(MainSceneName, [](engine::Scene&) {});

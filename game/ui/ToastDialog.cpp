@@ -14,6 +14,11 @@ ToastDialog* ToastDialog::ShowToast(const std::string& title, const std::string&
 void ToastDialog::Setup(const std::string& title, const std::string& msg, const std::string& buttonStr, bool hideClose,
                         ConfirmAction onConfirm) {
   engine::Ref<ToastDialog> self(this);
+  // A toast kept in its scene (the loading screen's) is open again once set up again.
+  if (_isClosed) {
+    _isClosed = false;
+    OnPlayEnterAnim();
+  }
   if (_closeBtn) {
     _closeBtn->onClick.Remove(_closeToken);
     _closeToken = 0;

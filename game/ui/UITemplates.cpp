@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/ui/ScreenBase.h"
 #include "game/ui/ScreenManager.h"
+#include "game/ui/SimulateLoadingBar.h"
 #include "game/ui/ToastDialog.h"
 #include "game/ui/UIButtonPro.h"
 #include "game/ui/UIResourceDefine.h"
@@ -21,6 +22,12 @@ constexpr engine::Color PanelColor{0.96f, 0.93f, 0.84f, 1.0f};
 constexpr engine::Color ConfirmColor{0.36f, 0.72f, 0.25f, 1.0f};
 constexpr engine::Color CloseColor{0.85f, 0.25f, 0.2f, 1.0f};
 constexpr engine::Color InkColor{0.18f, 0.18f, 0.18f, 1.0f};
+// Placeholder look of the loading screen.
+constexpr engine::Color LoadingBackgroundColor{0.28f, 0.55f, 0.86f, 1.0f};
+constexpr engine::Color BarBackColor{0.12f, 0.2f, 0.32f, 1.0f};
+constexpr engine::Color BarFillColor{1.0f, 0.8f, 0.2f, 1.0f};
+// The loading screen's toast draws above everything else on it.
+constexpr int LoadingToastOrder = 100;
 
 engine::Ref<engine::SceneObject> Child(engine::SceneObject& parent, const char* name, engine::Vector2 position, engine::Vector2 size) {
   engine::Ref<engine::SceneObject> child = engine::SceneObject::Create(name, engine::Ref<engine::SceneObject>(&parent));
@@ -102,9 +109,34 @@ void BuildToast(engine::SceneObject& root) {
   Label(toast->_closeBtn->sceneObject(), "Label", {0, 0}, {90, 90}, 52, engine::Color::white())->text.assign(1, 'X');
 }
 
+void BuildLoadingView(engine::SceneObject& root) {
+  root.AddComponent<engine::Canvas>()->sortingLayerName = "Screen";
+  engine::Ref<engine::SceneObject> background = engine::SceneObject::Create("Background", engine::Ref<engine::SceneObject>(&root));
+  engine::RectTransform::Of(*background)->Stretch();
+  background->AddComponent<engine::Image>()->color = LoadingBackgroundColor;
+  Label(root, "Title", {0, 420}, {900, 200}, 110, engine::Color::white())->text = "Tycoon";
+
+  engine::Ref<engine::SceneObject> bar = Child(root, "LoadingBar", {0, -620}, {760, 64});
+  bar->AddComponent<engine::Image>()->color = BarBackColor;
+  engine::Ref<engine::SceneObject> fillObject = Child(*bar, "Fill", {0, 0}, {740, 48});
+  engine::Ref<engine::Image> fill = fillObject->AddComponent<engine::Image>();
+  fill->color = BarFillColor;
+  fill->type = engine::Image::Type::Filled;
+  fill->fillMethod = engine::Image::FillMethod::Horizontal;
+  engine::Ref<SimulateLoadingBar> loading = bar->AddComponent<SimulateLoadingBar>();
+  loading->_loadingProgressBar = fill;
+  loading->_loadingProgressLabel = Label(*bar, "Progress", {0, 80}, {300, 70}, 44, engine::Color::white());
+
+  engine::Ref<engine::SceneObject> toast = engine::SceneObject::Create("ToastDialog", engine::Ref<engine::SceneObject>(&root));
+  BuildToast(*toast);
+  toast->GetComponent<engine::Canvas>()->sortingOrder = LoadingToastOrder;
+  toast->SetActive(false);
+}
+
 }  // namespace
 
 void UITemplates::Register() {
+  engine::Templates::Register(LoadingViewPath, BuildLoadingView);
   engine::Templates::Register(UIRootPath, BuildUIRoot);
   for (const char* path : {MapScreenPath, CharacterScreenPath, BusinessScreenPath, StoreScreenPath}) {
     engine::Templates::Register(path, BuildScreen);

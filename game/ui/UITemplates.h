@@ -3,7 +3,7 @@
 namespace game {
 
 // The view templates of the UI framework: the interface root with its screen manager, the
-// four screens (empty until their features fill them) and the toast dialog.
+// four screens (empty until their features fill them), the loading view and the toast dialog.
 class UITemplates {
  public:
   static constexpr const char* UIRootPath = "Prefabs/UI/UIRoot";
@@ -11,6 +11,8 @@ class UITemplates {
   static constexpr const char* CharacterScreenPath = "Prefabs/Screens/CharacterScreen";
   static constexpr const char* BusinessScreenPath = "Prefabs/Screens/BusinessScreen";
   static constexpr const char* StoreScreenPath = "Prefabs/Screens/StoreScreen";
+  // The loading screen: its background, loading bar and the toast it keeps for sign-in errors.
+  static constexpr const char* LoadingViewPath = "Prefabs/UI/LoadingView";
   // Sorting order of the dialog container's canvas: the floor of the dialog bands.
   static constexpr int DialogContainerOrder = 10;
 
