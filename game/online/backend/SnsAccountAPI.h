@@ -7,7 +7,7 @@
 #include "game/online/backend/LumoAPIOperation.h"
 #include "game/online/backend/LumoAPIOutput.h"
 #include "game/online/backend/LumoUser.h"
-#include "game/online/backend/UploadData.h"
+#include "game/player/UploadData.h"
 
 namespace game {
 
