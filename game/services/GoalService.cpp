@@ -140,7 +140,8 @@ void GoalService::RegisterUpdateCallback() {
 
   BusinessService& businesses = BusinessService::Instance();
   HandleActiveBusinessesChanged(businesses.ActiveBusinessesInMap());
-  businesses.OnActiveBusinessesChanged.Add(
+  businesses.OnActiveBusinessesChanged.Remove(_activeBusinessesToken);
+  _activeBusinessesToken = businesses.OnActiveBusinessesChanged.Add(
       [](const std::vector<Business*>& changed) { GoalService::Instance().HandleActiveBusinessesChanged(changed); });
 }
 

@@ -80,6 +80,8 @@ class GoalService : public Singleton<GoalService> {
   std::vector<GoalSubItem*> _activeGoalSubItems;
   std::map<GoalLib, int> _crossedGoalLibOffset;
   std::unique_ptr<IGoalAssociate> _goalAssociateMode;
+  // A second start (a soft restart) replaces the subscription instead of adding one.
+  engine::Event<const std::vector<Business*>&>::Token _activeBusinessesToken = 0;
 };
 
 }  // namespace game
