@@ -18,16 +18,19 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/AnimAssetLoaders.h"
 #include "engine/app/Application.h"
 #include "engine/app/Time.h"
-#include "engine/render/Renderer.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/audio/AudioAssetLoaders.h"
 #include "engine/core/Log.h"
 #include "engine/core/StringFormat.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/render/RenderAssetLoaders.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/AssetPaths.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/UiSystem.h"
 #include "game/app/AppConfig.h"
 #include "game/app/GameManager.h"
 
@@ -115,6 +118,10 @@ int main(int argc, char** argv) {
   engine::RenderSettings render;
   render.headless = options.headlessAsked;
   const std::unique_ptr<engine::Renderer> renderer = engine::UiSystem::Open(render);
+  // Pictures, sounds and animator controllers load through the resource loaders.
+  engine::RegisterRenderAssetLoaders();
+  engine::RegisterAudioAssetLoaders();
+  engine::RegisterAnimAssetLoaders();
   game::GameManager::RegisterScenes();
   engine::SceneManager::LoadScene(game::GameManager::LoadingSceneName);
   engine::Log::Info("[Main] tycoon started");
