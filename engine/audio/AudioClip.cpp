@@ -10,15 +10,15 @@
 namespace engine {
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec audioFormat;
   Uint8* buffer = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &bytes)) {
+  if (!SDL_LoadWAV(path.c_str(), &audioFormat, &buffer, &bytes)) {
     Log::Error(Format("[Audio] cannot read sound {0}: {1}", path, SDL_GetError()));
     return nullptr;
   }
-  const int frameBytes = (SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-  const float length = frameBytes > 0 && spec.freq > 0 ? static_cast<float>(bytes) / static_cast<float>(frameBytes * spec.freq) : 0.0f;
+  const int frameBytes = (SDL_AUDIO_BITSIZE(audioFormat.format) / 8) * audioFormat.channels;
+  const float length = frameBytes > 0 && audioFormat.freq > 0 ? static_cast<float>(bytes) / static_cast<float>(frameBytes * audioFormat.freq) : 0.0f;
   SDL_FreeWAV(buffer);
   Mix_Chunk* chunk = nullptr;
   if (AudioDevice::IsAudible()) {

@@ -113,25 +113,25 @@ void DrawLabel(PixelImage& img, int x0, int y0, int w, int h, const SpriteSpec& 
 }  // namespace
 
 bool ArtGenerator::Generate(std::string_view description, Result& result, std::string& error) {
-  SheetSpec spec;
-  if (!json::FromText(description, spec) || spec.name.empty() || spec.cell.size() != 2 || spec.cell[0] <= 0 ||
-      spec.cell[1] <= 0 || spec.columns <= 0) {
+  SheetSpec layout;
+  if (!json::FromText(description, layout) || layout.name.empty() || layout.cell.size() != 2 || layout.cell[0] <= 0 ||
+      layout.cell[1] <= 0 || layout.columns <= 0) {
     error = "a description needs a name, a cell size and a column count";
     return false;
   }
-  const int cw = spec.cell[0], ch = spec.cell[1];
-  const int count = static_cast<int>(spec.sprites.size());
-  const int columns = std::max(1, std::min(spec.columns, count));
+  const int cw = layout.cell[0], ch = layout.cell[1];
+  const int count = static_cast<int>(layout.sprites.size());
+  const int columns = std::max(1, std::min(layout.columns, count));
   const int rows = std::max(1, (count + columns - 1) / columns);
   if (cw * columns > kMaxSide || ch * rows > kMaxSide) {
     error = "the sheet would be larger than 4096 pixels";
     return false;
   }
-  result.name = spec.name;
+  result.name = layout.name;
   result.sheet = PixelImage(cw * columns, ch * rows);
   json::Json sprites = json::Json::array();
   for (int i = 0; i < count; ++i) {
-    const SpriteSpec& s = spec.sprites[static_cast<std::size_t>(i)];
+    const SpriteSpec& s = layout.sprites[static_cast<std::size_t>(i)];
     const auto fill = Color::FromHex(s.color);
     const auto outline = s.outline.empty() ? std::optional<Color>() : Color::FromHex(s.outline);
     const auto labelColor = Color::FromHex(s.labelColor);
@@ -150,7 +150,7 @@ bool ArtGenerator::Generate(std::string_view description, Result& result, std::s
     if (s.border.size() == 4) entry["border"] = s.border;
     sprites.push_back(entry);
   }
-  json::Json sheet = {{"texture", spec.name + ".png"}, {"sprites", sprites}};
+  json::Json sheet = {{"texture", layout.name + ".png"}, {"sprites", sprites}};
   result.sheetJson = sheet.dump(2);
   return true;
 }
