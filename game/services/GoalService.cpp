@@ -51,18 +51,21 @@ void GoalService::Initialize() {
 // [Building]
 
 int GoalService::CrossedOffset(GoalLib lib) const {
-  const auto found = _crossedGoalLibOffset.find(lib);
-  return found == _crossedGoalLibOffset.end() ? -1 : found->second;
+  const auto slot = Slot(lib);
+  return slot ? slot->CrossedGoalOffset() : -1;
 }
 
-void GoalService::SetCrossedOffset(GoalLib lib, int index) { _crossedGoalLibOffset[lib] = index; }
+void GoalService::SetCrossedOffset(GoalLib lib, int index) {
+  if (const auto slot = Slot(lib)) {
+    slot->SetCrossedGoalOffset(index);
+  }
+}
 
 void GoalService::RefreshActiveGoalSubItems() {
   _activeGoalSubItems.clear();
   _easyGoalSubItem.reset();
   _mediumGoalSubItem.reset();
   _hardGoalSubItem.reset();
-  _crossedGoalLibOffset.clear();
   _easyGoalSubItem = GenerateGoalItem(GoalLib::Easy);
   _mediumGoalSubItem = GenerateGoalItem(GoalLib::Medium);
   _hardGoalSubItem = GenerateGoalItem(GoalLib::Hard);
@@ -103,6 +106,8 @@ std::unique_ptr<GoalSubItem> GoalService::GenerateGoalItem(GoalLib lib) {
       return nullptr;
     }
     crossed = definition->GoalLib() != lib;
+    // The active borrowed goal bounds the offset from below: all that saves written before the
+    // offsets were kept can tell.
     if (crossed) {
       SetCrossedOffset(definition->GoalLib(),
                        std::max(std::max(CrossedOffset(definition->GoalLib()), 0), IndexInOwnList(*definition)));

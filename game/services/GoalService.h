@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,7 +67,8 @@ class GoalService : public Singleton<GoalService> {
   void OnGoalUpdate(GoalType goalType, double amount, int param, bool notExactlyGoalType);
   bool TryTrunToNextGoal(const GoalSubItem& item, const GoalItemConfig*& definition, bool& isCrossed);
   const GoalItemConfig* FindCrossedItemConfig(const GoalSubItem& crossingSubItem);
-  // -1 while nothing was borrowed from the list; rebuilt from the active borrowed goals.
+  // The index of the last goal borrowed from the list, -1 while none. Kept in the list's saved
+  // slot, so that a restart never offers a borrowed goal again.
   int CrossedOffset(GoalLib lib) const;
   void SetCrossedOffset(GoalLib lib, int index);
   void RebuildActiveList();
@@ -78,7 +78,6 @@ class GoalService : public Singleton<GoalService> {
   std::unique_ptr<GoalSubItem> _mediumGoalSubItem;
   std::unique_ptr<GoalSubItem> _hardGoalSubItem;
   std::vector<GoalSubItem*> _activeGoalSubItems;
-  std::map<GoalLib, int> _crossedGoalLibOffset;
   std::unique_ptr<IGoalAssociate> _goalAssociateMode;
   // A second start (a soft restart) replaces the subscription instead of adding one.
   engine::Event<const std::vector<Business*>&>::Token _activeBusinessesToken = 0;

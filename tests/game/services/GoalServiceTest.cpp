@@ -268,7 +268,7 @@ TEST_F(GoalServiceTest, SeasonsAndGoalsUnlockFeaturesOnce) {
 }
 
 // A season whose medium list matches the borrowing example: goals of types 1, 1, 1, 8, 8, 8,
-// 13, 10, the active one at index 3; easy and hard hold one goal each.
+// 13, 8, the active one at index 3; easy and hard hold one goal each.
 class GoalBorrowingTest : public GoalServiceTest {
  protected:
   void SetUp() override {
@@ -284,7 +284,7 @@ class GoalBorrowingTest : public GoalServiceTest {
     goals["EasyGoalItemsConfig"] = nlohmann::json::array({goal(1, 1, 13, "1")});
     goals["MediumGoalItemsConfig"] = nlohmann::json::array(
         {goal(20, 2, 1, "1"), goal(21, 2, 1, "2"), goal(22, 2, 1, "3"), goal(23, 2, 8, "1#5"), goal(24, 2, 8, "1#6"),
-         goal(25, 2, 8, "1#7"), goal(26, 2, 13, "9"), goal(27, 2, 10, "1")});
+         goal(25, 2, 8, "1#7"), goal(26, 2, 13, "9"), goal(27, 2, 8, "1#8")});
     goals["HardGoalItemsConfig"] = nlohmann::json::array({goal(40, 3, 13, "1")});
     std::ofstream(season) << config.dump();
     engine::AssetPaths::SetRoot(folder.path());
@@ -294,24 +294,62 @@ class GoalBorrowingTest : public GoalServiceTest {
     GoalServiceTest::TearDown();
     engine::AssetPaths::SetRoot({});
   }
+  // Medium at index 3 (type 8); easy claims its only goal and borrows index 6, the first of
+  // another type.
+  void EasyBorrowsFromMedium() {
+    Activate(GoalLib::Medium, 23);
+    user->AddCard(UpgradeableType::Character, 1, 1);
+    ClaimTwice(*Goals().GetGoalSubItemByLib(GoalLib::Easy));
+    ASSERT_EQ(Slot(GoalLib::Easy)->GoalID(), 26);
+  }
+  // Claims medium's goals one after another: the goal ids its slot holds after each claim.
+  std::vector<int> MediumGoalsUntilFinished() {
+    std::vector<int> ids;
+    GoalSubItem* item = Goals().GetGoalSubItemByLib(GoalLib::Medium);
+    while (item && !item->IsSubGoalFinished() && ids.size() < 10) {
+      user->AddCash(item->MaxProgress());
+      EXPECT_TRUE(item->CanClaimGoal()) << item->GoalItemConfig().GoalID();
+      ClaimTwice(*item);
+      ids.push_back(Slot(GoalLib::Medium)->GoalID());
+    }
+    return ids;
+  }
   TempFolder folder;
 };
 
 TEST_F(GoalBorrowingTest, ARunOutListBorrowsTheNextGoalOfAnotherTypeAndTheLenderSkipsIt) {
-  Activate(GoalLib::Medium, 23);
-  GoalSubItem& easy = *Goals().GetGoalSubItemByLib(GoalLib::Easy);
-  user->AddCard(UpgradeableType::Character, 1, 1);
-  ClaimTwice(easy);
-  EXPECT_TRUE(easy.IsCrossedGoal());
-  EXPECT_EQ(Slot(GoalLib::Easy)->GoalID(), 26);
+  EasyBorrowsFromMedium();
+  EXPECT_TRUE(Goals().GetGoalSubItemByLib(GoalLib::Easy)->IsCrossedGoal());
+  EXPECT_EQ(Slot(GoalLib::Medium)->CrossedGoalOffset(), 6);
 
-  // A restart rebuilds the offset from the borrowed goal.
-  Goals().RefreshActiveGoalSubItems();
-  GoalSubItem& medium = *Goals().GetGoalSubItemByLib(GoalLib::Medium);
-  user->AddCash(10);
-  ClaimTwice(medium);
-  EXPECT_EQ(Slot(GoalLib::Medium)->GoalID(), 27);
-  EXPECT_FALSE(Goals().GetGoalSubItemByLib(GoalLib::Medium)->IsCrossedGoal());
+  Restart();
+  EXPECT_TRUE(Goals().GetGoalSubItemByLib(GoalLib::Easy)->IsCrossedGoal());
+  EXPECT_EQ(MediumGoalsUntilFinished(), (std::vector<int>{27, -1}));
+}
+
+TEST_F(GoalBorrowingTest, AClaimedBorrowedGoalIsNotOfferedAgainAfterARestart) {
+  EasyBorrowsFromMedium();
+  // Nothing of another type is left to borrow: easy is done, and no active goal remembers 26.
+  user->AddCard(UpgradeableType::Character, 1, 9);
+  ClaimTwice(*Goals().GetGoalSubItemByLib(GoalLib::Easy));
+  ASSERT_EQ(Slot(GoalLib::Easy)->GoalID(), -1);
+
+  Restart();
+  EXPECT_EQ(Goals().GetGoalSubItemByLib(GoalLib::Easy), nullptr);
+  EXPECT_EQ(Goals().GetGoalSubItem(26), nullptr);
+  EXPECT_EQ(MediumGoalsUntilFinished(), (std::vector<int>{27, -1}));
+}
+
+TEST_F(GoalBorrowingTest, ASaveWithoutTheOffsetsFallsBackOnTheActiveBorrowedGoal) {
+  EasyBorrowsFromMedium();
+  nlohmann::json save = nlohmann::json::parse(UserData::Schema().ToText(*user));
+  for (const char* slot : {"EasyGoalData", "MediumGoalData", "HardGoalData"}) {
+    ASSERT_EQ(save["PermanentUserData"][slot].erase("CrossedGoalOffset"), 1u);
+  }
+
+  RestartFrom(save.dump());
+  EXPECT_EQ(Slot(GoalLib::Medium)->CrossedGoalOffset(), 6);
+  EXPECT_EQ(MediumGoalsUntilFinished(), (std::vector<int>{27, -1}));
 }
 
 }  // namespace
