@@ -21,6 +21,10 @@
 #include "game/online/analytics/SimpleEncryption.h"
 #include "game/online/backend/ShopPurchaseAPI.h"
 #include "game/player/UserData.h"
+#include "game/services/BossFightMode.h"
+#include "game/services/CashCollectionMode.h"
+#include "game/services/GoalService.h"
+#include "game/services/GoalSubItem.h"
 #include "platform/analytics/AnalyticsSdk.h"
 #include "platform/attribution/AttributionSdk.h"
 #include "platform/social/SocialAppEvents.h"
@@ -223,24 +227,98 @@ void TrackService::LogVideoImp(const std::string& networkName, const std::string
 
 void TrackService::Initialize(UserData& userData) {
   mUserData = &userData;
-  userData.OnAscensionStarted.Add([this] { OnAscensionStarted(); });
-  userData.OnAscensionFinished.Add([this] { OnAscensionFinished(); });
+  mLevelTracking = std::make_shared<int>(0);
+  const std::weak_ptr<int> live = mLevelTracking;
+  GoalService& goals = GoalService::Instance();
+  TrackGoalsFinished(goals.ActiveGoalSubItems());
+  goals.OnActiveGoalSubItemsChanged.Add([this, live](const std::vector<GoalSubItem*>& items) {
+    if (!live.expired()) {
+      TrackGoalsFinished(items);
+    }
+  });
+  TrackGoalAssociate(goals.GoalAssociateMode());
+  goals.OnGoalAssociateUpdate.Add([this, live](IGoalAssociate& mode) {
+    if (!live.expired()) {
+      TrackGoalAssociate(mode);
+    }
+  });
+  userData.OnAscensionStarted.Add([this, live] {
+    if (!live.expired()) {
+      OnAscensionStarted();
+    }
+  });
+  userData.OnAscensionFinished.Add([this, live] {
+    if (!live.expired()) {
+      OnAscensionFinished();
+    }
+  });
+}
+
+// The handlers live in the goals' and the modes' own events, so they end with their sources.
+void TrackService::TrackGoalsFinished(const std::vector<GoalSubItem*>& goals) {
+  for (GoalSubItem* goal : goals) {
+    goal->OnTheGoalFinished.Add([this, live = std::weak_ptr<int>(mLevelTracking)](GoalSubItem&) {
+      if (!live.expired()) {
+        LogOnGoalFinished();
+      }
+    });
+  }
+}
+
+void TrackService::TrackGoalAssociate(IGoalAssociate& mode) {
+  const std::weak_ptr<int> live = mLevelTracking;
+  if (auto* bossFight = dynamic_cast<BossFightMode*>(&mode)) {
+    mode.OnBossFightBreakpointReached.Add([this, live, bossFight] {
+      if (!live.expired()) {
+        OnBossFightBreakpointReached(*bossFight);
+      }
+    });
+  } else if (auto* cashCollection = dynamic_cast<CashCollectionMode*>(&mode)) {
+    mode.OnCashRequirementBreakpointReached.Add([this, live, cashCollection](const std::optional<RewardItem>&) {
+      if (!live.expired()) {
+        OnCashRequirementBreakpointReached(*cashCollection);
+      }
+    });
+  }
+}
+
+void TrackService::LogOnGoalFinished() {
+  LogEvent(EventNameConstant::COMPLETE_TASKS, CommonEventKey(), TrackHelper::CommonEventValue);
+}
+
+void TrackService::OnBossFightBreakpointReached(const BossFightMode& mode) {
+  const int season = CurrentSeasonIndex();
+  const int reached = mode.ReachedGoalCount();
+  const int required = mode.RequireReachGoalCount();
+  if (reached > required) {
+    return;
+  }
+  const std::string level = engine::Format("chapter{0}-{1}", season, reached);
+  LogEvent(EventNameConstant::COMPLETE_CHAPTERS, CommonEventKey(), level);
+  FinishLevel(level);
+  StartLevel(reached < required ? engine::Format("chapter{0}-{1}", season, reached + 1)
+                                : engine::Format("chapter{0}-party", season));
+}
+
+void TrackService::OnCashRequirementBreakpointReached(const CashCollectionMode& mode) {
+  // The event town is one chapter; its thresholds are the steps.
+  LogEvent(EventNameConstant::COMPLETE_CHAPTERS, CommonEventKey(),
+           engine::Format("chapter{0}-{1}", 1, mode.ReachedCashRequirementBreakpointCount()));
 }
 
 std::string TrackService::CommonEventKey() const {
   return mUserData ? TrackHelper::CommonEventKey(*mUserData) : std::string("main");
 }
 
+int TrackService::CurrentSeasonIndex() const { return mUserData->CurrentUserVariedData()->ActiveSeasonIndex(); }
+
 void TrackService::OnAscensionStarted() {
-  const std::string level =
-      engine::Format("chapter{0}-party", mUserData->CurrentUserVariedData()->ActiveSeasonIndex());
+  const std::string level = engine::Format("chapter{0}-party", CurrentSeasonIndex());
   LogEvent(EventNameConstant::COMPLETE_CHAPTERS, CommonEventKey(), level);
   FinishLevel(level);
 }
 
-void TrackService::OnAscensionFinished() {
-  LogNewChapterUnlocked(mUserData->CurrentUserVariedData()->ActiveSeasonIndex());
-}
+void TrackService::OnAscensionFinished() { LogNewChapterUnlocked(CurrentSeasonIndex()); }
 
 LumoIAPProductInfo TrackService::BuildIAPProductInfo(const PurchasedProductInfo& product,
                                                      const std::string& packageName) {

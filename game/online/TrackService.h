@@ -23,6 +23,10 @@ class SocialAppEvents;
 
 namespace game {
 
+class BossFightMode;
+class CashCollectionMode;
+class GoalSubItem;
+class IGoalAssociate;
 class UserData;
 struct LumoIAPProductInfo;
 
@@ -49,7 +53,9 @@ class TrackService : public Singleton<TrackService>, public ITrackConfig {
 
   // At the game manager's start, before the sign-in: user group, event system, analytics.
   void Setup(const TrackSetupInfo& info);
-  // Once the player data is ready: the season moves report their chapters.
+  // Once the goals and the player data are ready: finished goals, the season goal modes'
+  // breakpoints and the season moves report their tasks, chapters and levels. A second call (a
+  // soft restart) replaces the subscriptions of the first.
   void Initialize(UserData& userData);
 
   void LogEvent(const std::string& eventName, const std::string& eventKey, const std::string& eventValue);
@@ -87,8 +93,14 @@ class TrackService : public Singleton<TrackService>, public ITrackConfig {
   void LogSocialEvent(const std::string& eventName, const std::string& description);
   void OnIapPurchaseChecked(const PurchasedProductInfo& product, double usdPrice);
   std::string CommonEventKey() const;
+  void TrackGoalsFinished(const std::vector<GoalSubItem*>& goals);
+  void TrackGoalAssociate(IGoalAssociate& mode);
+  void LogOnGoalFinished();
+  void OnBossFightBreakpointReached(const BossFightMode& mode);
+  void OnCashRequirementBreakpointReached(const CashCollectionMode& mode);
   void OnAscensionStarted();
   void OnAscensionFinished();
+  int CurrentSeasonIndex() const;
   // Adds one to a lifetime counter and returns the new count.
   int CountLifetime(const char* key);
 
@@ -102,6 +114,8 @@ class TrackService : public Singleton<TrackService>, public ITrackConfig {
   UserData* mUserData = nullptr;
   // Replies that arrive after the service is gone are dropped.
   std::shared_ptr<int> mAlive = std::make_shared<int>(0);
+  // Renewed by each Initialize: handlers of an earlier start stay on their sources but go quiet.
+  std::shared_ptr<int> mLevelTracking;
 };
 
 }  // namespace game
