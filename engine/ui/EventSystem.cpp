@@ -31,13 +31,14 @@ SceneObject* HitObject(const RaycastHit& hit) { return hit.graphic ? &hit.graphi
 template <class T, class Call>
 void Send(const Ref<SceneObject>& target, Call call) {
   if (SceneObject* object = target.Get()) {
-    // Only the target's own components: the handler was found on it already.
-    for (std::size_t i = 0; i < object->componentCount(); ++i) {
+    // Every handler among the target's own components, in component order (a press-scale
+    // companion beside a button hears the same press); the handler was found on it already.
+    // A handler that destroys the object ends the round.
+    for (std::size_t i = 0; target && i < object->componentCount(); ++i) {
       Component* c = object->GetComponentAt(i).Get();
       if (c != nullptr && c->isActive()) {
         if (T* handler = dynamic_cast<T*>(c)) {
           call(*handler);
-          return;
         }
       }
     }

@@ -7,6 +7,7 @@ namespace {
 
 constexpr const char* HasEngagedPermanentEventKey = "key_has_engaged_permanent_event";
 constexpr const char* FacebookFriendsCountKey = "key_facebook_friends_count";
+constexpr const char* HasBindFbAccountKey = "has_bind_fb_account";
 constexpr const char* IsFirstFreeBoxNotifyKey = "IsFirstFreeBoxNotify";
 constexpr const char* IsFirstClaimEventNotifyKey = "IsFirstClaimEventNotify";
 
@@ -31,6 +32,8 @@ bool PrefsHelper::HasEngagedPermanentEvent() { return GetFlag(HasEngagedPermanen
 void PrefsHelper::SetHasEngagedPermanentEvent(bool value) { SetInt(HasEngagedPermanentEventKey, value ? 1 : 0); }
 std::int32_t PrefsHelper::FacebookFriendsCount() { return Store().GetInt(FacebookFriendsCountKey, 0); }
 void PrefsHelper::SetFacebookFriendsCount(std::int32_t value) { SetInt(FacebookFriendsCountKey, value); }
+bool PrefsHelper::HasBindFbAccount() { return GetFlag(HasBindFbAccountKey, false); }
+void PrefsHelper::SetHasBindFbAccount(bool value) { SetInt(HasBindFbAccountKey, value ? 1 : 0); }
 bool PrefsHelper::IsFirstFreeBoxNotify() { return GetFlag(IsFirstFreeBoxNotifyKey, true); }
 void PrefsHelper::SetIsFirstFreeBoxNotify(bool value) { SetInt(IsFirstFreeBoxNotifyKey, value ? 1 : 0); }
 bool PrefsHelper::IsFirstClaimEventNotify() { return GetFlag(IsFirstClaimEventNotifyKey, true); }

@@ -18,6 +18,9 @@ class PrefsHelper {
   void SetHasEngagedPermanentEvent(bool value);
   std::int32_t FacebookFriendsCount();
   void SetFacebookFriendsCount(std::int32_t value);
+  // Whether a Facebook account is bound to this device's player.
+  bool HasBindFbAccount();
+  void SetHasBindFbAccount(bool value);
   bool IsFirstFreeBoxNotify();
   void SetIsFirstFreeBoxNotify(bool value);
   bool IsFirstClaimEventNotify();

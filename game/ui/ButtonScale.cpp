@@ -9,8 +9,16 @@ engine::Transform& ButtonScale::Target() {
   return *_tweenTarget;
 }
 
+bool ButtonScale::Interactable() const {
+  if (_clickTarget1) {
+    return _clickTarget1->Interactable();
+  }
+  return _clickTarget2 && _clickTarget2->interactable();
+}
+
 void ButtonScale::OnStart() {
   _clickTarget1 = GetComponent<NonDrawingGraphic>();
+  _clickTarget2 = GetComponent<UIButtonPro>();
   _mScale.Take(Target());
 }
 

@@ -3,7 +3,10 @@
 #include "engine/core/StringFormat.h"
 #include "game/core/FormatUtils.h"
 #include "game/economy/UpgradeUtils.h"
+#include "game/player/UserData.h"
 #include "game/ui/GraphicMixedUtil.h"
+#include "game/ui/UIConfigService.h"
+#include "game/ui/settings/NewGoalViewSetting.h"
 
 namespace game {
 namespace {
@@ -96,6 +99,16 @@ std::string DialogUtils::GetUpgradeCostStr(const UpgradeCost& cost, int ownedCar
     text += CostPart("<sprite=4>", ownedCola, cost.Cola());
   }
   return text;
+}
+
+bool DialogUtils::CanShowNewGoalDialog(int goalId) {
+  UserData* userData = UIConfigService::CurrentUserData();
+  const auto setting = UIConfigService::Instance().NewGoalViewSetting();
+  if (userData == nullptr || !setting || !setting->CanShowNewGoalDialog(*userData)) {
+    return false;
+  }
+  const auto permanent = userData->PermanentUserData();
+  return !permanent->UiDisplayer()->NewGoalDisplayerData()->HasShowedNewGoalDialog(goalId, permanent->ActiveSeasonIndex());
 }
 
 }  // namespace game

@@ -10,7 +10,7 @@
 
 namespace game {
 
-// The rich texts the upgrade and purchase dialogs share.
+// The rich texts the upgrade and purchase dialogs share, and the new-goal dialog's rule.
 class DialogUtils {
  public:
   using History = std::vector<UpgradePerk>;
@@ -31,6 +31,9 @@ class DialogUtils {
   static std::string GetUpgradeCostStr(const UpgradeCost& cost, int ownedCard, int ownedCola);
 
   static std::string PerkIcon(BonusType type);
+
+  // While the main town's season still shows new-goal dialogs and this one has not been shown.
+  static bool CanShowNewGoalDialog(int goalId);
 };
 
 }  // namespace game

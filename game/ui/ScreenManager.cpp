@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/app/Time.h"
 #include "engine/core/Log.h"
 #include "engine/core/StringFormat.h"
 #include "engine/routine/Waits.h"
@@ -10,9 +11,22 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SortingLayers.h"
 #include "game/core/TaskManager.h"
+#include "game/economy/BusinessService.h"
 #include "game/economy/MultiBuyService.h"
+#include "game/player/PrefsHelper.h"
+#include "game/player/UserData.h"
+#include "game/screens/boss/BossFightDialog.h"
+#include "game/screens/goal/GoalCompleteDialog.h"
+#include "game/screens/goal/NewGoalDialog.h"
+#include "game/screens/leaderboard/FriendboardDialog.h"
+#include "game/screens/lumobox/LumoBoxDialog.h"
+#include "game/screens/offline/WelcomeBackDialog.h"
+#include "game/screens/settings/SaveSelectionDialog.h"
+#include "game/services/BossService.h"
+#include "game/services/GoalSubItem.h"
 #include "game/online/TrackHelper.h"
 #include "game/online/TrackService.h"
+#include "game/ui/DialogUtils.h"
 #include "game/ui/ToastDialog.h"
 #include "game/ui/UIConfigService.h"
 #include "game/ui/UIResourceDefine.h"
@@ -199,6 +213,26 @@ void ScreenManager::AfterScreensInited() {
   ShowScreen(ScreenID::Map, false);
   HideOverlay();
   OnScreenBuildCompleted.Invoke();
+  CheckWelcomeBack(BusinessService::Instance().AwayReward());
+  SubscribeServices();
+}
+
+// The tear-downs unsubscribe before the next build subscribes, so each handler is there once.
+void ScreenManager::SubscribeServices() {
+  UnsubscribeServices();
+  engine::Ref<ScreenManager> self(this);
+  _awayRewardToken = BusinessService::Instance().OnObtainedAwayReward.Add([self](const AwayReward& reward) {
+    if (self) {
+      self->CheckWelcomeBack(reward);
+    }
+  });
+}
+
+void ScreenManager::UnsubscribeServices() {
+  if (_awayRewardToken != 0) {
+    BusinessService::Instance().OnObtainedAwayReward.Remove(_awayRewardToken);
+  }
+  _awayRewardToken = 0;
 }
 
 void ScreenManager::DestroyMapAndBusinessScreens() {
@@ -222,8 +256,11 @@ void ScreenManager::ClearScreens() {
 
 void ScreenManager::OnChapterChanged() {
   ClearScreens();
+  // Goals queued in the old season are not shown.
+  _newGoalQueue.clear();
   _canvasScratch = {};
   _particleScratch = {};
+  UnsubscribeServices();
 }
 
 engine::Routine ScreenManager::OnContentChange() {
@@ -239,6 +276,9 @@ engine::Routine ScreenManager::OnContentChange() {
     engine::Destroy(_mainHudGo);
   }
   _mainHudGo = nullptr;
+  UnsubscribeServices();
+  // The goal service builds the new town's goals anew: queued ones would be gone.
+  _newGoalQueue.clear();
   // A map effect cut short by the switch must not keep the new-goal queue waiting.
   SetFullScreen(false);
   TaskManager::StopAllTasksInGroup(TaskManager::UI_GROUP_ID);
@@ -252,8 +292,133 @@ void ScreenManager::OpenStoreAt(const char* eventValue) {
   TrackService::Instance().LogEvent("open_shop", userData ? TrackHelper::CommonEventKey(*userData) : "main", eventValue);
 }
 
+// [Flows]
+
+void ScreenManager::CheckWelcomeBack(const std::optional<AwayReward>& awayReward) {
+  if (!awayReward || _welcomeBackDialog || awayReward->AwayTimeSpan.TotalSeconds() <= WelcomeBackMinAwaySeconds ||
+      awayReward->AwayCashAmount <= 0) {
+    return;
+  }
+  engine::Ref<ScreenManager> self(this);
+  ShowDialogSync<WelcomeBackDialog>(DialogID_WelcomeBackDialog, false, false, [&](WelcomeBackDialog& dialog) {
+    _welcomeBackDialog = engine::Ref<WelcomeBackDialog>(&dialog);
+    dialog.Show(*awayReward);
+    dialog.onClosed.Add([self](DialogBase& closed) {
+      if (self) {
+        self->HandleWelcomeBackDialogClosed(closed);
+      }
+    });
+  });
+}
+
+// The dialog drops its closed handlers once it has closed.
+void ScreenManager::HandleWelcomeBackDialogClosed(DialogBase&) { _welcomeBackDialog = nullptr; }
+
+void ScreenManager::StartBossFight() {
+  engine::Ref<ScreenManager> self(this);
+  ShowDialogSync<BossFightDialog>(DialogID_BossFightDialog, false, true, [&](BossFightDialog& dialog) {
+    dialog.OnBossFightStart.Add([self](BossFightDialog& fight) {
+      if (self) {
+        self->OnBossFightStart(fight);
+      }
+    });
+    _bossFightFinishedToken = dialog.OnBossFightSuccFinished.Add([self](BossFightDialog& fight) {
+      if (self) {
+        self->OnBossFightSuccFinished(fight);
+      }
+    });
+    dialog.onClosed.Add([self](DialogBase& closed) {
+      if (self) {
+        self->OnBossFightDialogClosed(static_cast<BossFightDialog&>(closed));
+      }
+    });
+  });
+}
+
+void ScreenManager::OnBossFightStart(BossFightDialog& dialog) { OnBossFightStartCallback.Invoke(dialog); }
+
+void ScreenManager::OnBossFightSuccFinished(BossFightDialog& dialog) {
+  engine::Ref<ScreenManager> self(this);
+  BossService::Instance().TryClaimReward([self](const std::shared_ptr<RewardInfo>& reward, std::function<void()> claim) {
+    if (!self) {
+      return;
+    }
+    self->ShowDialogSync<LumoBoxDialog>(DialogID_LumoBoxDialog, false, false,
+                                        [&](LumoBoxDialog& box) { box.Setup(reward, std::move(claim)); });
+  });
+  CloseDialog(&dialog);
+}
+
+void ScreenManager::OnBossFightDialogClosed(BossFightDialog& dialog) {
+  dialog.OnBossFightSuccFinished.Remove(_bossFightFinishedToken);
+  _bossFightFinishedToken = 0;
+}
+
+void ScreenManager::OnUserDataConflict(const UserSummaryData& local, const UserSummaryData& remote) {
+  ShowDialogSync<SaveSelectionDialog>(DialogId_SaveSelectionDialog, false, false,
+                                      [&](SaveSelectionDialog& dialog) { dialog.SetUp(local, remote); });
+}
+
 void ScreenManager::OnFbFirstTimeBind() {
   ToastDialog::ShowToast("Login Successful", "Your progress will be autosaved.", "Ok");
+}
+
+void ScreenManager::OnPermanentEventStateUpdate() {
+  if (!PrefsHelper::Instance().HasBindFbAccount()) {
+    return;
+  }
+  if (FriendboardDialog* board = GetDialog<FriendboardDialog>(DialogId_FriendleaderDialog)) {
+    board->RefreshFriendboard();
+  }
+}
+
+// [New goals]
+
+void ScreenManager::TryShowNewGoalDialog(GoalSubItem* goalSubItem) {
+  if (goalSubItem == nullptr || goalSubItem->GoalItemConfig().GoalID() == 0 ||
+      !DialogUtils::CanShowNewGoalDialog(goalSubItem->GoalItemConfig().GoalID())) {
+    return;
+  }
+  _newGoalQueue.push_back(goalSubItem);
+}
+
+void ScreenManager::OnUpdate() {
+  _lastUpdateTime += engine::Time::deltaTime();
+  if (IsAnyDialogOpen() || _fullScreen || !_overlay || _overlay->sceneObject().activeSelf()) {
+    _lastUpdateTime = 0;
+  } else if (_lastUpdateTime > NEW_GOAL_CHECK_TIME) {
+    _lastUpdateTime = 0;
+    ShowCacheNewGoal();
+  }
+}
+
+void ScreenManager::ShowCacheNewGoal() {
+  if (IsAnyDialogOpen() || _newGoalQueue.empty()) {
+    return;
+  }
+  GoalSubItem* goal = _newGoalQueue.front();
+  _newGoalQueue.pop_front();
+  engine::Ref<ScreenManager> self(this);
+  NewGoalDialog* dialog = ShowDialogSync<NewGoalDialog>(DialogID_NewGoal, false, false, [&](NewGoalDialog& opened) {
+    opened.InitDialog(*goal);
+    opened.onClosed.Add([self](DialogBase& closed) {
+      if (self) {
+        self->OnNewGoalDialogClosed(closed);
+      }
+    });
+  });
+  UserData* userData = UIConfigService::CurrentUserData();
+  if (dialog != nullptr && userData != nullptr) {
+    userData->CurrentUserVariedData()->UiDisplayer()->NewGoalDisplayerData()->OnShowNewGoalDialog(
+        goal->GoalItemConfig().GoalID(), userData->PermanentUserData()->ActiveSeasonIndex());
+  }
+}
+
+void ScreenManager::OnNewGoalDialogClosed(DialogBase& dialog) {
+  auto* newGoal = dynamic_cast<NewGoalDialog*>(&dialog);
+  if (newGoal != nullptr && newGoal->GoalSubItem() != nullptr) {
+    onNewGoalDialogClosed.Invoke(*newGoal->GoalSubItem());
+  }
 }
 
 // [Dialogs]
@@ -341,6 +506,15 @@ engine::Ref<engine::SceneObject> ScreenManager::CreateDialog(DialogID dialogId, 
   return object;
 }
 
+void ScreenManager::CloseUnexpectedDialog(engine::SceneObject& dialog) {
+  engine::Ref<DialogBase> base = dialog.GetComponent<DialogBase>();
+  engine::Log::Error(engine::Format("[ScreenManager] dialog {0} is not of the kind its opener expects",
+                                    base ? static_cast<int>(base->DialogId()) : 0));
+  if (base) {
+    base->Close();
+  }
+}
+
 void ScreenManager::HandleDialogClosed(DialogBase& dialog) {
   const auto it = std::find_if(_dialogs.begin(), _dialogs.end(),
                                [&](const OpenDialog& open) { return open.dialog.Get() == &dialog; });
@@ -360,6 +534,11 @@ void ScreenManager::HandleDialogClosed(DialogBase& dialog) {
     }
     if (closed.hidOverlay && wasTop && !AnyOverlayDialogOpen()) {
       ShowOverlay(closed.hiddenOverlayColor, closed.hiddenOverlayColor.a);
+    }
+    // Only for a dialog opened since the last rebuild: an older one's goal may be gone.
+    auto* goalComplete = dynamic_cast<GoalCompleteDialog*>(&dialog);
+    if (dialog.DialogId() == DialogID_GoalCompleteDialog && goalComplete != nullptr && goalComplete->GoalSubItem() != nullptr) {
+      onGoalCompletedDialogClosed.Invoke(*goalComplete->GoalSubItem());
     }
     dialog.onClosed.Remove(closed.closedToken);
   }

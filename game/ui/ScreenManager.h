@@ -1,6 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,12 +15,18 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/core/MonoSingleton.h"
+#include "game/economy/AwayReward.h"
+#include "game/player/UserSummaryData.h"
 #include "game/ui/DialogBase.h"
 #include "game/ui/DialogID.h"
 #include "game/ui/ScreenBase.h"
 #include "game/ui/ScreenID.h"
 
 namespace game {
+
+class BossFightDialog;
+class GoalSubItem;
+class WelcomeBackDialog;
 
 // The root of the interface: builds and switches the four screens, owns the HUD instance, the
 // dimming overlay and the open dialogs with their sorting bands, and raises the hooks the HUD,
@@ -35,6 +43,10 @@ class ScreenManager : public MonoSingleton<ScreenManager> {
   static const std::vector<std::string>& SortingLayerNames();
 
   static constexpr float DefaultOverlayAlpha = 0.6f;
+  // The quiet time before the next queued new-goal dialog opens.
+  static constexpr float NEW_GOAL_CHECK_TIME = 0.5f;
+  // Offline earnings of a shorter absence open no welcome-back dialog.
+  static constexpr double WelcomeBackMinAwaySeconds = 30;
 
   // Set on the scene object: the dimming overlay, the parent of the open dialogs (its canvas's
   // order is the floor of the dialog bands), the parent of the screens and the root canvas.
@@ -82,16 +94,32 @@ class ScreenManager : public MonoSingleton<ScreenManager> {
   void ScrollToCola() { OpenStoreAt("colas"); }
   void ScrollToCoin() { OpenStoreAt("coins"); }
 
+  // [Flows]
+  // Opens the welcome-back dialog for offline earnings of more than 30 s and some cash, once.
+  void CheckWelcomeBack(const std::optional<AwayReward>& awayReward);
+  // Opens the boss fight full screen; its end opens the boss box.
+  void StartBossFight();
+  // The progress here and on the server differ: the player picks one.
+  void OnUserDataConflict(const UserSummaryData& local, const UserSummaryData& remote);
   // The first Facebook binding: a toast that the progress is saved from now on.
   void OnFbFirstTimeBind();
+  // The permanent event's state changed: an open friends board asks again when an account is
+  // bound. The state itself does not matter.
+  void OnPermanentEventStateUpdate();
+  // Queues the goal's new-goal dialog when it may show one.
+  void TryShowNewGoalDialog(GoalSubItem* goalSubItem);
+  const std::deque<GoalSubItem*>& NewGoalQueue() const { return _newGoalQueue; }
 
   // [Dialogs]
   // Opens the dialog and hands its T to onDialogReady before returning; none when the id has
-  // no template or the template has no T.
+  // no template or the template has no T (that dialog is closed again at once).
   template <class T>
   T* ShowDialogSync(DialogID dialogId, bool showOverlay, bool isFullScreen, const std::function<void(T&)>& onDialogReady = {}) {
     engine::Ref<engine::SceneObject> dialog = CreateDialog(dialogId, showOverlay, isFullScreen);
     T* component = dialog ? dialog->GetComponent<T>().Get() : nullptr;
+    if (dialog && component == nullptr) {
+      CloseUnexpectedDialog(*dialog);
+    }
     if (component != nullptr && onDialogReady) {
       onDialogReady(*component);
     }
@@ -102,6 +130,8 @@ class ScreenManager : public MonoSingleton<ScreenManager> {
     return ShowDialogSync<T>(dialogId, showOverlay, isFullScreen, onDialogReady);
   }
   engine::Ref<engine::SceneObject> CreateDialog(DialogID dialogId, bool showOverlay, bool isFullScreen);
+  // A template whose dialog is not of the kind its opener asked for: logged and closed.
+  void CloseUnexpectedDialog(engine::SceneObject& dialog);
 
   bool IsAnyDialogOpen() const { return !_dialogs.empty(); }
   DialogBase* GetDialog(DialogID dialogId) const;
@@ -134,9 +164,14 @@ class ScreenManager : public MonoSingleton<ScreenManager> {
   // A dialog finished closing, after it was unlisted; by its id.
   engine::Event<DialogID> onDialogClosed;
   engine::Event<> OnScreenBuildCompleted;
+  engine::Event<BossFightDialog&> OnBossFightStartCallback;
+  // A goal-complete dialog closed, before onDialogClosed; a queued new-goal dialog closed, after it.
+  engine::Event<GoalSubItem&> onGoalCompletedDialogClosed;
+  engine::Event<GoalSubItem&> onNewGoalDialogClosed;
 
  protected:
   void OnCreate() override;
+  void OnUpdate() override;
 
  private:
   struct OpenDialog {
@@ -160,6 +195,14 @@ class ScreenManager : public MonoSingleton<ScreenManager> {
   int InitDialogDepth(engine::SceneObject& dialog);
   void HandleDialogClosed(DialogBase& dialog);
   void DestroyMapAndBusinessScreens();
+  void SubscribeServices();
+  void UnsubscribeServices();
+  void HandleWelcomeBackDialogClosed(DialogBase& dialog);
+  void OnBossFightStart(BossFightDialog& dialog);
+  void OnBossFightSuccFinished(BossFightDialog& dialog);
+  void OnBossFightDialogClosed(BossFightDialog& dialog);
+  void ShowCacheNewGoal();
+  void OnNewGoalDialogClosed(DialogBase& dialog);
 
   engine::Ref<ScreenBase> _mapScreen;
   engine::Ref<ScreenBase> _characterScreen;
@@ -172,6 +215,12 @@ class ScreenManager : public MonoSingleton<ScreenManager> {
   engine::Ref<engine::SceneObject> _mainHudGo;
   ScreenID _previousScreenID = ScreenID::None;
   bool _fullScreen = false;
+
+  engine::Ref<WelcomeBackDialog> _welcomeBackDialog;
+  engine::Event<const AwayReward&>::Token _awayRewardToken = 0;
+  engine::Event<BossFightDialog&>::Token _bossFightFinishedToken = 0;
+  std::deque<GoalSubItem*> _newGoalQueue;
+  float _lastUpdateTime = 0;
 
   std::vector<OpenDialog> _dialogs;
   // Scratch lists of a spawned dialog's canvases and particle renderers, reused.

@@ -18,10 +18,12 @@ TEST(PrefsHelper, DeviceValuesWithTheirDefaultsAndFlushedAtOnce) {
     prefs.SetStore(&store);
     EXPECT_FALSE(prefs.HasEngagedPermanentEvent());
     EXPECT_EQ(prefs.FacebookFriendsCount(), 0);
+    EXPECT_FALSE(prefs.HasBindFbAccount());
     EXPECT_TRUE(prefs.IsFirstFreeBoxNotify());
     EXPECT_TRUE(prefs.IsFirstClaimEventNotify());
     prefs.SetHasEngagedPermanentEvent(true);
     prefs.SetFacebookFriendsCount(12);
+    prefs.SetHasBindFbAccount(true);
     prefs.SetIsFirstFreeBoxNotify(false);
     prefs.SetIsFirstClaimEventNotify(false);
     prefs.SetStore(nullptr);
@@ -29,6 +31,7 @@ TEST(PrefsHelper, DeviceValuesWithTheirDefaultsAndFlushedAtOnce) {
   engine::KeyValueStore reread(file);
   EXPECT_EQ(reread.GetInt("key_has_engaged_permanent_event"), 1);
   EXPECT_EQ(reread.GetInt("key_facebook_friends_count"), 12);
+  EXPECT_EQ(reread.GetInt("has_bind_fb_account"), 1);
   EXPECT_EQ(reread.GetInt("IsFirstFreeBoxNotify", 1), 0);
   EXPECT_EQ(reread.GetInt("IsFirstClaimEventNotify", 1), 0);
   std::filesystem::remove(file);
