@@ -18,7 +18,9 @@
 #include "game/ui/settings/CommonSpriteSetting.h"
 #include "game/ui/settings/EventIconSetting.h"
 #include "game/ui/settings/EventUILocalizationSettings.h"
+#include "game/ui/settings/GoalAwardIconConfig.h"
 #include "game/ui/settings/GoalIconConfig.h"
+#include "game/ui/settings/LootConfigurationSettings.h"
 #include "game/ui/settings/MapBusinessWallFloorSetting.h"
 #include "game/ui/settings/MaterialSetting.h"
 #include "game/ui/settings/NewGoalViewSetting.h"
@@ -26,13 +28,19 @@
 #include "game/ui/settings/ScreenSetting.h"
 #include "game/ui/settings/SkinColorSetting.h"
 #include "game/ui/settings/SkinSpriteSetting.h"
+#include "game/ui/settings/StoreSetting.h"
+#include "game/ui/settings/UIColorSetting.h"
 
 TYCOON_SETTINGS_ASSET(game::ScreenSetting);
 TYCOON_SETTINGS_ASSET(game::CommonSpriteSetting);
+TYCOON_SETTINGS_ASSET(game::UIColorSetting);
 TYCOON_SETTINGS_ASSET(game::CharacterViewConfig);
 TYCOON_SETTINGS_ASSET(game::BusinessIconConfig);
 TYCOON_SETTINGS_ASSET(game::GoalIconConfig);
 TYCOON_SETTINGS_ASSET(game::BusinessConfigPathConfig);
+TYCOON_SETTINGS_ASSET(game::GoalAwardIconConfig);
+TYCOON_SETTINGS_ASSET(game::StoreSetting);
+TYCOON_SETTINGS_ASSET(game::LootConfigurationSettings);
 TYCOON_SETTINGS_ASSET(game::MaterialSetting);
 TYCOON_SETTINGS_ASSET(game::CustomerConfig);
 TYCOON_SETTINGS_ASSET(game::PrefabSetting);
@@ -77,6 +85,9 @@ std::shared_ptr<const ScreenSetting> UIConfigService::ScreenSetting() {
 std::shared_ptr<const CommonSpriteSetting> UIConfigService::CommonSpriteSetting() {
   return FromResources(_commonSpriteSetting, "GameData/View/CommonSpriteSetting");
 }
+std::shared_ptr<const UIColorSetting> UIConfigService::ColorSetting() {
+  return FromResources(_colorSetting, "GameData/View/UIColorSetting");
+}
 std::shared_ptr<const BusinessIconConfig> UIConfigService::BusinessIconConfig() {
   return FromResources(_businessIconConfig, "GameData/View/Business Icon Config");
 }
@@ -85,6 +96,15 @@ std::shared_ptr<const GoalIconConfig> UIConfigService::GoalIconConfig() {
 }
 std::shared_ptr<const BusinessConfigPathConfig> UIConfigService::BusinessConfigPathConfig() {
   return FromResources(_businessConfigPathConfig, "Business/Business Config Path Config");
+}
+std::shared_ptr<const GoalAwardIconConfig> UIConfigService::GoalAwardIconConfig() {
+  return FromResources(_goalAwardIconConfig, "GameData/View/Goal Award Icon Config");
+}
+std::shared_ptr<const StoreSetting> UIConfigService::StoreSetting() {
+  return FromResources(_storeSetting, "GameData/View/Store Setting");
+}
+std::shared_ptr<const LootConfigurationSettings> UIConfigService::LootConfigurationSettings() {
+  return FromResources(_lootConfigurationSettings, "GameData/View/LootConfigurationData");
 }
 std::shared_ptr<const MaterialSetting> UIConfigService::MaterialSetting() {
   return FromResources(_materialSetting, "GameData/View/MaterialSetting");

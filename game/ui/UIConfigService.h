@@ -20,14 +20,18 @@ struct CommonSpriteSetting;
 struct CustomerConfig;
 struct EventIconSetting;
 struct EventUILocalizationSettings;
+struct GoalAwardIconConfig;
 struct GoalIconConfig;
+struct LootConfigurationSettings;
 struct MapBusinessWallFloorSetting;
 struct MaterialSetting;
 struct NewGoalViewSetting;
 struct PrefabSetting;
 struct ScreenSetting;
+struct StoreSetting;
 struct SkinColorSetting;
 struct SkinSpriteSetting;
+struct UIColorSetting;
 struct UILocalizationSettings;
 class UserData;
 
@@ -40,10 +44,14 @@ class UIConfigService : public Singleton<UIConfigService> {
  public:
   std::shared_ptr<const ::game::ScreenSetting> ScreenSetting();
   std::shared_ptr<const ::game::CommonSpriteSetting> CommonSpriteSetting();
+  std::shared_ptr<const ::game::UIColorSetting> ColorSetting();
   std::shared_ptr<const ::game::CharacterViewConfig> CharacterViewSetting();
   std::shared_ptr<const ::game::BusinessIconConfig> BusinessIconConfig();
   std::shared_ptr<const ::game::GoalIconConfig> GoalIconConfig();
   std::shared_ptr<const ::game::BusinessConfigPathConfig> BusinessConfigPathConfig();
+  std::shared_ptr<const ::game::GoalAwardIconConfig> GoalAwardIconConfig();
+  std::shared_ptr<const ::game::StoreSetting> StoreSetting();
+  std::shared_ptr<const ::game::LootConfigurationSettings> LootConfigurationSettings();
   std::shared_ptr<const ::game::MaterialSetting> MaterialSetting();
   std::shared_ptr<const ::game::CustomerConfig> CustomerConfig();
   std::shared_ptr<const ::game::PrefabSetting> Prefabsetting();
@@ -76,10 +84,14 @@ class UIConfigService : public Singleton<UIConfigService> {
 
   engine::AssetHandle<::game::ScreenSetting> _screenSetting;
   engine::AssetHandle<::game::CommonSpriteSetting> _commonSpriteSetting;
+  engine::AssetHandle<::game::UIColorSetting> _colorSetting;
   engine::AssetHandle<::game::CharacterViewConfig> _characterViewSetting;
   engine::AssetHandle<::game::BusinessIconConfig> _businessIconConfig;
   engine::AssetHandle<::game::GoalIconConfig> _goalIconConfig;
   engine::AssetHandle<::game::BusinessConfigPathConfig> _businessConfigPathConfig;
+  engine::AssetHandle<::game::GoalAwardIconConfig> _goalAwardIconConfig;
+  engine::AssetHandle<::game::StoreSetting> _storeSetting;
+  engine::AssetHandle<::game::LootConfigurationSettings> _lootConfigurationSettings;
   engine::AssetHandle<::game::MaterialSetting> _materialSetting;
   engine::AssetHandle<::game::CustomerConfig> _customerConfig;
   engine::AssetHandle<::game::PrefabSetting> _prefabSetting;

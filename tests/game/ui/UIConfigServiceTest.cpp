@@ -7,8 +7,12 @@
 #include "game/ui/GraphicMixedUtil.h"
 #include "game/ui/UILocalizationSettings.h"
 #include "game/ui/settings/EventIconSetting.h"
+#include "game/ui/settings/GoalAwardIconConfig.h"
+#include "game/ui/settings/LootConfigurationSettings.h"
 #include "game/ui/settings/ScreenSetting.h"
 #include "game/ui/settings/SkinColorSetting.h"
+#include "game/ui/settings/StoreSetting.h"
+#include "game/ui/settings/UIColorSetting.h"
 
 using namespace game;
 
@@ -35,6 +39,25 @@ TEST_F(UIConfigServiceTest, ResourceEntriesAreReadOnceAndKept) {
   ASSERT_TRUE(first);
   EXPECT_EQ(config().ScreenSetting(), first);
   EXPECT_EQ(first->_mapScreenPrefab.path(), "Prefabs/Screens/MapScreen");
+}
+
+TEST_F(UIConfigServiceTest, StoreColourAwardAndLootSettingsComeFromTheirResources) {
+  const auto store = config().StoreSetting();
+  const auto colors = config().ColorSetting();
+  const auto award = config().GoalAwardIconConfig();
+  const auto loot = config().LootConfigurationSettings();
+  ASSERT_TRUE(store && colors && award && loot);
+  EXPECT_EQ(config().StoreSetting(), store);
+  EXPECT_EQ(config().ColorSetting(), colors);
+  EXPECT_EQ(config().GoalAwardIconConfig(), award);
+  EXPECT_EQ(config().LootConfigurationSettings(), loot);
+  EXPECT_EQ(store->_goldBoxName, "Gold Box");
+  EXPECT_EQ(award->_iconLumoGold._spriteName, "goal_box_gold");
+  EXPECT_EQ(loot->_maxSingleExplosionSprites, 20);
+  EXPECT_EQ(loot->_lootItemPrefab.path(), "Prefabs/Loot/LootItem");
+  // Resource entries stay across bundle unloads.
+  assets().UnloadAll();
+  EXPECT_EQ(config().StoreSetting(), store);
 }
 
 TEST_F(UIConfigServiceTest, BundleEntriesFollowTheTownAndEmptyWithTheirBundle) {
