@@ -1,20 +1,8 @@
 #include "engine/render/Texture.h"
 
-#include <SDL.h>
-
-#include "engine/core/Log.h"
-#include "engine/core/StringFormat.h"
-#include "engine/render/Renderer.h"
-
 namespace engine {
 
 Texture::Texture(PixelImage pixels, std::string name) : pixels_(std::move(pixels)), name_(std::move(name)) {}
-
-Texture::~Texture() {
-  if (device_ && Renderer::IsAlive(deviceOwner_)) {
-    SDL_DestroyTexture(device_);
-  }
-}
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
   PixelImage image = PixelImage::Load(path);
@@ -57,28 +45,6 @@ std::shared_ptr<Texture> Texture::LerpedToward(const Color& color, float amount)
     lerpAmount_ = amount;
   }
   return lerped_;
-}
-
-SDL_Texture* Texture::DeviceTexture(SDL_Renderer* renderer, std::uint64_t rendererId) const {
-  if (device_ && deviceOwner_ == rendererId) {
-    return device_;
-  }
-  if (device_ && Renderer::IsAlive(deviceOwner_)) {
-    SDL_DestroyTexture(device_);
-  }
-  device_ = nullptr;
-  if (pixels_.empty()) {
-    return nullptr;
-  }
-  device_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels_.width, pixels_.height);
-  if (!device_) {
-    Log::Error(Format("[Render] cannot make texture {0}: {1}", name_, SDL_GetError()));
-    return nullptr;
-  }
-  SDL_UpdateTexture(device_, nullptr, pixels_.rgba.data(), pixels_.width * 4);
-  SDL_SetTextureBlendMode(device_, SDL_BLENDMODE_BLEND);
-  deviceOwner_ = rendererId;
-  return device_;
 }
 
 }  // namespace engine

@@ -1,23 +1,17 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "engine/render/PixelImage.h"
 
-struct SDL_Texture;
-struct SDL_Renderer;
-
 namespace engine {
 
-// A picture the renderer can draw. It keeps its pixels, makes the device texture on first
-// draw with a renderer (again after a renderer change) and derives the effect variants the
-// materials ask for from the pixels.
+// A picture the renderer can draw. It keeps its pixels and derives the effect variants the
+// materials ask for from them.
 class Texture {
  public:
   explicit Texture(PixelImage pixels, std::string name = {});
-  ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
@@ -36,14 +30,9 @@ class Texture {
   // A copy blended toward a colour by an amount in [0, 1]; the last one made is kept.
   std::shared_ptr<Texture> LerpedToward(const Color& color, float amount) const;
 
-  // The device texture for a renderer (internal to the render backend).
-  SDL_Texture* DeviceTexture(SDL_Renderer* renderer, std::uint64_t rendererId) const;
-
  private:
   PixelImage pixels_;
   std::string name_;
-  mutable SDL_Texture* device_ = nullptr;
-  mutable std::uint64_t deviceOwner_ = 0;
   mutable std::shared_ptr<Texture> grey_;
   mutable std::shared_ptr<Texture> lerped_;
   mutable Color lerpColor_;

@@ -1,0 +1,285 @@
+#include "engine/render/SoftwareTarget.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+// [Pixel blocks] Two RGBA pixels as bytes, and widened to 16 bits a channel so that byte
+// products and their sums are exact.
+using Bytes8 = std::uint8_t __attribute__((vector_size(8)));
+using Lanes16 = std::uint16_t __attribute__((vector_size(16)));
+constexpr int kBlock = 2;
+
+Lanes16 Load(const void* p) {
+  Bytes8 b;
+  std::memcpy(&b, p, sizeof b);
+  return __builtin_convertvector(b, Lanes16);
+}
+
+void Store(void* p, Lanes16 v) {
+  const Bytes8 b = __builtin_convertvector(v, Bytes8);
+  std::memcpy(p, &b, sizeof b);
+}
+
+// x / 255 rounded; exact for every x up to 255 * 255.
+Lanes16 Div255(Lanes16 x) {
+  x += 128;
+  return (x + (x >> 8)) >> 8;
+}
+
+// Straight-alpha "over": colour s * sa + d * (1 - sa), alpha sa + da * (1 - sa). A source alpha
+// of 0 or 255 gives exactly d or s, so no pixel needs a branch.
+Lanes16 Over(Lanes16 s, Lanes16 d) {
+  constexpr Lanes16 kColour = {0xFFFF, 0xFFFF, 0xFFFF, 0, 0xFFFF, 0xFFFF, 0xFFFF, 0};
+  constexpr Lanes16 kAlpha = {0, 0, 0, 255, 0, 0, 0, 255};
+  const Lanes16 a = __builtin_shufflevector(s, s, 3, 3, 3, 3, 7, 7, 7, 7);
+  return Div255(s * ((a & kColour) | kAlpha) + d * (255 - a));
+}
+
+std::uint32_t Pack(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+  const std::uint8_t bytes[4] = {r, g, b, a};
+  std::uint32_t packed = 0;
+  std::memcpy(&packed, bytes, sizeof packed);
+  return packed;
+}
+
+std::uint32_t Pack(const Color& c) { return Pack(c.R8(), c.G8(), c.B8(), c.A8()); }
+
+std::uint8_t AlphaOf(std::uint32_t packed) {
+  std::uint8_t bytes[4];
+  std::memcpy(bytes, &packed, sizeof bytes);
+  return bytes[3];
+}
+
+std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+std::size_t Blocks(int count) { return static_cast<std::size_t>((count + kBlock - 1) / kBlock * kBlock); }
+
+// The texel under a texture coordinate, clamped to the texture (NaN to its first texel).
+int TexelIndex(float t, int size) {
+  const float f = t * static_cast<float>(size);
+  if (!(f > 0.0f)) return 0;
+  if (f >= static_cast<float>(size)) return size - 1;
+  return static_cast<int>(f);
+}
+
+// Sub-pixel steps of triangle corners; corners beyond the coordinate limit would overflow the
+// edge arithmetic and are not drawn.
+constexpr std::int64_t kSub = 256;
+constexpr float kMaxCoordinate = 1 << 20;
+
+bool Finite(const Vertex& v) {
+  return std::isfinite(v.position.x) && std::isfinite(v.position.y) && std::isfinite(v.uv.x) && std::isfinite(v.uv.y);
+}
+
+bool InRange(const Vertex& v) { return std::fabs(v.position.x) <= kMaxCoordinate && std::fabs(v.position.y) <= kMaxCoordinate; }
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+}  // namespace
+
+SoftwareTarget::SoftwareTarget(int width, int height) : pixels_(std::max(1, width), std::max(1, height)) { ResetClip(); }
+
+void SoftwareTarget::Clear(const Color& color) {
+  const std::uint32_t packed = Pack(color);
+  std::uint8_t* data = pixels_.rgba.data();
+  const std::size_t row = static_cast<std::size_t>(pixels_.width) * 4;
+  for (int x = 0; x < pixels_.width; ++x) {
+    std::memcpy(data + static_cast<std::size_t>(x) * 4, &packed, 4);
+  }
+  for (int y = 1; y < pixels_.height; ++y) {
+    std::memcpy(data + static_cast<std::size_t>(y) * row, data, row);
+  }
+}
+
+void SoftwareTarget::SetClip(int x0, int y0, int x1, int y1) {
+  clipX0_ = std::clamp(x0, 0, pixels_.width);
+  clipY0_ = std::clamp(y0, 0, pixels_.height);
+  clipX1_ = std::clamp(x1, clipX0_, pixels_.width);
+  clipY1_ = std::clamp(y1, clipY0_, pixels_.height);
+}
+
+void SoftwareTarget::ResetClip() { SetClip(0, 0, pixels_.width, pixels_.height); }
+
+void SoftwareTarget::ShadeSpan(int y, int x, int count, const std::uint8_t* texels, const int* offsets,
+                               const std::uint32_t* tint) {
+  const bool tinted = tint == nullptr || *tint != Pack(255, 255, 255, 255);
+  const std::uint32_t both[kBlock] = {tint ? *tint : 0, tint ? *tint : 0};
+  const Lanes16 even = Load(both);
+  std::uint8_t* out = pixels_.rgba.data() + (static_cast<std::ptrdiff_t>(y) * pixels_.width + x) * 4;
+  auto block = [&](int i, std::uint8_t* dst) {
+    std::uint8_t pair[kBlock * 4];
+    std::memcpy(pair, texels + offsets[i], 4);
+    std::memcpy(pair + 4, texels + offsets[i + 1], 4);
+    Lanes16 s = Load(pair);
+    if (tinted) {
+      s = Div255(s * (tint ? even : Load(tints_.data() + i)));
+    }
+    Store(dst, Over(s, Load(dst)));
+  };
+  int i = 0;
+  for (; i + kBlock <= count; i += kBlock) {
+    block(i, out + i * 4);
+  }
+  if (i < count) {
+    // The last pixel of the row goes through a whole block of its own.
+    std::uint8_t last[kBlock * 4] = {};
+    std::memcpy(last, out + i * 4, 4);
+    block(i, last);
+    std::memcpy(out + i * 4, last, 4);
+  }
+}
+
+void SoftwareTarget::FillRect(const PixelImage& src, const Vertex& tl, const Vertex& br, const Color& color) {
+  const std::uint32_t tint = Pack(color);
+  if (src.empty() || AlphaOf(tint) == 0 || !Finite(tl) || !Finite(br)) {
+    return;
+  }
+  // Pixels whose centres lie inside the rectangle, as triangles count them.
+  const float x0 = tl.position.x, y0 = tl.position.y, x1 = br.position.x, y1 = br.position.y;
+  auto first = [](float edge, int lo, int hi) {
+    return static_cast<int>(std::clamp(std::ceil(edge - 0.5f), static_cast<float>(lo), static_cast<float>(hi)));
+  };
+  const int px0 = first(x0, clipX0_, clipX1_), px1 = first(x1, clipX0_, clipX1_);
+  const int py0 = first(y0, clipY0_, clipY1_), py1 = first(y1, clipY0_, clipY1_);
+  if (px0 >= px1 || py0 >= py1) {
+    return;
+  }
+  const int count = px1 - px0;
+  offsets_.assign(Blocks(count), 0);
+  const float du = (br.uv.x - tl.uv.x) / (x1 - x0), dv = (br.uv.y - tl.uv.y) / (y1 - y0);
+  for (int x = px0; x < px1; ++x) {
+    offsets_[static_cast<std::size_t>(x - px0)] = 4 * TexelIndex(tl.uv.x + (static_cast<float>(x) + 0.5f - x0) * du, src.width);
+  }
+  for (int y = py0; y < py1; ++y) {
+    const int ty = TexelIndex(tl.uv.y + (static_cast<float>(y) + 0.5f - y0) * dv, src.height);
+    ShadeSpan(y, px0, count, src.rgba.data() + static_cast<std::ptrdiff_t>(ty) * src.width * 4, offsets_.data(), &tint);
+  }
+}
+
+void SoftwareTarget::FillTriangle(const PixelImage& src, const Vertex& a, const Vertex& b, const Vertex& c) {
+  const Vertex* v[3] = {&a, &b, &c};
+  if (src.empty() || !Finite(a) || !Finite(b) || !Finite(c) || !InRange(a) || !InRange(b) || !InRange(c)) {
+    return;
+  }
+  std::int64_t x[3], y[3];
+  for (int k = 0; k < 3; ++k) {
+    x[k] = std::llround(v[k]->position.x * static_cast<float>(kSub));
+    y[k] = std::llround(v[k]->position.y * static_cast<float>(kSub));
+  }
+  std::int64_t area = (x[1] - x[0]) * (y[2] - y[0]) - (y[1] - y[0]) * (x[2] - x[0]);
+  if (area == 0) {
+    return;
+  }
+  if (area < 0) {
+    std::swap(v[1], v[2]);
+    std::swap(x[1], x[2]);
+    std::swap(y[1], y[2]);
+    area = -area;
+  }
+  const std::int64_t minX = std::min({x[0], x[1], x[2]}), maxX = std::max({x[0], x[1], x[2]});
+  const std::int64_t minY = std::min({y[0], y[1], y[2]}), maxY = std::max({y[0], y[1], y[2]});
+  const int px0 = static_cast<int>(std::clamp<std::int64_t>(FloorDiv(minX, kSub), clipX0_, clipX1_));
+  const int px1 = static_cast<int>(std::clamp<std::int64_t>(FloorDiv(maxX, kSub) + 1, clipX0_, clipX1_));
+  const int py0 = static_cast<int>(std::clamp<std::int64_t>(FloorDiv(minY, kSub), clipY0_, clipY1_));
+  const int py1 = static_cast<int>(std::clamp<std::int64_t>(FloorDiv(maxY, kSub) + 1, clipY0_, clipY1_));
+  if (px0 >= px1 || py0 >= py1) {
+    return;
+  }
+
+  // Edge k runs from corner k + 1 to corner k + 2; its value at a point is twice the area it
+  // spans with that point, positive inside and proportional to corner k's weight. Edges on the
+  // top or left of the triangle keep the pixel centres that lie exactly on them.
+  std::int64_t rowStart[3], stepX[3], stepY[3], minimum[3];
+  const std::int64_t cx = px0 * kSub + kSub / 2, cy = py0 * kSub + kSub / 2;
+  for (int k = 0; k < 3; ++k) {
+    const int i = (k + 1) % 3, j = (k + 2) % 3;
+    const std::int64_t dx = x[j] - x[i], dy = y[j] - y[i];
+    rowStart[k] = dx * (cy - y[i]) - dy * (cx - x[i]);
+    stepX[k] = -dy * kSub;
+    stepY[k] = dx * kSub;
+    minimum[k] = (dy < 0 || (dy == 0 && dx > 0)) ? 0 : 1;
+  }
+
+  // Texture coordinates and colours as planes over the target: value at the span start plus
+  // a step per pixel.
+  const double inverseArea = 1.0 / static_cast<double>(area);
+  auto plane = [&](auto attribute, const std::int64_t* e, double& at, double& step) {
+    at = 0.0;
+    step = 0.0;
+    for (int k = 0; k < 3; ++k) {
+      const double value = attribute(*v[k]);
+      at += static_cast<double>(e[k]) * value;
+      step += static_cast<double>(stepX[k]) * value;
+    }
+    at *= inverseArea;
+    step *= inverseArea;
+  };
+  const std::uint32_t flat = Pack(a.color);
+  const bool even = Pack(b.color) == flat && Pack(c.color) == flat;
+  if (even && AlphaOf(flat) == 0) {
+    return;
+  }
+  const auto u = [](const Vertex& p) { return static_cast<double>(p.uv.x); };
+  const auto w = [](const Vertex& p) { return static_cast<double>(p.uv.y); };
+  const auto red = [](const Vertex& p) { return static_cast<double>(p.color.r); };
+  const auto green = [](const Vertex& p) { return static_cast<double>(p.color.g); };
+  const auto blue = [](const Vertex& p) { return static_cast<double>(p.color.b); };
+  const auto alpha = [](const Vertex& p) { return static_cast<double>(p.color.a); };
+
+  const int width = px1 - px0;
+  offsets_.assign(Blocks(width), 0);
+  if (!even) {
+    tints_.resize(Blocks(width));
+  }
+  for (int py = py0; py < py1; ++py) {
+    std::int64_t e[3] = {rowStart[0], rowStart[1], rowStart[2]};
+    auto inside = [&] { return e[0] >= minimum[0] && e[1] >= minimum[1] && e[2] >= minimum[2]; };
+    int xa = px0;
+    while (xa < px1 && !inside()) {
+      for (int k = 0; k < 3; ++k) e[k] += stepX[k];
+      ++xa;
+    }
+    const std::int64_t start[3] = {e[0], e[1], e[2]};
+    int xb = xa;
+    while (xb < px1 && inside()) {
+      for (int k = 0; k < 3; ++k) e[k] += stepX[k];
+      ++xb;
+    }
+    for (int k = 0; k < 3; ++k) rowStart[k] += stepY[k];
+    if (xa >= xb) {
+      continue;
+    }
+    const int count = xb - xa;
+    double u0, du, v0, dv;
+    plane(u, start, u0, du);
+    plane(w, start, v0, dv);
+    for (int i = 0; i < count; ++i) {
+      const int tx = TexelIndex(static_cast<float>(u0 + du * i), src.width);
+      const int ty = TexelIndex(static_cast<float>(v0 + dv * i), src.height);
+      offsets_[static_cast<std::size_t>(i)] = (ty * src.width + tx) * 4;
+    }
+    if (even) {
+      ShadeSpan(py, xa, count, src.rgba.data(), offsets_.data(), &flat);
+      continue;
+    }
+    double r0, dr, g0, dg, b0, db, a0, da;
+    plane(red, start, r0, dr);
+    plane(green, start, g0, dg);
+    plane(blue, start, b0, db);
+    plane(alpha, start, a0, da);
+    for (int i = 0; i < count; ++i) {
+      tints_[static_cast<std::size_t>(i)] =
+          Pack(ToByte(static_cast<float>(r0 + dr * i)), ToByte(static_cast<float>(g0 + dg * i)),
+               ToByte(static_cast<float>(b0 + db * i)), ToByte(static_cast<float>(a0 + da * i)));
+    }
+    ShadeSpan(py, xa, count, src.rgba.data(), offsets_.data(), nullptr);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/render/PixelImage.h"
+#include "engine/render/Vertex.h"
+
+namespace engine {
+
+// The pixels a renderer draws into, in memory, whether or not a window shows them. Triangles
+// cover the pixels whose centres lie inside them (an edge shared by two triangles belongs to
+// exactly one), textures are sampled at pixel centres without filtering, and colours blend
+// "over" in 8-bit integer steps, a few pixels at a time.
+class SoftwareTarget {
+ public:
+  SoftwareTarget(int width, int height);
+
+  int width() const { return pixels_.width; }
+  int height() const { return pixels_.height; }
+  const PixelImage& pixels() const { return pixels_; }
+
+  void Clear(const Color& color);
+  // Limits drawing to whole pixels [x0, x1) x [y0, y1); ResetClip allows the whole target.
+  void SetClip(int x0, int y0, int x1, int y1);
+  void ResetClip();
+
+  // The axis-aligned rectangle from topLeft to bottomRight (x0 < x1, y0 < y1), its texture
+  // unrotated, evenly tinted.
+  void FillRect(const PixelImage& texture, const Vertex& topLeft, const Vertex& bottomRight, const Color& tint);
+  // Any triangle, its colours and texture coordinates interpolated across it.
+  void FillTriangle(const PixelImage& texture, const Vertex& a, const Vertex& b, const Vertex& c);
+
+ private:
+  // Blends count texels (at byte offsets into texels, padded to whole blocks) into row y from
+  // x on, tinted by one colour, or by tints_ when tint is null.
+  void ShadeSpan(int y, int x, int count, const std::uint8_t* texels, const int* offsets, const std::uint32_t* tint);
+
+  PixelImage pixels_;
+  int clipX0_ = 0;
+  int clipY0_ = 0;
+  int clipX1_ = 0;
+  int clipY1_ = 0;
+  // Scratch rows reused from draw to draw, padded to whole blocks of pixels.
+  std::vector<int> offsets_;
+  std::vector<std::uint32_t> tints_;
+};
+
+}  // namespace engine
