@@ -33,6 +33,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/app/AppConfig.h"
 #include "game/app/GameManager.h"
+#include "game/debug/ConsoleService.h"
 
 namespace {
 
@@ -129,6 +130,7 @@ int main(int argc, char** argv) {
   // The clean stop: the pause-save and its write, then the key-value store.
   engine::Application::SetPaused(true);
   game::GameManager::Instance().FinishBackgroundWork();
+  game::ConsoleService::FinishLog();
   if (!options.screenshot.empty() && renderer) {
     renderer->Screenshot(options.screenshot);
   }

@@ -28,6 +28,7 @@
 #include "game/core/TaskManager.h"
 #include "game/core/TimerService.h"
 #include "game/debug/DebugManager.h"
+#include "game/debug/EditorDebugHelper.h"
 #include "game/economy/BusinessService.h"
 #include "game/economy/CharacterService.h"
 #include "game/economy/DataManagerEconomyConfig.h"
@@ -104,6 +105,7 @@ GameManager::~GameManager() = default;
 
 void GameManager::RegisterScenes() {
   UITemplates::Register();
+  EditorDebugHelper::RegisterDebugScene();
   engine::SceneManager::Register(LoadingSceneName, [](engine::Scene&) {
     engine::SceneObject::Create("GameManager")->AddComponent<GameManager>();
     engine::Ref<LaunchScreen> launch = engine::SceneObject::Create("LaunchScreen")->AddComponent<LaunchScreen>();
@@ -161,6 +163,7 @@ void GameManager::OnCreate() {
   engine::KeepAcrossSceneLoads(engine::Ref<engine::SceneObject>(&sceneObject()));
   _timer = sceneObject().AddComponent<TimerService>();
   _objectPool = sceneObject().AddComponent<ObjectPool>();
+  sceneObject().AddComponent<EditorDebugHelper>();
 }
 
 void GameManager::APIConfig() {

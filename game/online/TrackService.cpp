@@ -9,6 +9,8 @@
 #include "game/core/FormatUtils.h"
 #include "game/core/RandomSource.h"
 #include "game/core/RandomUtils.h"
+#include "game/debug/ConsoleService.h"
+#include "game/debug/DebugManager.h"
 #include "game/online/EventNameConstant.h"
 #include "game/online/TrackHelper.h"
 #include "engine/json/JsonRecord.h"
@@ -84,7 +86,6 @@ TrackService::TrackService()
 
 void TrackService::Setup(const TrackSetupInfo& info) {
   mBundleId = info.bundleId;
-  mIsDebug = info.isDebug;
   GroupUser();
   InitKoEventTrack(info);
   InitUmengTrack(info.isDebug);
@@ -143,25 +144,25 @@ void TrackService::InitUmengTrack(bool isDebug) {
 
 void TrackService::LogEvent(const std::string& eventName, const std::string& eventKey,
                             const std::string& eventValue) {
-  if (mConsole) {
-    mConsole(engine::Format("{0}:{1}-{2}", eventName, eventKey, eventValue));
-  }
+  EchoToConsole(engine::Format("{0}:{1}-{2}", eventName, eventKey, eventValue));
   _cachedEventDic.clear();
   _cachedEventDic[eventKey] = eventValue;
   mServices.analytics.Event(eventName, _cachedEventDic);
 }
 
-void TrackService::StartLevel(const std::string& level) {
-  if (mConsole) {
-    mConsole("StartLevel:" + level);
+void TrackService::EchoToConsole(const std::string& line) {
+  if (DebugManager::Instance().IsLogEvent()) {
+    ConsoleService::Log(line);
   }
+}
+
+void TrackService::StartLevel(const std::string& level) {
+  EchoToConsole("StartLevel:" + level);
   mServices.analytics.StartLevel(level);
 }
 
 void TrackService::FinishLevel(const std::string& level) {
-  if (mConsole) {
-    mConsole("FinishLevel:" + level);
-  }
+  EchoToConsole("FinishLevel:" + level);
   mServices.analytics.FinishLevel(level);
 }
 
@@ -336,7 +337,7 @@ LumoIAPProductInfo TrackService::BuildIAPProductInfo(const PurchasedProductInfo&
 
 void TrackService::LogIapPurchase(const PurchasedProductInfo& product, double usdPrice) {
   Client::CommitIAPPurchase(
-      BuildIAPProductInfo(product, mBundleId), mIsDebug,
+      BuildIAPProductInfo(product, mBundleId), DebugManager::Instance().IsDebug(),
       [this, alive = std::weak_ptr<int>(mAlive), product, usdPrice](const LumoShopPurchaseAPIOutput&) {
         if (!alive.expired()) {
           OnIapPurchaseChecked(product, usdPrice);
@@ -347,7 +348,8 @@ void TrackService::LogIapPurchase(const PurchasedProductInfo& product, double us
 
 void TrackService::OnIapPurchaseChecked(const PurchasedProductInfo& product, double usdPrice) {
   // Test purchases of a debug build stay out of the analytics unless events are being logged.
-  if (mIsDebug && !mConsole) {
+  const DebugManager& debug = DebugManager::Instance();
+  if (debug.IsDebug() && !debug.IsLogEvent()) {
     return;
   }
   LogEvent(EventNameConstant::CHECK_BUY_IAP, CommonEventKey(), product.productId);

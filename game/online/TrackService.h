@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -80,9 +79,6 @@ class TrackService : public Singleton<TrackService>, public ITrackConfig {
   void ConfigVideoConfig(const std::string& videoConfigJson) override;
   void ConfigHighVideoPlacementIds(std::optional<std::vector<std::string>> placementIds);
 
-  // The tracking console, set while event logging is on; none otherwise.
-  void SetConsole(std::function<void(const std::string&)> console) { mConsole = std::move(console); }
-
   // "{client name}_{Unix ms}_{8 of 0-9a-z}"
   static std::string GenerateCustomerUserId();
 
@@ -90,6 +86,8 @@ class TrackService : public Singleton<TrackService>, public ITrackConfig {
   void GroupUser();
   void InitKoEventTrack(const TrackSetupInfo& info);
   void InitUmengTrack(bool isDebug);
+  // The tracking console's copy, while event logging is on.
+  static void EchoToConsole(const std::string& line);
   void LogSocialEvent(const std::string& eventName, const std::string& description);
   void OnIapPurchaseChecked(const PurchasedProductInfo& product, double usdPrice);
   std::string CommonEventKey() const;
@@ -108,9 +106,7 @@ class TrackService : public Singleton<TrackService>, public ITrackConfig {
   bool _hasKoEventCommonConfig = false;
   std::map<std::string, std::string> _cachedEventDic;
   std::optional<std::vector<std::string>> _highVideoPlacementIds;
-  std::function<void(const std::string&)> mConsole;
   std::string mBundleId;
-  bool mIsDebug = false;
   UserData* mUserData = nullptr;
   // Replies that arrive after the service is gone are dropped.
   std::shared_ptr<int> mAlive = std::make_shared<int>(0);

@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
 #include "game/app/AppConfig.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/KeyValueStore.h"
 #include "game/core/SingletonRegistry.h"
+#include "game/debug/ConsoleService.h"
+#include "game/debug/DebugManager.h"
 #include "game/online/backend/LumoAPIBaseHelper.h"
 #include "game/online/backend/LumoDeviceCommonInfoFetcher.h"
 #include "game/online/backend/NetworkManager.h"
@@ -51,6 +56,7 @@ class TrackServiceTest : public ::testing::Test {
     social.Journal().Clear();
     social.SetInitialized(true);
     senders.AnswerAll(true);
+    ForgetDebugSwitches();
     Launch();
   }
 
@@ -64,7 +70,16 @@ class TrackServiceTest : public ::testing::Test {
         TrackService::Services{*device.store, *tracker, attribution, analytics, social});
   }
 
-  ~TrackServiceTest() override { LumoDeviceCommonInfoFetcher::SetCommonInfo(nullptr); }
+  ~TrackServiceTest() override {
+    LumoDeviceCommonInfoFetcher::SetCommonInfo(nullptr);
+    ForgetDebugSwitches();
+  }
+
+  // The debug switches live in the device's default store.
+  static void ForgetDebugSwitches() {
+    engine::KeyValueStore::Default().DeleteAll();
+    SingletonRegistry::ResetAllForTests();
+  }
 
   TrackSetupInfo Info() const {
     TrackSetupInfo info;
@@ -169,18 +184,29 @@ TEST_F(TrackServiceTest, ChapterUnlocksStartTheLevelAndSendTheirMilestones) {
             "AppEvent fb_mobile_level_achieved value=none {fb_description=unlock_chapter10}");
 }
 
-TEST_F(TrackServiceTest, EventsReachTheAnalyticsServiceAndTheConsoleWhileItIsOn) {
+TEST_F(TrackServiceTest, EventsReachTheAnalyticsServiceAndTheConsoleWhileEventLoggingIsOn) {
+  DebugManager& debug = DebugManager::Instance();
   service->LogEvent("open_shop", "main", "icon");
-  std::vector<std::string> console;
-  service->SetConsole([&console](const std::string& line) { console.push_back(line); });
+  debug.SetIsLogEvent(true);  // reads as off outside debug mode
+  service->LogEvent("open_shop", "main", "coins");
+  debug.SetIsDebug(true);
   service->LogEvent("buy_boxes", "main", "gold_box");
   service->StartLevel("chapter2-1");
   service->FinishLevel("chapter2-1");
-  EXPECT_EQ(console, (std::vector<std::string>{"buy_boxes:main-gold_box", "StartLevel:chapter2-1",
-                                               "FinishLevel:chapter2-1"}));
+  debug.SetIsLogEvent(false);
+  service->LogEvent("open_shop", "main", "cash");
+  ConsoleService::FinishLog();
+  std::string console;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+    if (entry.path().filename().string().rfind("track_", 0) == 0) {
+      console += engine::Files::ReadAll(entry.path()).value_or("");
+    }
+  }
+  EXPECT_EQ(console, "buy_boxes:main-gold_box\n\nStartLevel:chapter2-1\n\nFinishLevel:chapter2-1\n\n");
   EXPECT_EQ(analytics.Journal().Lines(),
-            (std::vector<std::string>{"Event open_shop {main=icon}", "Event buy_boxes {main=gold_box}",
-                                      "StartLevel chapter2-1", "FinishLevel chapter2-1"}));
+            (std::vector<std::string>{"Event open_shop {main=icon}", "Event open_shop {main=coins}",
+                                      "Event buy_boxes {main=gold_box}", "StartLevel chapter2-1",
+                                      "FinishLevel chapter2-1", "Event open_shop {main=cash}"}));
 }
 
 TEST_F(TrackServiceTest, SocialPurchaseOnlyOnceTheSdkIsInitialised) {
@@ -273,6 +299,36 @@ TEST_F(TrackServiceTest, AcceptedPurchasesSendTheirFirstTimeMilestonesOnce) {
   EXPECT_EQ(iap["event_name"], "iap");
   EXPECT_EQ(iap["product_id"], "coins_500");
   EXPECT_EQ(iap["price"], 4.99);
+}
+
+// Debug builds check their purchases in the sandbox and report them only while events are logged.
+TEST_F(TrackServiceTest, DebugModePurchasesAreSandboxedAndReportedOnlyWhileEventsAreLogged) {
+  tests::LoopbackServer backend;
+  backend.SetReply(200, "OK", "{}");
+  tests::BackendTestSetup setup(backend.Url(""));
+  service->Setup(Info());
+  struct Case {
+    bool debug;
+    bool logEvent;
+    bool reported;
+  };
+  for (const Case c : {Case{false, true, true}, Case{true, false, false}, Case{true, true, true}}) {
+    DebugManager::Instance().SetIsDebug(c.debug);
+    DebugManager::Instance().SetIsLogEvent(c.logEvent);
+    analytics.Journal().Clear();
+    PurchasedProductInfo product;
+    product.productId = "coins_100";
+    const std::size_t before = backend.Requests().size();
+    service->LogIapPurchase(product, 0.99);
+    ASSERT_TRUE(tests::BackendTestSetup::PumpUntil([&] { return NetworkManager::Instance().InFlightCount() == 0 &&
+                                                               backend.Requests().size() > before; },
+                                                   [&] { backend.Poll(); }));
+    const std::string& body = backend.Requests().back().body;
+    EXPECT_NE(body.find(c.debug ? R"("is_sandbox":"true")" : R"("is_sandbox":"false")"), std::string::npos) << body;
+    const auto& lines = analytics.Journal().Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Event check_buy_iap {main=coins_100}"), c.reported ? 1 : 0)
+        << c.debug << c.logEvent;
+  }
 }
 
 TEST_F(TrackServiceTest, RefusedPurchaseCheckReportsNothing) {

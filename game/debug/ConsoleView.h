@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+// The on-screen tracking console of the debug scene: one label with the console text.
+class ConsoleView : public engine::Component {
+ public:
+  void UpdateView(const std::string& text);
+  // The view's clear button: the text so far goes to its file and the console starts over.
+  void Clear();
+
+  // The label; the first text among the view's children when not set.
+  engine::Ref<engine::Text> ConsoleItem;
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  engine::Ref<engine::Text> Label();
+};
+
+}  // namespace game

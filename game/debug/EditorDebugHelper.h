@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+
+namespace game {
+
+// Sits on the game manager's object: after each sign-in answer, loads the debug scene beside
+// the game while debug mode is on, whatever the answer.
+class EditorDebugHelper : public engine::Component {
+ public:
+  static constexpr const char* DebugSceneName = "DebugScene";
+
+  // The debug scene's builder: the tracking console's view, shown while event logging is on.
+  static void RegisterDebugScene();
+
+  void OnLoadingComplete(bool success);
+
+ protected:
+  void OnStart() override;
+  void OnDestroy() override;
+
+ private:
+  engine::Routine LoadDebugScene();
+
+  engine::Event<bool>::Token _loadingToken = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#include "game/debug/EditorDebugHelper.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/app/Application.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/storage/KeyValueStore.h"
+#include "game/core/SingletonRegistry.h"
+#include "game/debug/DebugManager.h"
+#include "tests/engine/EngineFixture.h"
+#include "tests/platform/TempDataFolder.h"
+
+namespace game {
+namespace {
+
+class EditorDebugHelperTest : public engine::testing::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    engine::KeyValueStore::Default().DeleteAll();
+    SingletonRegistry::ResetAllForTests();
+    EditorDebugHelper::RegisterDebugScene();
+    helper = engine::SceneObject::Create("GameManager")->AddComponent<EditorDebugHelper>();
+  }
+  void TearDown() override {
+    engine::KeyValueStore::Default().DeleteAll();
+    SingletonRegistry::ResetAllForTests();
+    EngineFixture::TearDown();
+  }
+
+  static int DebugScenes() {
+    int count = 0;
+    for (std::size_t i = 0; i < engine::SceneManager::sceneCount(); ++i) {
+      count += engine::SceneManager::GetSceneAt(i)->name() == EditorDebugHelper::DebugSceneName ? 1 : 0;
+    }
+    return count;
+  }
+
+  platform::testing::TempDataFolder folder;
+  engine::Ref<EditorDebugHelper> helper;
+};
+
+TEST_F(EditorDebugHelperTest, SignInAnswersLoadTheDebugSceneOnceInDebugModeOnly) {
+  helper->OnLoadingComplete(true);
+  engine::Application::RunFrames(3);
+  EXPECT_EQ(DebugScenes(), 0);
+
+  DebugManager::Instance().SetIsDebug(true);
+  helper->OnLoadingComplete(false);  // a failed sign-in loads it too
+  engine::Application::RunFrames(3);
+  EXPECT_EQ(DebugScenes(), 1);
+  helper->OnLoadingComplete(true);  // a later answer finds it loaded
+  engine::Application::RunFrames(3);
+  EXPECT_EQ(DebugScenes(), 1);
+}
+
+}  // namespace
+}  // namespace game
