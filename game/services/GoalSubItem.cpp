@@ -6,34 +6,17 @@
 #include "game/economy/CharacterService.h"
 #include "game/economy/EconomyContext.h"
 #include "game/services/AwardText.h"
+#include "game/ui/UIConfigService.h"
+#include "game/ui/UILocalizationSettings.h"
 
 namespace game {
 
 namespace {
 
-// The description formats until the localization settings carry their own.
+// The description format of the type from the UI texts; empty without them.
 std::string GoalDescFormat(GoalType type) {
-  switch (type) {
-    case GoalType::BusinessBuild: return "Build {0}";
-    case GoalType::BusinessCollection: return "Collect from {0}";
-    case GoalType::BusinessAutoCollection: return "Automate {0}";
-    case GoalType::TheBusinessCustomerRequirement: return "Get customers for {0}";
-    case GoalType::BusinessesCustomerRequirement: return "Get {0} customers in {1} businesses";
-    case GoalType::TotalCustomerRequirement: return "Get {0} customers in total";
-    case GoalType::MilestoneTotalRequirement: return "Reach milestones";
-    case GoalType::MoneyCollection: return "Collect cash";
-    case GoalType::TheBusinessUpgradeRequirement: return "Upgrade {0} to level {1}";
-    case GoalType::BusinessUpgradeTimes: return "Upgrade business cards";
-    case GoalType::TheCharacterUpgradeRequirement: return "Upgrade {0} to level {1}";
-    case GoalType::CharacterUpgradeTimes: return "Upgrade characters";
-    case GoalType::CardCollection: return "Collect cards";
-    case GoalType::ColaSpend: return "Spend {0}";
-    case GoalType::ColaCollection: return "Collect {0}";
-    case GoalType::TradeTimes: return "Make {0} trades";
-    case GoalType::PropPurchase: return "Open a {0}";
-    case GoalType::BusinessesUpgradeRequirement: return "Upgrade {0} businesses to level {1}";
-    default: return "";
-  }
+  const auto texts = UIConfigService::Instance().UiLocalizationSettings();
+  return texts ? texts->GetGoalDesc(type) : std::string();
 }
 
 struct Fields {

@@ -9,6 +9,8 @@
 
 namespace game {
 
+class RewardInfo;
+
 // The game's display texts: reward descriptions, the guide's common dialogs and dialogue
 // lines, goal descriptions and the leaderboard error.
 struct UILocalizationSettings {
@@ -58,6 +60,8 @@ struct UILocalizationSettings {
   std::string _leaderBoardServerError;
   GoalDescConfigSerializableDictionary _goalDescConfigSerializableDictionary;
 
+  // The description of a goal box or of a reward's only item; empty for anything else.
+  std::string GetAwardInfo(const RewardInfo* info) const;
   // The type's title or introduction; empty for None, 8 and unknown types.
   std::string GetGuideCommonDialogTitle(GuideCommonDialogType type) const;
   std::string GetGuideCommonDialogIntroduceText(GuideCommonDialogType type) const;
@@ -66,7 +70,7 @@ struct UILocalizationSettings {
   // The line at the index, or empty outside the list.
   std::string GetDialogueContent(int index) const;
   const std::string& LeaderBoardServerError() const { return _leaderBoardServerError; }
-  // The description format of the goal type; empty when the asset lacks it.
+  // The description format of the goal type; empty, with a log line, when the asset lacks it.
   std::string GetGoalDesc(GoalType goalType) const;
   // The event town's cola name from the current bundle's texts; empty without them.
   static std::string ColaPropName();
