@@ -14,9 +14,6 @@ const std::vector<CashRequirementInfo>& Thresholds() { return DataManager::Insta
 }  // namespace
 
 CashCollectionMode::CashCollectionMode() {
-  for (const CashRequirementInfo& threshold : Thresholds()) {
-    _rewardItems.push_back(RewardUtils::GenerateRewardItem(threshold.CashCollectionReward(), RewardFilter::NoFilter));
-  }
   int reached = 0;
   for (const CashRequirementInfo& threshold : Thresholds()) {
     if (CurrentProgress() < threshold.NumOfCashRequirement()) {
@@ -32,10 +29,21 @@ void CashCollectionMode::OnObtainedCash(double) {
   if (count >= TotalCashRequirementBreakpointCount() || CurrentProgress() < MaxProgress()) {
     return;
   }
+  const auto& rewards = TotalBreakpointRewardItems();
   const std::optional<RewardItem> reward =
-      count < static_cast<int>(_rewardItems.size()) ? _rewardItems[static_cast<std::size_t>(count)] : std::nullopt;
+      count < static_cast<int>(rewards.size()) ? rewards[static_cast<std::size_t>(count)] : std::nullopt;
   SetReachedCashRequirementBreakpointCount(count + 1);
   OnCashRequirementBreakpointReached.Invoke(reward);
+}
+
+const std::vector<std::optional<RewardItem>>& CashCollectionMode::TotalBreakpointRewardItems() {
+  if (!_rewardItems) {
+    _rewardItems.emplace();
+    for (const CashRequirementInfo& threshold : Thresholds()) {
+      _rewardItems->push_back(RewardUtils::GenerateRewardItem(threshold.CashCollectionReward(), RewardFilter::NoFilter));
+    }
+  }
+  return *_rewardItems;
 }
 
 double CashCollectionMode::CurrentProgress() const {

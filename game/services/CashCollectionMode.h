@@ -26,13 +26,14 @@ class CashCollectionMode : public IGoalAssociate {
   const CashRequirementInfo* CurCashRequirementInfo() const;
   // 0 without thresholds.
   double MaxProgress() const;
-  // One reward per threshold, drawn when the mode is created.
-  const std::vector<std::optional<RewardItem>>& TotalBreakpointRewardItems() const { return _rewardItems; }
+  // One reward per threshold, drawn at the first ask: the mode is made before the town switch
+  // rebuilds the cards, and the card pools draw from the event town's own.
+  const std::vector<std::optional<RewardItem>>& TotalBreakpointRewardItems();
 
  private:
   void SetReachedCashRequirementBreakpointCount(int count);
 
-  std::vector<std::optional<RewardItem>> _rewardItems;
+  std::optional<std::vector<std::optional<RewardItem>>> _rewardItems;
 };
 
 }  // namespace game

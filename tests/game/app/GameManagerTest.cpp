@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,19 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "game/app/LaunchScreen.h"
+#include "game/core/DataManager.h"
+#include "game/core/RandomSource.h"
 #include "game/core/FormatUtils.h"
 #include "game/core/TimerService.h"
+#include "game/economy/BusinessService.h"
 #include "game/player/DataStore.h"
 #include "game/player/LocalStoreService.h"
 #include "game/player/UserData.h"
+#include "game/services/CashCollectionMode.h"
+#include "game/services/EventBus.h"
+#include "game/services/GoalService.h"
 #include "tests/game/app/BootedGame.h"
+#include "tests/game/services/ScriptedPlayer.h"
 
 namespace {
 
@@ -281,6 +289,163 @@ TEST(GameManagerWorkerSeason, NextSeasonOnlyOnceTheSeasonIsCompleted) {
   user.CurrentUserVariedData()->SetIsCompletedCurrentSeason(true);
   BootedGame::Manager().EnterNextSeason();
   EXPECT_EQ(user.PermanentUserData()->ActiveSeasonIndex(), season + 1);
+}
+
+
+// A season played to its boss box by the scripted player in the booted game, then moved on.
+class GameManagerWorkerSeasonPlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(game.Boot());
+    game::RandomSource::Shared().Seed(11);
+    player = std::make_unique<game::testing::ScriptedPlayer>(User(), Play);
+  }
+  static game::UserData& User() { return *BootedGame::Manager().UserData(); }
+  static game::GoalService& Goals() { return game::GoalService::Instance(); }
+  static game::DataManager& Data() { return game::DataManager::Instance(); }
+  // Play time passes as the game's own frames.
+  static void Play(game::TimeSpan span) {
+    BootedGame::StepFrames(static_cast<int>(span.TotalSeconds() * GameManager::TargetFrameRate));
+  }
+  static void Await(engine::Routine routine) {
+    bool done = false;
+    auto run = [&](engine::Routine inner) -> engine::Routine {
+      co_await std::move(inner);
+      done = true;
+    };
+    BootedGame::Manager().StartRoutine(run(std::move(routine)));
+    ASSERT_TRUE(BootedGame::StepUntil([&] { return done; }));
+  }
+  static std::vector<int> ActiveGoalIds() {
+    std::vector<int> ids;
+    for (const game::GoalSubItem* item : Goals().ActiveGoalSubItems()) {
+      ids.push_back(item->GoalItemConfig().GoalID());
+    }
+    return ids;
+  }
+  static std::vector<int> FirstGoalIdsOfTheSeason() {
+    std::vector<int> ids;
+    for (const game::GoalLib lib : {game::GoalLib::Easy, game::GoalLib::Medium, game::GoalLib::Hard}) {
+      ids.push_back(Data().FindGoalConfigsByLib(lib)->front().GoalID());
+    }
+    return ids;
+  }
+
+  BootedGame game;
+  std::unique_ptr<game::testing::ScriptedPlayer> player;
+};
+
+TEST_F(GameManagerWorkerSeasonPlay, TheBossBoxOpensTheNextSeasonWithTheSeasonStateReset) {
+  game::UserData& user = User();
+  const auto town = user.CurrentUserVariedData();
+  ASSERT_EQ(town->ActiveSeasonIndex(), 1);
+  EXPECT_EQ(ActiveGoalIds(), FirstGoalIdsOfTheSeason());
+  // A new player's first season counts as completed; the boss box is what completes it here.
+  town->SetIsCompletedCurrentSeason(false);
+  BootedGame::Manager().EnterNextSeason();
+  ASSERT_EQ(town->ActiveSeasonIndex(), 1);
+
+  const int required = Data().SeasonConfig()->RequireReachGoalCount();
+  const int claimed = player->PlayUntilBossGoal(12);
+  ASSERT_TRUE(Goals().GoalAssociateMode().IsReachedBossGoal()) << "claimed " << claimed << " of " << required;
+  EXPECT_EQ(town->ReachedGoalCount(), claimed);
+  ASSERT_NE(player->BeatBossAndClaimBox(), nullptr);
+  ASSERT_TRUE(town->IsCompletedCurrentSeason());
+
+  // What the move resets and what it keeps.
+  town->FreeBonusData()->SetLastObtainTime(game::DateTime::FromCivil(2026, 12, 1));
+  town->FreeBonusData()->SetObtainTimesOfDay(2);
+  town->StoreData()->StoreGalleryData()->SetGalleryNextRefreshTime(game::DateTime::FromCivil(2026, 12, 2));
+  town->TradeData()->SetTradeState(game::TradeState::HoldOn);
+  const int cola = town->Cola();
+  const double history = town->HistoryObtainedCash();
+  const int cardLevel = game::BusinessService::Instance().UnlockedGalleryBusinesses().front()->GetCurrentLevel();
+  std::vector<std::string> steps;
+  user.OnAscensionStarted.Add([&] { steps.push_back("started"); });
+  user.OnAscensionFinished.Add([&] { steps.push_back("finished"); });
+  std::vector<game::EventType> unlocked;
+  game::EventBus::Instance().OnNewEventUnlocked.Add([&](game::EventType type) { unlocked.push_back(type); });
+
+  BootedGame::Manager().EnterNextSeason();
+  EXPECT_EQ(steps, (std::vector<std::string>{"started", "finished"}));
+  EXPECT_EQ(town->ActiveSeasonIndex(), 2);
+  EXPECT_EQ(Data().SeasonConfig()->ID, 2);
+  EXPECT_DOUBLE_EQ(user.Cash(), Data().SeasonConfig()->StartingCash());
+  EXPECT_EQ(town->ReachedGoalCount(), 0);
+  EXPECT_FALSE(town->IsCompletedCurrentSeason());
+  EXPECT_TRUE(town->FreeBonusData()->LastObtainTime().IsMin());
+  EXPECT_EQ(town->FreeBonusData()->ObtainTimesOfDay(), 2);
+  EXPECT_TRUE(town->StoreData()->StoreGalleryData()->GalleryNextRefreshTime().IsMin());
+  EXPECT_EQ(town->TradeData()->TradeState(), game::TradeState::Cooldown);
+  EXPECT_EQ(town->Cola(), cola);
+  EXPECT_DOUBLE_EQ(town->HistoryObtainedCash(), history);
+  EXPECT_EQ(game::BusinessService::Instance().UnlockedGalleryBusinesses().front()->GetCurrentLevel(), cardLevel);
+  for (game::Business* business : game::BusinessService::Instance().ActiveBusinessesInMap()) {
+    EXPECT_FALSE(business->IsBuilt()) << business->BusinessID();
+    EXPECT_NE(Data().FindActiveBusinessById(business->BusinessID()), nullptr) << business->BusinessID();
+  }
+  // The season's goals from their first, the boss goal of the new season, its feature unlocks.
+  EXPECT_EQ(ActiveGoalIds(), FirstGoalIdsOfTheSeason());
+  for (const game::GoalSubItem* item : Goals().ActiveGoalSubItems()) {
+    EXPECT_FALSE(item->GoalData()->HasClaimed());
+    EXPECT_EQ(item->GoalData()->CrossedGoalOffset(), -1);
+  }
+  EXPECT_FALSE(Goals().GoalAssociateMode().IsReachedBossGoal());
+  EXPECT_EQ(unlocked, std::vector<game::EventType>{game::EventType::STORE_EXCHANGE_GALLERY_UNLOCKED});
+  EXPECT_FALSE(user.FeatureSwitcher()->IsFreeBonusUnlocked());
+
+  // The last season's automated businesses pay nothing into the new one.
+  Play(game::TimeSpan::FromSeconds(60));
+  EXPECT_DOUBLE_EQ(user.Cash(), Data().SeasonConfig()->StartingCash());
+  // The new season plays: its businesses count for its goals.
+  player->PlayRound(0);
+  const int inSeason2 = player->ClaimReadyGoals();
+  EXPECT_GT(inSeason2, 0);
+  EXPECT_EQ(town->ReachedGoalCount(), inSeason2);
+  // Not again until its own boss box.
+  BootedGame::Manager().EnterNextSeason();
+  EXPECT_EQ(town->ActiveSeasonIndex(), 2);
+}
+
+TEST_F(GameManagerWorkerSeasonPlay, TheEventTownReachesItsCashThresholdsThroughTheTownSwitch) {
+  game::UserData::Services().themeOfRecentlyEngagedEvent = [] { return 1; };
+  game::UserData& user = User();
+  const std::vector<int> mainGoals = ActiveGoalIds();
+  const double mainCash = user.Cash();
+  Await(BootedGame::Manager().EnterActivity(1));
+  ASSERT_EQ(user.ContentMode(), game::UserData::Content::TimeLimitedEvent);
+  EXPECT_DOUBLE_EQ(user.Cash(), Data().SeasonConfig()->StartingCash());
+  EXPECT_EQ(ActiveGoalIds(), FirstGoalIdsOfTheSeason());
+  auto* mode = dynamic_cast<game::CashCollectionMode*>(&Goals().GoalAssociateMode());
+  ASSERT_NE(mode, nullptr);
+  const int total = mode->TotalCashRequirementBreakpointCount();
+  ASSERT_GT(total, 1);
+  int reached = 0;
+  mode->OnCashRequirementBreakpointReached.Add([&](const std::optional<game::RewardItem>& reward) {
+    EXPECT_TRUE(reward.has_value());
+    ++reached;
+  });
+  for (int round = 0; round < 4; ++round) {
+    player->PlayRound(round);
+    player->ClaimReadyGoals();
+  }
+  EXPECT_GT(reached, 0);
+  EXPECT_EQ(mode->ReachedCashRequirementBreakpointCount(), reached);
+  EXPECT_EQ(user.CurrentUserVariedData()->ReachedGoalCount(), 0) << "the event town has no boss goal";
+
+  // Back in the main town: its own goals, mode and cash; the event town's businesses pay nothing there.
+  Await(BootedGame::Manager().EnterMainGame());
+  ASSERT_EQ(user.ContentMode(), game::UserData::Content::Permanent);
+  EXPECT_EQ(Goals().GoalAssociateMode().GetGoalAssociateType(), game::GoalAssociateType::BossFight);
+  EXPECT_EQ(ActiveGoalIds(), mainGoals);
+  Play(game::TimeSpan::FromSeconds(60));
+  EXPECT_DOUBLE_EQ(user.Cash(), mainCash);
+
+  // Again in the event town: the count comes back from the cash history, without an event.
+  Await(BootedGame::Manager().EnterActivity(1));
+  auto* again = dynamic_cast<game::CashCollectionMode*>(&Goals().GoalAssociateMode());
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->ReachedCashRequirementBreakpointCount(), reached);
 }
 
 }  // namespace

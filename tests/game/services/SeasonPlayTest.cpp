@@ -2,14 +2,13 @@
 // service, the reward pipeline, the season goal modes and the boss box end to end.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <memory>
 
 #include "game/core/RandomSource.h"
 #include "game/economy/BusinessService.h"
-#include "game/economy/CharacterService.h"
-#include "game/services/BossService.h"
 #include "game/services/CashCollectionMode.h"
 #include "game/services/GoalService.h"
+#include "tests/game/services/ScriptedPlayer.h"
 #include "tests/game/services/ShippedGameFixture.h"
 
 namespace game {
@@ -21,55 +20,10 @@ class SeasonPlay : public testing::ShippedGameFixture {
     ShippedGameFixture::SetUp();
     RandomSource::Shared().Seed(11);
     GoalService::Instance().Initialize();
+    player = std::make_unique<testing::ScriptedPlayer>(*user, [this](TimeSpan span) { Run(span); });
   }
 
-  // One round of the scripted player: every map business built, filled with customers and
-  // automated; cards upgraded with the cola and cards it earned; a box opened; then some play time.
-  void PlayRound(int round) {
-    user->AddCash(std::pow(10.0, 3 + round));
-    SetCash(1e300);
-    for (Business* business : BusinessService::Instance().ActiveBusinessesInMap()) {
-      if (!business->IsBuilt()) {
-        business->Build();
-      }
-      business->AddCustomers(std::max(0, 10 * (round + 1) - business->CustomerCount()), 0);
-      const int manager = business->GetAutoCollectInfo().AutoCollectCharacterId();
-      user->UnlockUpgradeable(UpgradeableType::Character, manager);
-      business->UnlockAutoCollect();
-    }
-    user->AddCola(100);
-    user->SpendCola(10);
-    for (GalleryBusiness* card : BusinessService::Instance().UnlockedGalleryBusinesses()) {
-      user->AddCard(UpgradeableType::Business, card->GetUpgradeableId(), 100);
-      user->UpgradeUpgradeable(UpgradeableType::Business, card->GetUpgradeableId());
-    }
-    for (Character* character : CharacterService::Instance().AllCharacters()) {
-      if (character->IsUnlocked()) {
-        user->AddCard(UpgradeableType::Character, character->GetUpgradeableId(), 100);
-        user->UpgradeUpgradeable(UpgradeableType::Character, character->GetUpgradeableId());
-      }
-    }
-    GoalService::Instance().OnBuyProp(1);
-    Run(TimeSpan::FromSeconds(30));
-  }
-
-  // Claims every goal that is ready, as the goal views do, until none is.
-  int ClaimReadyGoals() {
-    int claimed = 0;
-    for (bool any = true; any;) {
-      any = false;
-      for (GoalSubItem* item : GoalService::Instance().ActiveGoalSubItems()) {
-        if (item->CanClaimGoal()) {
-          GoalService::Instance().TryClaimGoal(
-              *item, [](const std::shared_ptr<RewardInfo>&, std::function<void()> claim) { claim(); });
-          ++claimed;
-          any = true;
-          break;
-        }
-      }
-    }
-    return claimed;
-  }
+  std::unique_ptr<testing::ScriptedPlayer> player;
 };
 
 TEST_F(SeasonPlay, TheFirstSeasonEndsWithTheBossBoxAndMovesToTheNext) {
@@ -78,41 +32,14 @@ TEST_F(SeasonPlay, TheFirstSeasonEndsWithTheBossBoxAndMovesToTheNext) {
   int bossReached = 0;
   mode.OnReachedBossGoal.Add([&] { ++bossReached; });
   const int required = DataManager::Instance().SeasonConfig()->RequireReachGoalCount();
-  int claimed = 0;
-  for (int round = 0; round < 12 && !mode.IsReachedBossGoal(); ++round) {
-    PlayRound(round);
-    claimed += ClaimReadyGoals();
-  }
+  const int claimed = player->PlayUntilBossGoal(12);
   ASSERT_TRUE(mode.IsReachedBossGoal()) << "claimed " << claimed << " of " << required;
   EXPECT_EQ(user->CurrentUserVariedData()->ReachedGoalCount(), claimed);
   EXPECT_GE(bossReached, 1);
 
-  // The fight: two stages cleared, so the box holds the second stage's reward count.
-  BossService& boss = BossService::Instance();
   user->CurrentUserVariedData()->SetIsCompletedCurrentSeason(false);
-  const BossFightStageInfo* next = nullptr;
-  ASSERT_TRUE(boss.TryCompleteCurrentStage(1000, next));
-  ASSERT_TRUE(boss.TryCompleteCurrentStage(1000, next));
-  EXPECT_FALSE(boss.TryCompleteCurrentStage(0, next));
-  const int coins = user->Coins();
-  std::shared_ptr<RewardInfo> shown;
-  std::function<void()> claimBox;
-  EXPECT_TRUE(boss.TryClaimReward([&](const std::shared_ptr<RewardInfo>& reward, std::function<void()> claim) {
-    shown = reward;
-    claimBox = std::move(claim);
-  }));
-  ASSERT_NE(shown, nullptr);
-  EXPECT_EQ(shown->LumoBoxType, LumoBoxType::Boss);
-  EXPECT_EQ(static_cast<int>(shown->RewardItems.size()), boss.BossFightStageInfos()[1].RewardNum());
-  claimBox();
-  claimBox();
-  EXPECT_EQ(boss.CurrentStageIndex(), 0);
+  ASSERT_NE(player->BeatBossAndClaimBox(), nullptr);
   EXPECT_TRUE(user->CurrentUserVariedData()->IsCompletedCurrentSeason());
-  int boxCoins = 0;
-  for (const RewardItem& item : shown->RewardItems) {
-    boxCoins += item.PropType == PropType::Currency && item.RewardId == 2 ? item.AmountAsInt() : 0;
-  }
-  EXPECT_EQ(user->Coins(), coins + boxCoins);
 
   // The season move.
   user->ResetOnAscension(2);
@@ -149,8 +76,8 @@ TEST_F(SeasonPlay, TheEventTownPaysItsCashThresholdsOneByOne) {
 
   // The scripted player works the event town's businesses and claims its goals.
   for (int round = 0; round < 4; ++round) {
-    PlayRound(round);
-    ClaimReadyGoals();
+    player->PlayRound(round);
+    player->ClaimReadyGoals();
   }
   const double first = DataManager::Instance().CashRequirementInfos().front().NumOfCashRequirement();
   EXPECT_GE(user->CurrentUserVariedData()->HistoryObtainedCash(), first);
@@ -164,6 +91,9 @@ TEST_F(SeasonPlay, TheEventTownPaysItsCashThresholdsOneByOne) {
     ASSERT_EQ(reached.size(), before + 1);
   }
   EXPECT_EQ(static_cast<int>(reached.size()), total);
+  for (const std::optional<RewardItem>& reward : reached) {
+    EXPECT_TRUE(reward.has_value());
+  }
   user->AddCash(1e15);
   EXPECT_EQ(static_cast<int>(reached.size()), total);
 
