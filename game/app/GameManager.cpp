@@ -210,7 +210,6 @@ void GameManager::InstallPlayerHooks() {
   });
   PlayerServiceHooks& services = UserData::Services();
   services.utcNow = [timerRef = _timer] { return timerRef ? timerRef->UtcNow() : DateTime::FromUnixMilliseconds(FormatUtils::GetTimestamp()); };
-  services.enterNextSeason = [](std::int32_t season) { EventBus::Instance().OnEnterNextSeason(season); };
   services.userId = [] { return LumoUserInfoCache::Instance().CurrentUser().user_id.value_or(""); };
   const engine::Ref<GameManager> self(this);
   timer->SetLastActiveTimeHook([self](DateTime now) {
@@ -315,11 +314,14 @@ void GameManager::StartGame() {
   _playerConfig = std::make_unique<DataManagerPlayerConfig>(user);
   _economyConfig = std::make_unique<DataManagerEconomyConfig>(DataManager::Instance());
   IPlayerConfig::SetCurrent(_playerConfig.get());
+  // Before the season's unlocks, which set the player's feature flags through it.
+  EconomyContext& economy = EconomyContext::Current();
+  economy.userData = &user;
+  economy.config = _economyConfig.get();
+  economy.timer = _timer;
   _playerConfig->LoadSeasonData();
   const auto permanent = user.PermanentUserData();
-  if (const auto& enterNextSeason = UserData::Services().enterNextSeason) {
-    enterNextSeason(permanent->ActiveSeasonIndex());
-  }
+  EventBus::Instance().OnEnterNextSeason(permanent->ActiveSeasonIndex());
   TrackService& track = TrackService::Instance();
   if (permanent->IsFirstStart()) {
     user.CurrentUserVariedData()->SetCash(_playerConfig->StartingCash());
@@ -335,10 +337,6 @@ void GameManager::StartGame() {
   track.ConfigHighVideoPlacementIds(remote.ads_display_config
                                         ? std::optional(remote.ads_display_config->high_value_video_placement_ids)
                                         : std::nullopt);
-  EconomyContext& economy = EconomyContext::Current();
-  economy.userData = &user;
-  economy.config = _economyConfig.get();
-  economy.timer = _timer;
   StartupManagers();
   track.LogAppLaunch();
   permanent->SetIsFirstStart(false);

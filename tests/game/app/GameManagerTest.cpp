@@ -96,6 +96,27 @@ TEST(GameManagerWorkerBoot, UnreadableSaveIsKeptAsideBeforeTheNewPlayerIsSaved) 
   EXPECT_TRUE(game.Logged("kept the unreadable save aside"));
 }
 
+TEST(GameManagerWorkerBoot, TheStartUnlocksTheFeaturesOfTheSeasonReached) {
+  BootedGame game;
+  {
+    game::UserData saved;
+    saved.PermanentUserData()->SetActiveSeasonIndex(4);
+    saved.PermanentUserData()->SetIsFirstStart(false);
+    game::DataStore& store = game::DataStore::Instance();
+    store.Configure(nullptr);
+    store.SetIsDirty(true);
+    bool written = false;
+    store.Save(&saved, [&](std::optional<game::ActionException> error) { written = !error; });
+    ASSERT_TRUE(written);
+  }
+  ASSERT_TRUE(game.Boot());
+  game::UserData& user = *BootedGame::Manager().UserData();
+  ASSERT_EQ(user.PermanentUserData()->ActiveSeasonIndex(), 4);
+  EXPECT_TRUE(user.FeatureSwitcher()->IsFreeBonusUnlocked());
+  EXPECT_TRUE(user.FeatureSwitcher()->IsStoreExchangeGalleryUnlocked());
+  EXPECT_FALSE(user.FeatureSwitcher()->IsMapTradeUnlocked());
+}
+
 TEST(GameManagerWorkerBoot, FailedSignInShowsTheErrorAndTheRetryGoesOn) {
   BootedGame game;
   game.Server().Stop();
