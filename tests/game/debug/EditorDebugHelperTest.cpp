@@ -5,9 +5,13 @@
 #include "engine/app/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneQueries.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/core/SingletonRegistry.h"
+#include "game/debug/ConsoleView.h"
 #include "game/debug/DebugManager.h"
+#include "game/online/TrackService.h"
+#include "tests/game/app/BootedGame.h"
 #include "tests/engine/EngineFixture.h"
 #include "tests/platform/TempDataFolder.h"
 
@@ -53,6 +57,31 @@ TEST_F(EditorDebugHelperTest, SignInAnswersLoadTheDebugSceneOnceInDebugModeOnly)
   helper->OnLoadingComplete(true);  // a later answer finds it loaded
   engine::Application::RunFrames(3);
   EXPECT_EQ(DebugScenes(), 1);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The whole game: the helper rides on the game manager and hears its sign-in answers.
+TEST(EditorDebugHelperWorkerBoot, DebugModeAtASignInAnswerBringsTheConsoleThatMirrorsTheTracker) {
+  tests::BootedGame game;
+  ASSERT_TRUE(game.Boot());
+  EXPECT_FALSE(tests::BootedGame::SceneLoaded(EditorDebugHelper::DebugSceneName));  // the backend's switch is off
+
+  DebugManager::Instance().SetIsDebug(true);
+  DebugManager::Instance().SetIsLogEvent(true);
+  tests::BootedGame::Manager().onLoadingResponse(true);
+  tests::BootedGame::StepFrames(3);
+  ASSERT_TRUE(tests::BootedGame::SceneLoaded(EditorDebugHelper::DebugSceneName));
+  TrackService::Instance().LogEvent("open_shop", "main", "icon");
+  engine::Ref<engine::SceneObject> view = engine::FindObjectByName("consoleView");
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->GetComponent<ConsoleView>()->ConsoleItem->text, "open_shop:main-icon\n\n");
+  DebugManager::Instance().SetIsLogEvent(false);
+  DebugManager::Instance().SetIsDebug(false);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/app/Time.h"
 #include "engine/json/JsonRecord.h"
 #include "game/online/analytics/KoEventTestHost.h"
 #include "game/online/analytics/KoEventTracker.h"
@@ -96,8 +97,9 @@ TEST_F(KoEventsSendControllerTest, FailedBatchGoesBackBehindEventsQueuedMeanwhil
 }
 
 // A server that answers 500 again and again: every batch comes back and each retry waits
-// 0, 15, 30, 60 and then 180 s of unscaled time.
+// 0, 15, 30, 60 and then 180 s of unscaled time, so a stopped game clock backs off the same.
 TEST_F(KoEventsSendControllerTest, RepeatedFailuresBackOffAndKeepEveryEvent) {
+  engine::Time::SetTimeScale(0.0f);
   Track("a");
   Track("b");
   const double waits[] = {15, 30, 60, 180, 180};
