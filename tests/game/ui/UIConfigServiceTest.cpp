@@ -2,11 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "../core/GameFixture.h"
 #include "game/core/EventAssetService.h"
+#include "game/core/config/CharacterIconBgSetting.h"
+#include "game/core/config/CharacterIconSetting.h"
 #include "game/ui/GraphicMixedUtil.h"
 #include "game/ui/UILocalizationSettings.h"
 #include "game/ui/settings/EventIconSetting.h"
+#include "game/ui/settings/EventUILocalizationSettings.h"
+#include "game/ui/settings/SkinSpriteSetting.h"
+#include "game/ui/settings/CharacterViewConfig.h"
+#include "game/ui/settings/AwardSkinIconSetting.h"
 #include "game/ui/settings/GoalAwardIconConfig.h"
 #include "game/ui/settings/LootConfigurationSettings.h"
 #include "game/ui/settings/ScreenSetting.h"
@@ -68,7 +77,7 @@ TEST_F(UIConfigServiceTest, BundleEntriesFollowTheTownAndEmptyWithTheirBundle) {
   // The main bundle holds no event icons: none, and read again at every access.
   EXPECT_FALSE(config().EventIconSetting());
   EXPECT_FALSE(config().EventIconSetting());
-  EXPECT_EQ(UILocalizationSettings::ColaPropName(), "");
+  EXPECT_EQ(UILocalizationSettings::ColaPropName(), "Cola");
 
   // Town switch: the event bundle is loaded, the main one unloaded, the theme changed.
   assets().LoadBundleSync("event_1");
@@ -84,6 +93,50 @@ TEST_F(UIConfigServiceTest, BundleEntriesFollowTheTownAndEmptyWithTheirBundle) {
   assets().UnloadAll();
   EXPECT_FALSE(config().SkinColorSetting());
   EXPECT_FALSE(config().EventUiLocalizationSettings());
+}
+
+TEST_F(UIConfigServiceTest, EveryBundleEntryTakesTheNewTownsAssetAfterASwitch) {
+  struct Entry {
+    const char* name;
+    std::function<std::shared_ptr<const void>()> read;
+    bool inMain;
+  };
+  UIConfigService& c = config();
+  const Entry entries[] = {
+      {"character view", [&c] { return c.CharacterViewSetting(); }, true},
+      {"skin sprites", [&c] { return c.SkinSpriteSetting(); }, true},
+      {"skin colours", [&c] { return c.SkinColorSetting(); }, true},
+      {"character icons", [&c] { return c.CharacterIconSetting(); }, true},
+      {"award skin", [&c] { return c.AwardSkinIconSetting(); }, true},
+      {"event icons", [&c] { return c.EventIconSetting(); }, false},
+      {"event texts", [&c] { return c.EventUiLocalizationSettings(); }, true},
+      {"character icon backgrounds", [&c] { return c.CharacterIconBgSetting(); }, true},
+  };
+  std::vector<std::shared_ptr<const void>> main;
+  for (const Entry& e : entries) {
+    main.push_back(e.read());
+    EXPECT_EQ(main.back() != nullptr, e.inMain) << e.name;
+  }
+  // Between the teardown and the unload the skins are read again from the old bundle...
+  assets().LoadBundleSync("event_1");
+  config().OnActivityChange();
+  const auto skinDuringTeardown = config().SkinColorSetting();
+  EXPECT_EQ(skinDuringTeardown, main[2]);
+  // ...and every entry, not only the skins, reads the new town once the old bundle is gone.
+  assets().UnloadBundle("main");
+  theme = 1;
+  for (std::size_t i = 0; i < std::size(entries); ++i) {
+    const auto now = entries[i].read();
+    EXPECT_TRUE(now) << entries[i].name;
+    EXPECT_NE(now, main[i]) << entries[i].name;
+  }
+  // Back in the main town the skin sprites come from "main" again.
+  assets().LoadBundleSync("main");
+  config().OnActivityChange();
+  assets().UnloadBundle("event_1");
+  theme = 0;
+  EXPECT_TRUE(config().SkinSpriteSetting());
+  EXPECT_FALSE(config().EventIconSetting());
 }
 
 TEST_F(UIConfigServiceTest, SpriteTagsStayWithoutARowForTheTown) {

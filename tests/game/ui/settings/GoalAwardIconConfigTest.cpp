@@ -185,6 +185,7 @@ TEST_F(GoalAwardIconConfigTest, CardTexts) {
   CharacterService::Instance().FindCharacterById(101)->Unlock();
   EXPECT_EQ(award->GetRewardLevel(Item(PropType::CharacterCard, 101)), "1");
   // Cola is named by the town's own texts.
+  EXPECT_EQ(award->GetRewardCardName(Item(PropType::Currency, 3)), "Cola");
   SwitchToEventTown();
   EXPECT_EQ(award->GetRewardCardName(Item(PropType::Currency, 3)), "Sprinkles");
 }
