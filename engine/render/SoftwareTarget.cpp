@@ -79,7 +79,11 @@ bool Finite(const Vertex& v) {
 
 bool InRange(const Vertex& v) { return std::fabs(v.position.x) <= kMaxCoordinate && std::fabs(v.position.y) <= kMaxCoordinate; }
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+// a / b rounded down, for either sign of b.
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+  const std::int64_t q = a / b;
+  return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
 
 }  // namespace
 
@@ -120,7 +124,12 @@ void SoftwareTarget::ShadeSpan(int y, int x, int count, const std::uint8_t* texe
     if (tinted) {
       s = Div255(s * (tint ? even : Load(tints_.data() + i)));
     }
-    Store(dst, Over(s, Load(dst)));
+    // Opaque pixels need not read what they cover, which is mostly out of the cache.
+    if (s[3] == 255 && s[7] == 255) {
+      Store(dst, s);
+    } else {
+      Store(dst, Over(s, Load(dst)));
+    }
   };
   int i = 0;
   for (; i + kBlock <= count; i += kBlock) {
@@ -220,8 +229,9 @@ void SoftwareTarget::FillTriangle(const PixelImage& src, const Vertex& a, const 
     at *= inverseArea;
     step *= inverseArea;
   };
+  const bool even = (a.color == b.color && a.color == c.color) ||
+                    (Pack(a.color) == Pack(b.color) && Pack(a.color) == Pack(c.color));
   const std::uint32_t flat = Pack(a.color);
-  const bool even = Pack(b.color) == flat && Pack(c.color) == flat;
   if (even && AlphaOf(flat) == 0) {
     return;
   }
@@ -238,24 +248,27 @@ void SoftwareTarget::FillTriangle(const PixelImage& src, const Vertex& a, const 
     tints_.resize(Blocks(width));
   }
   for (int py = py0; py < py1; ++py) {
-    std::int64_t e[3] = {rowStart[0], rowStart[1], rowStart[2]};
-    auto inside = [&] { return e[0] >= minimum[0] && e[1] >= minimum[1] && e[2] >= minimum[2]; };
-    int xa = px0;
-    while (xa < px1 && !inside()) {
-      for (int k = 0; k < 3; ++k) e[k] += stepX[k];
-      ++xa;
+    // The span of pixels inside all three edges: e + n * step >= minimum on each.
+    std::int64_t xa = px0, xb = px1;
+    for (int k = 0; k < 3; ++k) {
+      const std::int64_t need = minimum[k] - rowStart[k];
+      if (stepX[k] > 0) {
+        xa = std::max(xa, px0 - FloorDiv(-need, stepX[k]));
+      } else if (stepX[k] < 0) {
+        xb = std::min(xb, px0 + FloorDiv(need, stepX[k]) + 1);
+      } else if (need > 0) {
+        xb = xa;
+      }
     }
-    const std::int64_t start[3] = {e[0], e[1], e[2]};
-    int xb = xa;
-    while (xb < px1 && inside()) {
-      for (int k = 0; k < 3; ++k) e[k] += stepX[k];
-      ++xb;
+    std::int64_t start[3];
+    for (int k = 0; k < 3; ++k) {
+      start[k] = rowStart[k] + (std::min(xa, xb) - px0) * stepX[k];
+      rowStart[k] += stepY[k];
     }
-    for (int k = 0; k < 3; ++k) rowStart[k] += stepY[k];
     if (xa >= xb) {
       continue;
     }
-    const int count = xb - xa;
+    const int count = static_cast<int>(xb - xa);
     double u0, du, v0, dv;
     plane(u, start, u0, du);
     plane(w, start, v0, dv);
@@ -265,7 +278,7 @@ void SoftwareTarget::FillTriangle(const PixelImage& src, const Vertex& a, const 
       offsets_[static_cast<std::size_t>(i)] = (ty * src.width + tx) * 4;
     }
     if (even) {
-      ShadeSpan(py, xa, count, src.rgba.data(), offsets_.data(), &flat);
+      ShadeSpan(py, static_cast<int>(xa), count, src.rgba.data(), offsets_.data(), &flat);
       continue;
     }
     double r0, dr, g0, dg, b0, db, a0, da;
@@ -278,7 +291,7 @@ void SoftwareTarget::FillTriangle(const PixelImage& src, const Vertex& a, const 
           Pack(ToByte(static_cast<float>(r0 + dr * i)), ToByte(static_cast<float>(g0 + dg * i)),
                ToByte(static_cast<float>(b0 + db * i)), ToByte(static_cast<float>(a0 + da * i)));
     }
-    ShadeSpan(py, xa, count, src.rgba.data(), offsets_.data(), nullptr);
+    ShadeSpan(py, static_cast<int>(xa), count, src.rgba.data(), offsets_.data(), nullptr);
   }
 }
 
