@@ -4,8 +4,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "engine/core/Log.h"
 #include "engine/core/StringFormat.h"
@@ -17,16 +19,35 @@ namespace {
 constexpr int kMinPixelSize = 1;
 constexpr int kMaxPixelSize = 512;
 
-std::map<std::pair<std::string, int>, std::shared_ptr<Font>>& Cache() {
-  static std::map<std::pair<std::string, int>, std::shared_ptr<Font>> cache;
+using Key = std::tuple<std::string, int, FontStyle>;
+std::map<Key, std::shared_ptr<Font>>& Cache() {
+  static std::map<Key, std::shared_ptr<Font>> cache;
   return cache;
+}
+
+// The styled face file beside a regular one, or nothing.
+std::string StyledFile(const std::string& path, FontStyle style) {
+  static const char* const kSuffixes[][2] = {{"-Bold", nullptr}, {"-Oblique", "-Italic"}, {"-BoldOblique", "-BoldItalic"}};
+  const std::filesystem::path regular(path);
+  for (const char* suffix : kSuffixes[static_cast<int>(style) - 1]) {
+    if (suffix == nullptr) {
+      continue;
+    }
+    std::filesystem::path styled = regular;
+    styled.replace_filename(regular.stem().string() + suffix + regular.extension().string());
+    std::error_code error;
+    if (std::filesystem::is_regular_file(styled, error)) {
+      return styled.string();
+    }
+  }
+  return {};
 }
 }  // namespace
 
-std::shared_ptr<Font> Font::Get(int pixelSize, const std::string& path) {
+std::shared_ptr<Font> Font::Get(int pixelSize, const std::string& path, FontStyle style) {
   pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
   auto& cache = Cache();
-  const auto key = std::make_pair(path, pixelSize);
+  const Key key{path, pixelSize, style};
   if (const auto it = cache.find(key); it != cache.end()) {
     return it->second;
   }
@@ -34,7 +55,11 @@ std::shared_ptr<Font> Font::Get(int pixelSize, const std::string& path) {
     Log::Error(Format("[Render] fonts unavailable: {0}", TTF_GetError()));
     return nullptr;
   }
-  TTF_Font* face = TTF_OpenFont(path.c_str(), pixelSize);
+  const std::string styled = style == FontStyle::Normal ? std::string() : StyledFile(path, style);
+  TTF_Font* face = TTF_OpenFont(styled.empty() ? path.c_str() : styled.c_str(), pixelSize);
+  if (face && styled.empty() && style != FontStyle::Normal) {
+    TTF_SetFontStyle(face, (IsBold(style) ? TTF_STYLE_BOLD : 0) | (IsItalic(style) ? TTF_STYLE_ITALIC : 0));
+  }
   if (!face) {
     static std::set<std::string> reported;
     if (reported.insert(path).second) {

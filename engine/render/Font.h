@@ -5,21 +5,25 @@
 #include <string_view>
 
 #include "engine/math/Vector2.h"
+#include "engine/render/FontStyle.h"
 #include "engine/render/PixelImage.h"
 
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
-// A TrueType face at one pixel size, through SDL_ttf. Faces are shared: Get returns the same
-// font for the same file and size. Main thread only.
+// A TrueType face at one pixel size and style, through SDL_ttf. Faces are shared: Get returns
+// the same font for the same file, size and style. Main thread only.
 class Font {
  public:
   // The default face: DejaVu Sans from fonts-dejavu-core.
   static constexpr const char* kDefaultPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-  // Nothing (with a log line, once per file) when the face cannot be opened.
-  static std::shared_ptr<Font> Get(int pixelSize, const std::string& path = kDefaultPath);
+  // Nothing (with a log line, once per file) when the face cannot be opened. A bold or italic
+  // style uses the face's own styled file beside it when there is one ("DejaVuSans-Bold.ttf",
+  // "-Oblique", "-BoldOblique", or "-Italic", "-BoldItalic"), else SDL_ttf's synthetic style.
+  static std::shared_ptr<Font> Get(int pixelSize, const std::string& path = kDefaultPath,
+                                   FontStyle style = FontStyle::Normal);
   ~Font();
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;

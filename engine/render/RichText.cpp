@@ -1,5 +1,6 @@
 #include "engine/render/RichText.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace engine {
@@ -17,6 +18,7 @@ bool ParseNumber(std::string_view s, float& out) {
 struct Style {
   std::optional<Color> color;
   float size;
+  FontStyle face;
 };
 
 }  // namespace
@@ -25,20 +27,24 @@ std::vector<RichTextSpan> ParseRichText(std::string_view text, float baseSize, b
   std::vector<RichTextSpan> spans;
   std::vector<std::optional<Color>> colors;
   std::vector<float> sizes;
+  int bold = 0, italic = 0;  // open tags
   std::string pending;
-  auto current = [&]() { return Style{colors.empty() ? std::nullopt : colors.back(), sizes.empty() ? baseSize : sizes.back()}; };
+  auto current = [&]() {
+    return Style{colors.empty() ? std::nullopt : colors.back(), sizes.empty() ? baseSize : sizes.back(),
+                 MakeFontStyle(bold > 0, italic > 0)};
+  };
   auto flush = [&]() {
     if (pending.empty()) {
       return;
     }
     const Style s = current();
-    spans.push_back({RichTextSpan::Kind::Text, pending, -1, s.color, s.size});
+    spans.push_back({RichTextSpan::Kind::Text, pending, -1, s.color, s.size, s.face});
     pending.clear();
   };
   auto lineBreak = [&]() {
     flush();
     const Style s = current();
-    spans.push_back({RichTextSpan::Kind::LineBreak, {}, -1, s.color, s.size});
+    spans.push_back({RichTextSpan::Kind::LineBreak, {}, -1, s.color, s.size, s.face});
   };
 
   std::size_t i = 0;
@@ -60,6 +66,13 @@ std::vector<RichTextSpan> ParseRichText(std::string_view text, float baseSize, b
         bool handled = true;
         if (tag == "br") {
           lineBreak();
+        } else if (tag == "b" || tag == "i") {
+          flush();
+          ++(tag == "b" ? bold : italic);
+        } else if (tag == "/b" || tag == "/i") {
+          flush();
+          int& open = tag == "/b" ? bold : italic;
+          open = std::max(0, open - 1);
         } else if (tag == "/color") {
           flush();
           if (!colors.empty()) colors.pop_back();
@@ -94,7 +107,7 @@ std::vector<RichTextSpan> ParseRichText(std::string_view text, float baseSize, b
           if (ParseNumber(tag.substr(7), n) && n >= 0.0f && n == static_cast<float>(static_cast<int>(n))) {
             flush();
             const Style s = current();
-            spans.push_back({RichTextSpan::Kind::Sprite, {}, static_cast<int>(n), s.color, s.size});
+            spans.push_back({RichTextSpan::Kind::Sprite, {}, static_cast<int>(n), s.color, s.size, s.face});
           } else {
             handled = false;
           }

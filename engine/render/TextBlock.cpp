@@ -44,7 +44,7 @@ void TextBlock::Draw(Renderer& renderer, const Matrix4x4& m, const Rect& local, 
       }
     } else {
       if (!pieces_[i]) {
-        if (const auto font = Font::Get(item.fontSize, settings_.fontPath)) {
+        if (const auto font = Font::Get(item.fontSize, settings_.fontPath, item.style)) {
           PixelImage pixels = font->Rasterize(item.text);
           if (!pixels.empty()) {
             pieces_[i] = std::make_shared<Texture>(std::move(pixels), "text");

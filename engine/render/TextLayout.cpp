@@ -18,6 +18,7 @@ struct Token {
   std::optional<Color> color;
   int size = 0;
   float width = 0.0f;
+  FontStyle style = FontStyle::Normal;
 };
 
 struct Line {
@@ -36,7 +37,7 @@ std::vector<Token> Tokenize(std::string_view text, const TextSettings& s) {
     const int size = PixelSize(span.size);
     switch (span.kind) {
       case RichTextSpan::Kind::LineBreak:
-        tokens.push_back({Token::Kind::Break, {}, -1, span.color, size, 0.0f});
+        tokens.push_back({Token::Kind::Break, {}, -1, span.color, size, 0.0f, span.style});
         break;
       case RichTextSpan::Kind::Sprite: {
         float w = static_cast<float>(size);
@@ -45,17 +46,18 @@ std::vector<Token> Tokenize(std::string_view text, const TextSettings& s) {
             w = static_cast<float>(size) * sprite->rect.width / sprite->rect.height;
           }
         }
-        tokens.push_back({Token::Kind::Sprite, {}, span.spriteIndex, span.color, size, w});
+        tokens.push_back({Token::Kind::Sprite, {}, span.spriteIndex, span.color, size, w, span.style});
         break;
       }
       case RichTextSpan::Kind::Text: {
-        const auto font = Font::Get(size, s.fontPath);
+        const auto font = Font::Get(size, s.fontPath, span.style);
         std::size_t i = 0;
         while (i < span.text.size()) {
           const bool space = span.text[i] == ' ';
           std::size_t j = i;
           while (j < span.text.size() && (span.text[j] == ' ') == space) ++j;
-          Token t{space ? Token::Kind::Space : Token::Kind::Word, span.text.substr(i, j - i), -1, span.color, size, 0.0f};
+          Token t{space ? Token::Kind::Space : Token::Kind::Word, span.text.substr(i, j - i), -1, span.color, size, 0.0f,
+                  span.style};
           t.width = font ? font->MeasureWidth(t.text) : 0.0f;
           tokens.push_back(std::move(t));
           i = j;
@@ -69,18 +71,18 @@ std::vector<Token> Tokenize(std::string_view text, const TextSettings& s) {
 
 void Measure(Line& line, int baseSize, const std::string& fontPath) {
   line.ascent = line.descent = line.skip = 0;
-  auto account = [&](int size) {
-    if (const auto f = Font::Get(size, fontPath)) {
+  auto account = [&](int size, FontStyle style) {
+    if (const auto f = Font::Get(size, fontPath, style)) {
       line.ascent = std::max(line.ascent, f->ascent());
       line.descent = std::max(line.descent, f->descent());
       line.skip = std::max(line.skip, f->lineSkip());
     }
   };
   if (line.tokens.empty()) {
-    account(baseSize);
+    account(baseSize, FontStyle::Normal);
   }
   for (const Token& t : line.tokens) {
-    account(t.size);
+    account(t.size, t.style);
   }
   while (!line.tokens.empty() && line.tokens.back().kind == Token::Kind::Space) {
     line.width -= line.tokens.back().width;
@@ -141,18 +143,18 @@ TextLayoutResult LayoutText(std::string_view text, const TextSettings& s, float 
         const float h = static_cast<float>(t.size);
         result.items.push_back({{}, t.sprite, Rect(x, baseline - h * 0.85f, t.width, h), t.color, t.size});
       } else if (t.kind == Token::Kind::Word || t.kind == Token::Kind::Space) {
-        const auto font = Font::Get(t.size, s.fontPath);
+        const auto font = Font::Get(t.size, s.fontPath, t.style);
         const float ascent = font ? static_cast<float>(font->ascent()) : static_cast<float>(t.size);
         const float skip = font ? static_cast<float>(font->lineSkip()) : static_cast<float>(t.size);
         auto& items = result.items;
         // Words and spaces of one style on one line draw as one piece.
         if (!items.empty() && items.back().spriteIndex < 0 && items.back().fontSize == t.size &&
-            items.back().color == t.color && std::fabs(items.back().box.xMax() - x) < 0.01f &&
+            items.back().style == t.style && items.back().color == t.color && std::fabs(items.back().box.xMax() - x) < 0.01f &&
             std::fabs(items.back().box.y - (baseline - ascent)) < 0.01f) {
           items.back().text += t.text;
           items.back().box.width += t.width;
         } else if (t.kind == Token::Kind::Word) {
-          items.push_back({t.text, -1, Rect(x, baseline - ascent, t.width, skip), t.color, t.size});
+          items.push_back({t.text, -1, Rect(x, baseline - ascent, t.width, skip), t.color, t.size, t.style});
         }
       }
       x += t.width;

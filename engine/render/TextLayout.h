@@ -32,6 +32,7 @@ struct TextLayoutResult {
     Rect box;
     std::optional<Color> color;
     int fontSize = 0;
+    FontStyle style = FontStyle::Normal;
   };
   std::vector<Item> items;
   int lineCount = 0;

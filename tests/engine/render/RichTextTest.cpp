@@ -28,10 +28,23 @@ TEST(RichText, ColorSizeSpriteAndBreaks) {
 }
 
 TEST(RichText, MalformedOrUnknownTagsStayAsText) {
-  for (const char* text : {"<color=red>x", "<size=abc>x", "<sprite=-1>x", "<b>x", "a < b", "<sprite=1.5>x"}) {
+  for (const char* text : {"<color=red>x", "<size=abc>x", "<sprite=-1>x", "<u>x", "a < b", "<sprite=1.5>x"}) {
     const auto spans = ParseRichText(text, 10.0f);
     ASSERT_EQ(spans.size(), 1u) << text;
     EXPECT_EQ(spans[0].text, text);
+  }
+}
+
+TEST(RichText, BoldAndItalicNestAndCombine) {
+  const auto spans = ParseRichText("a<b>b<i>c</b>d</i>e<b><b>f</b>g</b>h</i></b>k", 10.0f);
+  const std::pair<const char*, FontStyle> expected[] = {
+      {"a", FontStyle::Normal}, {"b", FontStyle::Bold}, {"c", FontStyle::BoldItalic}, {"d", FontStyle::Italic},
+      {"e", FontStyle::Normal}, {"f", FontStyle::Bold}, {"g", FontStyle::Bold},       {"h", FontStyle::Normal},
+      {"k", FontStyle::Normal}};
+  ASSERT_EQ(spans.size(), std::size(expected));
+  for (std::size_t i = 0; i < spans.size(); ++i) {
+    EXPECT_EQ(spans[i].text, expected[i].first);
+    EXPECT_EQ(spans[i].style, expected[i].second) << spans[i].text;
   }
 }
 

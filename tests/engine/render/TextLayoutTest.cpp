@@ -74,6 +74,17 @@ TEST(TextLayout, LineBreaksSizesAndSprites) {
   EXPECT_FLOAT_EQ(r.items[3].box.y + static_cast<float>(small->ascent()), r.items[1].box.y + static_cast<float>(big->ascent()));
 }
 
+TEST(TextLayout, StyledRunsMeasureWithTheirFaceAndStayApart) {
+  const auto r = LayoutText("ab <b>ab</b> <i>ab</i>", Settings(TextAnchor::UpperLeft, false), 0.0f, 100.0f);
+  ASSERT_EQ(r.items.size(), 3u);
+  EXPECT_EQ(r.items[0].style, FontStyle::Normal);
+  EXPECT_EQ(r.items[1].style, FontStyle::Bold);
+  EXPECT_EQ(r.items[2].style, FontStyle::Italic);
+  EXPECT_EQ(r.items[1].text, "ab");
+  EXPECT_FLOAT_EQ(r.items[1].box.width, Font::Get(20, Font::kDefaultPath, FontStyle::Bold)->MeasureWidth("ab"));
+  EXPECT_GT(r.items[1].box.width, W("ab"));
+}
+
 TEST(TextLayout, PreferredSize) {
   const float skip = static_cast<float>(Font::Get(20)->lineSkip());
   const Vector2 one = PreferredTextSize("aaaa bbbb", Settings(), 1000.0f);
