@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector4.h"
 
 namespace engine {
 
@@ -19,6 +20,10 @@ namespace engine {
 //                   "_LineColor", "_Thickness" pixels wide
 //   "UI/TextShadow" a label with a copy in "_ShadowColor" behind it, "_ShadowOffset" pixels
 //                   right and down (labels only; "UI/Grey" greys a label's colours too)
+//   "UI/FlowLight"  the picture with a vertical band of light across the sprite that
+//                   "_UvRect" marks in its texture (x min, y min, x max, y max as texture
+//                   coordinates); "_FlowLightOffset" places the band's centre, 0 at the
+//                   sprite's left edge and 1 at its right, so a view sweeps it by raising it
 // Unknown shaders draw like "UI/Default". Properties a shader does not read are kept.
 class Material {
  public:
@@ -28,6 +33,7 @@ class Material {
   static constexpr const char* kGradient = "UI/Gradient";
   static constexpr const char* kWallFloor = "UI/WallFloor";
   static constexpr const char* kTextShadow = "UI/TextShadow";
+  static constexpr const char* kFlowLight = "UI/FlowLight";
 
   Material(std::string name, std::string shader) : name_(std::move(name)), shader_(std::move(shader)) {}
 
@@ -40,9 +46,11 @@ class Material {
   bool HasProperty(std::string_view name) const;
   void SetFloat(std::string_view name, float value) { floats_[std::string(name)] = value; }
   void SetColor(std::string_view name, const Color& value) { colors_[std::string(name)] = value; }
+  void SetVector(std::string_view name, const Vector4& value) { vectors_[std::string(name)] = value; }
   // The property, or the fallback when it is not set.
   float GetFloat(std::string_view name, float fallback = 0.0f) const;
   Color GetColor(std::string_view name, const Color& fallback = Color::white()) const;
+  Vector4 GetVector(std::string_view name, const Vector4& fallback = {}) const;
   // Declares a property with its default, as a shader's property block would.
   void DeclareFloat(std::string_view name, float value) { floats_.emplace(std::string(name), value); }
   void DeclareColor(std::string_view name, const Color& value) { colors_.emplace(std::string(name), value); }
@@ -52,6 +60,7 @@ class Material {
   std::string shader_;
   std::map<std::string, float, std::less<>> floats_;
   std::map<std::string, Color, std::less<>> colors_;
+  std::map<std::string, Vector4, std::less<>> vectors_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/math/Vector4.h"
 #include "engine/render/PixelImage.h"
 
 namespace engine {
@@ -29,6 +30,11 @@ class Texture {
   const std::shared_ptr<Texture>& Grey() const;
   // A copy blended toward a colour by an amount in [0, 1]; the last one made is kept.
   std::shared_ptr<Texture> LerpedToward(const Color& color, float amount) const;
+  // A copy with a vertical band of light across the part uvRect marks (texture coordinates:
+  // x min, y min, x max, y max; the whole picture when that is empty), centred at offset (0 at
+  // the part's left edge, 1 at its right). The last one made is kept; a moved band repaints
+  // only that part.
+  std::shared_ptr<Texture> FlowLit(const Vector4& uvRect, float offset) const;
 
  private:
   PixelImage pixels_;
@@ -37,6 +43,9 @@ class Texture {
   mutable std::shared_ptr<Texture> lerped_;
   mutable Color lerpColor_;
   mutable float lerpAmount_ = -1.0f;
+  mutable std::shared_ptr<Texture> flowLit_;
+  mutable Vector4 flowRect_;
+  mutable float flowOffset_ = 0.0f;
 };
 
 }  // namespace engine

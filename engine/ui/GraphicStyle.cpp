@@ -37,6 +37,8 @@ GraphicStyle::GraphicStyle(const Material* material, const std::shared_ptr<const
     } else {
       top_ = bottom_ = Color::Lerp(base, target, amount).WithAlpha(base.a);
     }
+  } else if (shader == Material::kFlowLight && texture_) {
+    texture_ = texture_->FlowLit(material->GetVector("_UvRect", {0, 0, 1, 1}), material->GetFloat("_FlowLightOffset", -1.0f));
   } else if (shader == Material::kGradient) {
     top_ = base * material->GetColor("_1stColor", Color::white());
     bottom_ = base * material->GetColor("_2ndColor", Color::white());

@@ -1,0 +1,63 @@
+#include "engine/render/Texture.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using namespace engine;
+
+namespace {
+
+// Two 10 x 10 sprites side by side: an opaque grey one and a translucent one.
+PixelImage Atlas() {
+  PixelImage pixels(20, 10, Color::FromBytes(100, 100, 100));
+  pixels.FillRect(10, 0, 10, 10, Color::FromBytes(100, 100, 100, 128));
+  return pixels;
+}
+
+int Red(const Texture& t, int x, int y) { return t.pixels().rgba[(static_cast<std::size_t>(y) * 20 + static_cast<std::size_t>(x)) * 4]; }
+
+TEST(Texture, FlowLightBrightensABandOfTheMarkedSpriteOnly) {
+  const Texture atlas(Atlas());
+  const Vector4 left{0.0f, 0.0f, 0.5f, 1.0f};
+  const auto lit = atlas.FlowLit(left, 0.5f);
+  // Columns 4 and 5 sit a third of the half width from the centre: lifted 0.4 toward white.
+  for (int y : {0, 9}) {
+    EXPECT_EQ(Red(*lit, 4, y), 162);
+    EXPECT_EQ(Red(*lit, 5, y), 162);
+    EXPECT_EQ(Red(*lit, 1, y), 100);
+    EXPECT_EQ(Red(*lit, 8, y), 100);
+  }
+  EXPECT_EQ(lit->pixels().GetPixel(4, 3).a, 1.0f);
+  for (int x = 10; x < 20; ++x) {
+    EXPECT_EQ(lit->pixels().GetPixel(x, 5), atlas.pixels().GetPixel(x, 5)) << "the other sprite, at " << x;
+  }
+  EXPECT_EQ(Red(atlas, 4, 0), 100) << "the original stays as it was";
+
+  // The band moves: its old place is restored, and the same copy is reused.
+  const auto moved = atlas.FlowLit(left, 0.05f);
+  EXPECT_EQ(moved.get(), lit.get());
+  EXPECT_EQ(Red(*moved, 4, 0), 100);
+  EXPECT_EQ(Red(*moved, 5, 0), 100);
+  EXPECT_GT(Red(*moved, 0, 0), 100);
+
+  // Moved to the other sprite, then off it altogether.
+  const auto right = atlas.FlowLit({0.5f, 0.0f, 1.0f, 1.0f}, 0.5f);
+  EXPECT_EQ(Red(*right, 0, 0), 100);
+  EXPECT_GT(Red(*right, 15, 0), 100);
+  EXPECT_EQ(right->pixels().GetPixel(15, 0).a, atlas.pixels().GetPixel(15, 0).a);
+  EXPECT_EQ(atlas.FlowLit(left, -0.5f)->pixels().rgba, atlas.pixels().rgba);
+}
+
+TEST(Texture, FlowLightWithoutAUsableRectCrossesTheWholePicture) {
+  const Texture atlas(Atlas());
+  for (const Vector4& rect : {Vector4{}, Vector4{0.8f, 0.0f, 0.2f, 1.0f}, Vector4{0.0f, 0.0f, 1e30f, -1.0f}}) {
+    const auto lit = atlas.FlowLit(rect, 0.5f);
+    EXPECT_GT(Red(*lit, 10, 0), 100);
+    EXPECT_EQ(Red(*lit, 4, 0), 100);
+  }
+  const auto none = atlas.FlowLit({0, 0, 1, 1}, std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(none->pixels().rgba, atlas.pixels().rgba);
+}
+
+}  // namespace
