@@ -1,7 +1,12 @@
 #include "game/ui/DialogUtils.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/StringFormat.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/FormatUtils.h"
+#include "game/core/RectTransformExtensions.h"
+#include "game/core/config/CharacterIconSetting.h"
 #include "game/economy/UpgradeUtils.h"
 #include "game/player/UserData.h"
 #include "game/ui/GraphicMixedUtil.h"
@@ -99,6 +104,20 @@ std::string DialogUtils::GetUpgradeCostStr(const UpgradeCost& cost, int ownedCar
     text += CostPart("<sprite=4>", ownedCola, cost.Cola());
   }
   return text;
+}
+
+void DialogUtils::LoadCharacterImage(engine::Image& img, int characterId, float overrideScale) {
+  const auto setting = UIConfigService::Instance().CharacterIconSetting();
+  const CharacterIconConfig* entry = setting ? setting->GetCharacterIconConfigByCharacterId(characterId) : nullptr;
+  if (entry == nullptr) {
+    engine::Log::Error(engine::Format("[DialogUtils] character {0} has no picture", characterId));
+    return;
+  }
+  img.sprite = entry->CharacterIcon();
+  img.SetNativeSize();
+  engine::Ref<engine::RectTransform> rect = engine::RectTransform::Of(img.sceneObject());
+  rect->anchoredPosition.x = entry->FootXOffset() * overrideScale;
+  RectTransformExtensions::ScaleSize(*rect, overrideScale);
 }
 
 bool DialogUtils::CanShowNewGoalDialog(int goalId) {

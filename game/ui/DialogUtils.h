@@ -8,9 +8,14 @@
 #include "game/core/config/UpgradePerk.h"
 #include "game/player/AffordUpgradeInfo.h"
 
+namespace engine {
+class Image;
+}
+
 namespace game {
 
-// The rich texts the upgrade and purchase dialogs share, and the new-goal dialog's rule.
+// The rich texts the upgrade and purchase dialogs share, the placing of a character's picture
+// and the new-goal dialog's rule.
 class DialogUtils {
  public:
   using History = std::vector<UpgradePerk>;
@@ -31,6 +36,10 @@ class DialogUtils {
   static std::string GetUpgradeCostStr(const UpgradeCost& cost, int ownedCard, int ownedCola);
 
   static std::string PerkIcon(BonusType type);
+
+  // The character's picture on the image at its native size times the scale, moved across to the
+  // character's foot offset times the scale; a character without a picture leaves the image as it was.
+  static void LoadCharacterImage(engine::Image& img, int characterId, float overrideScale = 1);
 
   // While the main town's season still shows new-goal dialogs and this one has not been shown.
   static bool CanShowNewGoalDialog(int goalId);

@@ -10,6 +10,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SortingLayers.h"
+#include "game/app/GameManager.h"
 #include "game/core/TaskManager.h"
 #include "game/economy/BusinessService.h"
 #include "game/economy/MultiBuyService.h"
@@ -63,6 +64,19 @@ const char* ScreenName(ScreenID id) {
   }
 }
 
+// The routine of a manager that may be gone by the time the game manager steps it.
+engine::Routine RebuildScreensOf(engine::Ref<ScreenManager> manager) {
+  if (manager) {
+    co_await manager->RebuildScreens();
+  }
+}
+
+engine::Routine ContentChangeOf(engine::Ref<ScreenManager> manager) {
+  if (manager) {
+    co_await manager->OnContentChange();
+  }
+}
+
 }  // namespace
 
 const std::vector<std::string>& ScreenManager::SortingLayerNames() {
@@ -73,7 +87,26 @@ const std::vector<std::string>& ScreenManager::SortingLayerNames() {
   return names;
 }
 
-void ScreenManager::OnCreate() { engine::SortingLayers::SetNames(SortingLayerNames()); }
+void ScreenManager::OnCreate() {
+  engine::SortingLayers::SetNames(SortingLayerNames());
+  // The boot, the town switch and the soft restart build and tear the screens down through these.
+  LifecycleHooks& hooks = GameManager::Hooks();
+  engine::Ref<ScreenManager> self(this);
+  hooks.rebuildScreens = [self] { return RebuildScreensOf(self); };
+  hooks.afterScreensInited = [self] {
+    if (self) {
+      self->AfterScreensInited();
+    }
+  };
+  hooks.onContentChange = [self] { return ContentChangeOf(self); };
+}
+
+void ScreenManager::OnDestroy() {
+  LifecycleHooks& hooks = GameManager::Hooks();
+  hooks.rebuildScreens = nullptr;
+  hooks.afterScreensInited = nullptr;
+  hooks.onContentChange = nullptr;
+}
 
 float ScreenManager::UIRootCanvasScale() const {
   return _rootCanvas ? engine::Transform::Of(_rootCanvas->sceneObject())->localScale().x : 1.0f;

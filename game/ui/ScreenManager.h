@@ -172,6 +172,7 @@ class ScreenManager : public MonoSingleton<ScreenManager> {
  protected:
   void OnCreate() override;
   void OnUpdate() override;
+  void OnDestroy() override;
 
  private:
   struct OpenDialog {

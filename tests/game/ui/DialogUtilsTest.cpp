@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "../core/GameFixture.h"
+#include "engine/render/PixelImage.h"
+#include "engine/render/RenderAssetLoaders.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/EventAssetService.h"
+#include "tests/engine/resources/AssetFolder.h"
 
 using namespace game;
 
@@ -49,6 +55,35 @@ TEST_F(DialogUtilsTest, BonusTextsBeforeAndAfterThePerk) {
   EXPECT_EQ(DialogUtils::GetBonusPerkStr(history, BonusType::TapPowerProfit), "<sprite=9> x1");
   EXPECT_EQ(DialogUtils::GetUpgradeStrWithoutType(history, Perk(BonusType::SpeedProfit, 2)), " x3<sprite=0>x6");
   EXPECT_EQ(DialogUtils::GetUpgradeStrOfType(history, BonusType::SpeedProfit), " x3");
+}
+
+TEST_F(DialogUtilsTest, CharacterImageTakesItsPictureAtNativeSizeScaledAndMovedToTheFoot) {
+  AssetFolder assets;
+  assets.Write("StreamingAssets/main/manifest.json",
+               R"({"assets": [{"name": "CharacterIconSetting.asset"}, {"name": "Chars.sheet.json"}, {"name": "Chars.png"}]})");
+  assets.Write("StreamingAssets/main/Chars.sheet.json",
+               R"({"texture": "Chars.png", "sprites": [{"name": "hero", "x": 0, "y": 0, "w": 40, "h": 80}]})");
+  ASSERT_TRUE(engine::PixelImage(64, 128, engine::Color::white()).SavePng((assets.Bundle("main") / "Chars.png").string()));
+  assets.Write("StreamingAssets/main/CharacterIconSetting.asset", R"({"_characterIconConfigSerializableDictionary": {
+    "keys": [5], "values": [{"_id": 5, "_footXOffset": 12,
+    "_iconAssetReferenceSprite": {"_guid": "", "_path": "Chars.sheet.json", "_spriteName": "hero", "bundleToCheck": ""}}]}})");
+  engine::RegisterRenderAssetLoaders();
+  EventAssetService::Instance().SetContentThemeProvider([] { return 0; });
+  EventAssetService::Instance().LoadBundleSync("main");
+
+  auto object = engine::SceneObject::Create("Character");
+  engine::Ref<engine::Image> image = object->AddComponent<engine::Image>();
+  engine::Ref<engine::RectTransform> rect = engine::RectTransform::Of(*object);
+  rect->anchoredPosition = {100, 30};
+  DialogUtils::LoadCharacterImage(*image, 5, 0.5f);
+  ASSERT_TRUE(image->sprite);
+  EXPECT_EQ(rect->sizeDelta, engine::Vector2(20, 40));
+  EXPECT_EQ(rect->anchoredPosition, engine::Vector2(6, 30));
+
+  DialogUtils::LoadCharacterImage(*image, 6);  // no entry: unchanged
+  EXPECT_EQ(rect->sizeDelta, engine::Vector2(20, 40));
+  EXPECT_FALSE(assets.logged.empty());
+  EventAssetService::Instance().UnloadAll();
 }
 
 }  // namespace

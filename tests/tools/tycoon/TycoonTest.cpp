@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <thread>
 
+#include "engine/render/PixelImage.h"
 #include "game/app/LaunchScreen.h"
 #include "game/player/LocalStoreService.h"
 #include "tests/engine/storage/TempFolder.h"
@@ -19,6 +24,51 @@ using tests::DevServerProcess;
 using tests::TycoonProcess;
 
 constexpr const char* NewPlayer = "starting a new player";
+
+// A loopback port that takes connections and never answers: the sign-in waits.
+class SilentServer {
+ public:
+  SilentServer() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    if (socket_ >= 0 && ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+        ::listen(socket_, 8) == 0 && ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+      port_ = ntohs(address.sin_port);
+    }
+  }
+  ~SilentServer() {
+    if (socket_ >= 0) {
+      ::close(socket_);
+    }
+  }
+  SilentServer(const SilentServer&) = delete;
+  SilentServer& operator=(const SilentServer&) = delete;
+  int Port() const { return port_; }
+
+ private:
+  int socket_;
+  int port_ = 0;
+};
+
+// Of the toast's panel (880 x 560 in the middle of the 1080 x 1920 screen), the share of sampled
+// pixels that differ from the loading background at the top left.
+double ChangedInToastPanel(const engine::PixelImage& shot) {
+  const engine::Color background = shot.GetPixel(4, 4);
+  int changed = 0;
+  int sampled = 0;
+  for (int y = 690; y < 1230; y += 6) {
+    for (int x = 110; x < 970; x += 6) {
+      changed += shot.GetPixel(x, y) == background ? 0 : 1;
+      ++sampled;
+    }
+  }
+  return static_cast<double>(changed) / sampled;
+}
+
+// The loading bar's fill, left of its middle, differs from the background.
+bool LoadingBarShown(const engine::PixelImage& shot) { return shot.GetPixel(300, 1580) != shot.GetPixel(4, 4); }
 
 TEST(Tycoon, FirstStartSavesANewPlayerAndTheNextStartLoadsIt) {
   TempFolder folder;
@@ -47,6 +97,31 @@ TEST(Tycoon, WithoutTheServerTheSignInErrorShows) {
   TycoonProcess game(folder.path(), "http://127.0.0.1:1", {"--seconds", "1"});
   EXPECT_EQ(game.Wait(), 0);
   EXPECT_NE(game.Log().find(game::LaunchScreen::ErrorMessage), std::string::npos) << game.Log();
+}
+
+TEST(Tycoon, WhileTheSignInWaitsTheLoadingScreenShowsItsBarAndNoToast) {
+  TempFolder folder;
+  SilentServer server;
+  ASSERT_NE(server.Port(), 0);
+  const std::string shot = (folder / "loading.png").string();
+  TycoonProcess game(folder.path(), "http://127.0.0.1:" + std::to_string(server.Port()), {"--seconds", "1", "--screenshot", shot});
+  EXPECT_EQ(game.Wait(), 0);
+  const engine::PixelImage image = engine::PixelImage::Load(shot);
+  ASSERT_EQ(image.width, 1080) << game.Log();
+  EXPECT_TRUE(LoadingBarShown(image));
+  EXPECT_LT(ChangedInToastPanel(image), 0.01);
+  EXPECT_EQ(game.Log().find(game::LaunchScreen::ErrorMessage), std::string::npos) << game.Log();
+}
+
+TEST(Tycoon, WithTheBackendDownTheErrorToastShowsOverTheLoadingScreen) {
+  TempFolder folder;
+  const std::string shot = (folder / "error.png").string();
+  TycoonProcess game(folder.path(), "http://127.0.0.1:1", {"--seconds", "1", "--screenshot", shot});
+  EXPECT_EQ(game.Wait(), 0);
+  const engine::PixelImage image = engine::PixelImage::Load(shot);
+  ASSERT_EQ(image.width, 1080) << game.Log();
+  EXPECT_TRUE(LoadingBarShown(image));
+  EXPECT_GT(ChangedInToastPanel(image), 0.9);
 }
 
 TEST(Tycoon, MinimumVersionAboveTheAppStopsAtTheUpdatePrompt) {
