@@ -137,10 +137,18 @@ void RoutineScheduler::StepAll() {
       continue;
     }
     bool failed = false;
-    if (Test(state, failed)) {
-      Resume(state);
-    } else if (failed) {
+    bool due = false;
+    {
+      // A predicate may destroy its own object: the stop waits until the test returns.
+      SceneRuntime::HookScope scope;
+      state.resuming = true;
+      due = Test(state, failed);
+      state.resuming = false;
+    }
+    if (failed || state.stopRequested) {
       Finish(state);
+    } else if (due) {
+      Resume(state);
     }
   }
   --scheduler.passDepth;

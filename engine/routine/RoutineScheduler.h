@@ -19,7 +19,7 @@ struct RoutineState {
   Component* owner = nullptr;
   Routine::Wait wait;
   std::int64_t suspendFrame = 0;
-  bool resuming = false;        // inside its own step: a stop then waits for its next suspension
+  bool resuming = false;        // inside its own step or wait test: a stop then waits until it returns
   bool stopRequested = false;
   bool finished = false;
 };

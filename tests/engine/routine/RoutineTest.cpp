@@ -1,6 +1,9 @@
 #include "engine/routine/Routine.h"
 
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <type_traits>
 
 #include "engine/EngineFixture.h"
 #include "engine/app/Time.h"
@@ -61,6 +64,58 @@ TEST_F(RoutineTest, EveryWaitResumesAtItsKnownFrame) {
     EXPECT_EQ(frames, (Frames{0, c.resumedAt}));
     EXPECT_FALSE(handle.isRunning());
   }
+}
+
+// Predicates written in the co_await itself, in the forms routines use; each one's storage is on
+// the heap, so destroying it twice or reading it after it was freed is a fault.
+Routine AwaitsPredicates(const int* gate, std::shared_ptr<int> owned, Frames* frames) {
+  const std::string label(64, 'g');
+  auto named = [owned, label] { return *owned >= 1 && label.size() == 64; };
+  co_await Until{named};
+  frames->push_back(Time::frameCount());
+  const int limit = 1;
+  const int extra = 1;
+  const Frames* seen = frames;
+  co_await While{[gate, limit, extra, seen] { return *gate < limit + extra && !seen->empty(); }};
+  frames->push_back(Time::frameCount());
+  std::function<bool()> held = [owned, label] { return *owned >= 3 && label.front() == 'g'; };
+  co_await Until{held};
+  frames->push_back(Time::frameCount());
+}
+
+TEST_F(RoutineTest, PredicatesWrittenInTheAwaitAreHeldOnceAndReleasedWhenTheRoutineEnds) {
+  auto gate = std::make_shared<int>(0);
+  Frames frames;
+  auto handle = MakeHost()->StartRoutine(AwaitsPredicates(gate.get(), gate, &frames));
+  for (int frame = 0; frame < 6; ++frame) {
+    ++*gate;
+    Application::StepFrame();
+  }
+  EXPECT_EQ(frames, (Frames{1, 2, 3}));
+  EXPECT_FALSE(handle.isRunning());
+  EXPECT_EQ(gate.use_count(), 1);
+}
+
+// A predicate whose captures need destroying cannot be a temporary: g++ 12 destroys the
+// captures of a lambda written inside a co_await expression twice.
+using HeavyPredicate = decltype([label = std::string("x")] { return label.empty(); });
+static_assert(!std::is_constructible_v<Until, HeavyPredicate>);
+static_assert(std::is_constructible_v<Until, HeavyPredicate&>);
+static_assert(std::is_constructible_v<While, decltype([] { return true; })>);
+
+TEST_F(RoutineTest, WaitThatDestroysItsOwnObjectEndsTheRoutine) {
+  auto host = MakeHost("Doomed");
+  const std::string label(64, 'd');
+  auto check = [host, label] {
+    DestroyNow(host);
+    return label.size() == 64;
+  };
+  Frames frames;
+  auto handle = host->StartRoutine(AwaitOnce(Until{check}, &frames));
+  Application::RunFrames(2);
+  EXPECT_EQ(frames, (Frames{0}));
+  EXPECT_FALSE(handle.isRunning());
+  EXPECT_EQ(RoutineScheduler::runningCount(), 0u);
 }
 
 Routine Counter(Frames* frames, int steps) {
