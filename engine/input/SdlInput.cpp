@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "engine/core/Log.h"
 #include "engine/input/InputQueue.h"
 
 namespace engine {
@@ -20,30 +21,44 @@ int ButtonIndex(Uint8 sdlButton) {
   }
 }
 
-// Finger ids are large and arbitrary; pointers get the lowest free touch index.
-int TouchIndex(SDL_FingerID finger, bool release) {
-  static std::map<SDL_FingerID, int> indices;
-  auto it = indices.find(finger);
+// Finger ids are large and arbitrary; a finger gets the lowest free touch index while it is down.
+std::map<SDL_FingerID, int>& Touches() {
+  static std::map<SDL_FingerID, int> touches;
+  return touches;
+}
+
+int PressTouch(SDL_FingerID finger) {
+  auto& touches = Touches();
+  if (auto it = touches.find(finger); it != touches.end()) {
+    return it->second;
+  }
   int index = 0;
-  if (it != indices.end()) {
-    index = it->second;
-  } else {
-    for (bool taken = true; taken; ) {
-      taken = false;
-      for (const auto& entry : indices) {
-        if (entry.second == index) {
-          taken = true;
-          ++index;
-          break;
-        }
+  for (bool taken = true; taken;) {
+    taken = false;
+    for (const auto& entry : touches) {
+      if (entry.second == index) {
+        taken = true;
+        ++index;
+        break;
       }
     }
-    indices[finger] = index;
   }
-  if (release) {
-    indices.erase(finger);
-  }
+  touches[finger] = index;
   return index;
+}
+
+// The window the game last heard from: some touch drivers send fingers without their window.
+Uint32 gLastWindowId = 0;
+
+SDL_Window* FingerWindow(Uint32 windowId) {
+  if (SDL_Window* window = SDL_GetWindowFromID(windowId)) {
+    gLastWindowId = windowId;
+    return window;
+  }
+  if (SDL_Window* window = SDL_GetKeyboardFocus()) {
+    return window;
+  }
+  return SDL_GetWindowFromID(gLastWindowId);
 }
 
 Vector2 Map(float x, float y) { return gMapping ? gMapping(x, y) : Vector2{x, y}; }
@@ -64,27 +79,47 @@ bool SdlInput::Pump() {
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
+        gLastWindowId = e.button.windowID;
         if (e.button.which == SDL_TOUCH_MOUSEID) break;  // touches come as finger events
         const int button = ButtonIndex(e.button.button);
         InputQueue::Push({e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Type::Down : PointerEvent::Type::Up, -1 - button,
                           Map(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), button});
         break;
       }
+      case SDL_WINDOWEVENT:
+        gLastWindowId = e.window.windowID;
+        break;
       case SDL_MOUSEMOTION:
+        gLastWindowId = e.motion.windowID;
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
         InputQueue::Push({PointerEvent::Type::Move, -1, Map(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), 0});
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERUP:
       case SDL_FINGERMOTION: {
-        int w = 0, h = 0;
-        if (SDL_Window* window = SDL_GetWindowFromID(e.tfinger.windowID)) {
-          SDL_GetWindowSize(window, &w, &h);
+        const bool down = e.type == SDL_FINGERDOWN;
+        const auto known = Touches().find(e.tfinger.fingerId);
+        if (!down && known == Touches().end()) {
+          break;  // only fingers that went down here are followed
         }
-        const PointerEvent::Type type = e.type == SDL_FINGERDOWN ? PointerEvent::Type::Down
+        const PointerEvent::Type type = down                       ? PointerEvent::Type::Down
                                         : e.type == SDL_FINGERUP ? PointerEvent::Type::Up
                                                                  : PointerEvent::Type::Move;
-        const int index = TouchIndex(e.tfinger.fingerId, type == PointerEvent::Type::Up);
+        SDL_Window* window = FingerWindow(e.tfinger.windowID);
+        if (window == nullptr) {
+          if (down) {
+            Log::Warning("[Input] a touch came without a window to place it in; ignored");
+          } else if (type == PointerEvent::Type::Up) {
+            Touches().erase(known);
+          }
+          break;
+        }
+        const int index = down ? PressTouch(e.tfinger.fingerId) : known->second;
+        if (type == PointerEvent::Type::Up) {
+          Touches().erase(known);
+        }
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
         InputQueue::Push({type, index, Map(e.tfinger.x * static_cast<float>(w), e.tfinger.y * static_cast<float>(h)), 0});
         break;
       }

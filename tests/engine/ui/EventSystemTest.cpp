@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "PointerRecorder.h"
 #include "UiFixture.h"
 #include "engine/input/InputQueue.h"
 #include "engine/input/ScriptedInput.h"
@@ -18,38 +19,7 @@ using namespace engine;
 
 namespace {
 
-class Recorder : public Component,
-                 public IPointerDownHandler,
-                 public IPointerUpHandler,
-                 public IPointerClickHandler,
-                 public IPointerEnterHandler,
-                 public IPointerExitHandler,
-                 public IBeginDragHandler,
-                 public IDragHandler,
-                 public IEndDragHandler {
- public:
-  Recorder(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
-  void OnPointerDown(PointerEventData& d) override { Note("down", d); }
-  void OnPointerUp(PointerEventData& d) override { Note("up", d); }
-  void OnPointerClick(PointerEventData& d) override { Note("click", d); }
-  void OnPointerEnter(PointerEventData& d) override { Note("enter", d); }
-  void OnPointerExit(PointerEventData& d) override { Note("exit", d); }
-  void OnBeginDrag(PointerEventData& d) override { Note("begin", d); }
-  void OnDrag(PointerEventData& d) override { Note("drag", d); }
-  void OnEndDrag(PointerEventData& d) override { Note("end", d); }
-
- private:
-  void Note(const char* what, const PointerEventData& d) {
-    std::string line = name_;
-    line.append(".").append(what);
-    if (d.pointerId > 0) {
-      line.append("#").append(std::to_string(d.pointerId));
-    }
-    log_.push_back(line);
-  }
-  std::vector<std::string>& log_;
-  std::string name_;
-};
+using engine::testing::PointerRecorder;
 
 class EventSystemTest : public engine::testing::UiFixture {
  protected:
@@ -66,7 +36,7 @@ class EventSystemTest : public engine::testing::UiFixture {
   }
   Ref<Image> Button(const char* name, float x, float y) {
     Ref<Image> img = AddImage(name, canvasObject, x, y, 200, 200, Color::white());
-    img->sceneObject().AddComponent<Recorder>(log, name);
+    img->sceneObject().AddComponent<PointerRecorder>(log, name);
     return img;
   }
   void Frames(int n) {
@@ -90,7 +60,7 @@ TEST_F(EventSystemTest, TopMostTargetTakesTheTapAndParentsBubble) {
   Button("under", 0, 0);
   Ref<Image> over = AddImage("over", canvasObject, 0, 0, 100, 100, Color::red());  // no handler of its own
   Ref<SceneObject> child = SceneObject::Create("child", Ref<SceneObject>(&over->sceneObject()));
-  over->sceneObject().AddComponent<Recorder>(log, "over");
+  over->sceneObject().AddComponent<PointerRecorder>(log, "over");
   ScriptedInput::Tap({50, 50});
   Frames(2);
   EXPECT_EQ(log, (std::vector<std::string>{"over.enter", "over.down", "over.up", "over.click", "over.exit"}));
