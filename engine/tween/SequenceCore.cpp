@@ -75,6 +75,10 @@ void SequenceCore::PlaceNested(Item& item, float position) {
   }
   item.lastPosition = position;
   t.EnsureStarted();
+  if (t.continueOnPlace) {
+    t.continueOnPlace = false;
+    t.ContinueFromHere();
+  }
   t.SetPosition(position);
   t.Render(t.loopIndex, t.loopTime);
   const bool done = position >= t.FullDuration();
@@ -115,10 +119,49 @@ void SequenceCore::Sweep(float from, float to, bool fireCallbacks) {
   }
 }
 
+void SequenceCore::ContinueFromHere() {
+  // Each nested tween moves on from its value when the play head reaches it.
+  for (Item& item : items_) {
+    if (item.tween) {
+      item.tween->continueOnPlace = true;
+      item.lastPosition = -1.0f;
+    }
+  }
+  lastTime_ = -1.0f;
+}
+
+void SequenceCore::RestoreFirstLoop() {
+  for (Item& item : items_) {
+    if (item.tween) {
+      item.tween->continueOnPlace = false;
+      item.tween->RestoreFirstLoop();
+      item.lastPosition = -1.0f;
+    }
+  }
+}
+
+void SequenceCore::EnterIncrementalLoop(int loop) {
+  if (loop < lastLoop_) {
+    // Back to an earlier loop (restart, goto): from the first loop's values again.
+    RestoreFirstLoop();
+    Sweep(duration, 0.0f, false);
+    lastTime_ = -1.0f;
+    lastLoop_ = 0;
+  }
+  // Every loop between begins where the one before it ended.
+  for (; lastLoop_ < loop; ++lastLoop_) {
+    Sweep(lastTime_, duration, false);
+    ContinueFromHere();
+  }
+}
+
 void SequenceCore::Render(int loop, float time) {
+  if (loopType == LoopType::Incremental && loop != lastLoop_) {
+    EnterIncrementalLoop(loop);
+  }
   const bool backwards = loopType == LoopType::Yoyo && (loop % 2) == 1;
   const float t = backwards ? duration - time : time;
-  const bool restartLoop = loop != lastLoop_ && loopType != LoopType::Yoyo;
+  const bool restartLoop = loop != lastLoop_ && loopType == LoopType::Restart;
   if (!backwards && (t < lastTime_ || restartLoop)) {
     // Going back to the start rewinds everything without callbacks, then plays forward.
     Sweep(lastTime_, 0.0f, false);

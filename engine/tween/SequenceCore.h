@@ -28,6 +28,8 @@ class SequenceCore final : public TweenCore {
 
  protected:
   void Render(int loop, float time) override;
+  void ContinueFromHere() override;
+  void RestoreFirstLoop() override;
 
  private:
   struct Item {
@@ -40,6 +42,8 @@ class SequenceCore final : public TweenCore {
   bool Accepts(const std::shared_ptr<TweenCore>& tween) const;
   void Sweep(float from, float to, bool fireCallbacks);
   static void PlaceNested(Item& item, float position);
+  // Brings an incremental sequence's nested tweens to the loop about to be shown.
+  void EnterIncrementalLoop(int loop);
 
   std::vector<Item> items_;
   float lastAppendStart_ = 0.0f;

@@ -33,6 +33,7 @@ class TweenCore {
   bool nested = false;  // controlled by a sequence
   bool isSequence = false;
   bool relative = false;  // the end is an offset from the start
+  bool continueOnPlace = false;  // a sequence's incremental loop began: move on from where it is
   const void* target = nullptr;
   std::function<TweenLink()> link;
 
@@ -62,6 +63,10 @@ class TweenCore {
   virtual void Startup() {}
   // Shows the tween at a time within one loop.
   virtual void Render(int loop, float time) = 0;
+  // For a sequence's incremental loops: start again from the values where they are now, with
+  // the same change; and back to the first loop's values.
+  virtual void ContinueFromHere() {}
+  virtual void RestoreFirstLoop() {}
 
   void EnsureStarted();
   void SetPosition(float position);

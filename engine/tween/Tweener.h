@@ -35,6 +35,21 @@ class Tweener final : public TweenCore {
     if (adjustEnd) {
       end_ = adjustEnd(start_, end_);
     }
+    firstStart_ = start_;
+    firstEnd_ = end_;
+  }
+
+  void ContinueFromHere() override {
+    const T change = TweenValue<T>::Sub(end_, start_);
+    if (getter_) {
+      start_ = getter_();
+    }
+    end_ = TweenValue<T>::Add(start_, change);
+  }
+
+  void RestoreFirstLoop() override {
+    start_ = firstStart_;
+    end_ = firstEnd_;
   }
 
   void Render(int loop, float time) override {
@@ -58,6 +73,8 @@ class Tweener final : public TweenCore {
   T endValue_;
   T start_{};
   T end_{};
+  T firstStart_{};
+  T firstEnd_{};
 };
 
 }  // namespace engine

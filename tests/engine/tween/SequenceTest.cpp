@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/tween/TweenManager.h"
@@ -141,6 +143,90 @@ TEST_F(SequenceFixture, NestedSequence) {
   outer.AppendInterval(1.0f).Append(inner);
   Step(15);
   EXPECT_NEAR(a, 5.0f, 1e-3f);
+}
+
+TEST_F(SequenceFixture, LoopsOfAndInsideSequences) {
+  struct Case {
+    const char* name;
+    std::function<void(Sequence&)> build;
+    std::vector<std::pair<int, float>> frameAndValue;  // value of a after that many frames of 0.1 s
+    bool endsPlaying;
+  };
+  const std::vector<Case> cases = {
+      {"incremental sequence goes on from each loop's end",
+       [this](Sequence& s) { s.Append(To(a, 10.0f, 1.0f)).SetLoops(3, LoopType::Incremental); },
+       {{5, 5.0f}, {15, 15.0f}, {25, 25.0f}, {40, 30.0f}},
+       false},
+      {"incremental sequence of two moves of one value adds their sum",
+       [this](Sequence& s) {
+         s.Append(To(a, 10.0f, 1.0f)).Append(To(a, 4.0f, 1.0f)).SetLoops(3, LoopType::Incremental);
+       },
+       {{15, 7.0f}, {25, 9.0f}, {35, 11.0f}, {60, 12.0f}},
+       false},
+      {"incremental sequence holding a nested sequence",
+       [this](Sequence& s) {
+         Sequence inner = Sequence::Create();
+         inner.Append(To(a, 10.0f, 1.0f));
+         s.Append(inner).SetLoops(2, LoopType::Incremental);
+       },
+       {{15, 15.0f}, {30, 20.0f}},
+       false},
+      {"nested incremental tween",
+       [this](Sequence& s) { s.Append(To(a, 10.0f, 1.0f).SetLoops(3, LoopType::Incremental)); },
+       {{25, 25.0f}, {40, 30.0f}},
+       false},
+      {"nested yoyo tween",
+       [this](Sequence& s) { s.Append(To(a, 10.0f, 1.0f).SetLoops(2, LoopType::Yoyo)); },
+       {{5, 5.0f}, {15, 5.0f}, {30, 0.0f}},
+       false},
+      {"yoyo sequence holding a nested incremental tween",
+       [this](Sequence& s) {
+         s.Append(To(a, 10.0f, 1.0f).SetLoops(2, LoopType::Incremental)).SetLoops(2, LoopType::Yoyo);
+       },
+       {{15, 15.0f}, {25, 15.0f}, {30, 10.0f}, {50, 0.0f}},
+       false},
+      {"endless tween inside a sequence plays once",
+       [this](Sequence& s) { s.Append(To(a, 10.0f, 1.0f).SetLoops(-1, LoopType::Incremental)); },
+       {{5, 5.0f}, {20, 10.0f}},
+       false},
+      {"endless incremental sequence",
+       [this](Sequence& s) { s.Append(To(a, 1.0f, 1.0f)).SetLoops(-1, LoopType::Incremental); },
+       {{25, 2.5f}, {100, 10.0f}},
+       true},
+      {"endless yoyo sequence",
+       [this](Sequence& s) { s.Append(To(a, 10.0f, 1.0f)).SetLoops(-1, LoopType::Yoyo); },
+       {{15, 5.0f}, {25, 5.0f}, {100, 0.0f}},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TweenManager::Reset();
+    a = 0.0f;
+    Sequence s = Sequence::Create();
+    c.build(s);
+    int stepped = 0;
+    for (const auto& [frame, value] : c.frameAndValue) {
+      Step(frame - stepped);
+      stepped = frame;
+      EXPECT_NEAR(a, value, 1e-3f) << "after " << frame << " frames";
+    }
+    EXPECT_EQ(s.IsPlaying(), c.endsPlaying);
+  }
+}
+
+TEST_F(SequenceFixture, IncrementalSequenceJumpsBackToItsFirstLoop) {
+  Sequence s = Sequence::Create();
+  s.Append(To(a, 10.0f, 1.0f)).SetLoops(3, LoopType::Incremental).SetAutoKill(false);
+  s.Goto(2.5f);
+  EXPECT_NEAR(a, 25.0f, 1e-3f);
+  s.Goto(0.5f, true);
+  EXPECT_NEAR(a, 5.0f, 1e-3f);
+  Step(20);
+  EXPECT_NEAR(a, 25.0f, 1e-3f);
+  s.Restart();
+  EXPECT_NEAR(a, 0.0f, 1e-3f);
+  Step(15);
+  EXPECT_NEAR(a, 15.0f, 1e-3f);
 }
 
 }  // namespace
