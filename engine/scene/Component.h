@@ -40,6 +40,10 @@ class Component : public Object {
   void StopRoutine(const RoutineHandle& handle);
   void StopAllRoutines();
 
+  // Takes over what a component of the same type on another object holds, for cloning an
+  // object; components with no state of their own copy nothing.
+  virtual void CopyStateFrom(const Component& /*original*/) {}
+
  protected:
   Component() = default;
 

@@ -1,13 +1,15 @@
 #include "engine/templates/Templates.h"
 
+#include <algorithm>
 #include <map>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/StringFormat.h"
 #include "engine/scene/ObjectBuildScope.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/TemplateInstance.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -15,6 +17,33 @@ namespace {
 std::map<std::string, Templates::Builder, std::less<>>& Registry() {
   static std::map<std::string, Templates::Builder, std::less<>> registry;
   return registry;
+}
+
+// The template built both alike: children pair up by position, components by type in order.
+// What was added to the original after it was made has no counterpart and is not copied.
+void CopyHierarchyState(const SceneObject& from, SceneObject& to) {
+  to.SetName(from.name());
+  std::vector<bool> taken(to.componentCount(), false);
+  for (std::size_t i = 0; i < from.componentCount(); ++i) {
+    const Component* original = from.GetComponentAt(i).Get();
+    for (std::size_t j = 0; original != nullptr && j < to.componentCount(); ++j) {
+      Component* counterpart = to.GetComponentAt(j).Get();
+      if (!taken[j] && counterpart != nullptr && typeid(*counterpart) == typeid(*original)) {
+        taken[j] = true;
+        counterpart->CopyStateFrom(*original);
+        break;
+      }
+    }
+  }
+  const std::size_t children = std::min(from.childCount(), to.childCount());
+  for (std::size_t i = 0; i < children; ++i) {
+    const Ref<SceneObject> child = from.GetChild(i);
+    const Ref<SceneObject> childCopy = to.GetChild(i);
+    if (child && childCopy) {
+      CopyHierarchyState(*child, *childCopy);
+    }
+  }
+  to.SetActive(from.activeSelf());
 }
 
 std::string LastPart(std::string_view path) {
@@ -60,28 +89,12 @@ Ref<SceneObject> Templates::Clone(const SceneObject& original, const Ref<SceneOb
     Log::Error(Format("[Templates] \"{0}\" is not a template instance and cannot be cloned", original.name()));
     return {};
   }
+  // The copy's hooks run once it holds the original's state, so a hidden child stays unwoken.
+  ObjectBuildScope scope;
   Ref<SceneObject> copy = Instantiate(path, parent);
-  if (!copy) {
-    return {};
+  if (copy) {
+    CopyHierarchyState(original, *copy);
   }
-  copy->SetName(original.name());
-  const Transform* from = Transform::Find(original);
-  Transform* to = Transform::Find(*copy);
-  if (from && to) {
-    const auto* fromRect = dynamic_cast<const RectTransform*>(from);
-    auto* toRect = dynamic_cast<RectTransform*>(to);
-    if (fromRect && toRect) {
-      toRect->anchorMin = fromRect->anchorMin;
-      toRect->anchorMax = fromRect->anchorMax;
-      toRect->pivot = fromRect->pivot;
-      toRect->sizeDelta = fromRect->sizeDelta;
-      toRect->anchoredPosition = fromRect->anchoredPosition;
-    }
-    to->SetLocalPosition(from->localPosition());
-    to->SetLocalEulerAngles(from->localEulerAngles());
-    to->SetLocalScale(from->localScale());
-  }
-  copy->SetActive(original.activeSelf());
   return copy;
 }
 

@@ -22,8 +22,9 @@ class Templates {
   static bool IsRegistered(std::string_view path);
   // Null (with a log line) for an unknown path.
   static Ref<SceneObject> Instantiate(std::string_view path, const Ref<SceneObject>& parent = {});
-  // A new instance of the template an object was made from, under a parent, with the
-  // original root's name, active flag and local transform; null (with a log line) for an
+  // A new instance of the template an object was made from, under a parent, carrying what
+  // was set on the original since: every object's name and active flag, and each component's
+  // own state (placement, colours, texts, pictures, groups). Null (with a log line) for an
   // object that is not a template instance.
   static Ref<SceneObject> Clone(const SceneObject& original, const Ref<SceneObject>& parent = {});
   // The template path an instance root was made from; empty for other objects.

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/CopyMembers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 
@@ -48,6 +49,11 @@ void Canvas::FitToScreen() {
   const Transform* camTransform = cam ? Transform::Find(cam->sceneObject()) : nullptr;
   const Vector3 at = camTransform ? camTransform->position() : Vector3::zero();
   rt->SetPosition({at.x, at.y, 0.0f});
+}
+
+void Canvas::CopyStateFrom(const Component& original) {
+  CopyMembers(*this, original, &Canvas::sortingLayerName, &Canvas::sortingOrder, &Canvas::overrideSorting,
+              &Canvas::worldCamera);
 }
 
 }  // namespace engine

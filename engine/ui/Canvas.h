@@ -21,6 +21,8 @@ class Canvas : public Component {
   bool overrideSorting = false;
   Ref<Camera> worldCamera;  // none: the main camera
 
+  void CopyStateFrom(const Component& original) override;
+
   bool isRootCanvas() const;
   // Sorts on its own: a root canvas, or one with overrideSorting.
   bool sortsOnItsOwn() const { return overrideSorting || isRootCanvas(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/ui/CopyMembers.h"
 
 namespace engine {
 
@@ -11,6 +12,10 @@ class CanvasGroup : public Component {
   float alpha = 1.0f;
   bool interactable = true;
   bool blocksRaycasts = true;
+
+  void CopyStateFrom(const Component& original) override {
+    CopyMembers(*this, original, &CanvasGroup::alpha, &CanvasGroup::interactable, &CanvasGroup::blocksRaycasts);
+  }
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/CopyMembers.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -12,6 +13,10 @@ RectTransform* Graphic::rectTransform() const { return RectTransform::Of(sceneOb
 bool Graphic::HitsLocalPoint(Vector2 local) const {
   const RectTransform* rt = rectTransform();
   return rt != nullptr && rt->ContainsLocalPoint(local);
+}
+
+void Graphic::CopyStateFrom(const Component& original) {
+  CopyMembers(*this, original, &Graphic::color, &Graphic::raycastTarget, &Graphic::enabled, &Graphic::material);
 }
 
 }  // namespace engine

@@ -28,6 +28,9 @@ class Graphic : public Component {
   bool enabled = true;
   std::shared_ptr<Material> material;
 
+  // Materials stay shared as they were set; a picture that wants its own copy makes it.
+  void CopyStateFrom(const Component& original) override;
+
   // Null only when the object was given a plain transform, which a graphic cannot use.
   RectTransform* rectTransform() const;
   // Whether a point of the graphic's local space hits it (its rectangle by default).

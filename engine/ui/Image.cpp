@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/CopyMembers.h"
 #include "engine/ui/GraphicStyle.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiMesh.h"
@@ -161,6 +162,12 @@ void Image::Draw(const UiDrawContext& ctx) {
     }
   }
   style.Draw(mesh, ctx.renderer);
+}
+
+void Image::CopyStateFrom(const Component& original) {
+  Graphic::CopyStateFrom(original);
+  CopyMembers(*this, original, &Image::sprite, &Image::type, &Image::fillMethod, &Image::fillOrigin,
+              &Image::fillAmount, &Image::fillClockwise, &Image::preserveAspect);
 }
 
 }  // namespace engine

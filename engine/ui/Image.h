@@ -28,6 +28,8 @@ class Image : public Graphic {
   bool fillClockwise = true;
   bool preserveAspect = false;
 
+  void CopyStateFrom(const Component& original) override;
+
   // Sizes the rectangle to the sprite's pixel size.
   void SetNativeSize();
   void Draw(const UiDrawContext& context) override;

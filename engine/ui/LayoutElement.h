@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/ui/CopyMembers.h"
 
 namespace engine {
 
@@ -11,6 +12,11 @@ class LayoutElement : public Component {
   float preferredWidth = -1.0f;
   float preferredHeight = -1.0f;
   bool ignoreLayout = false;
+
+  void CopyStateFrom(const Component& original) override {
+    CopyMembers(*this, original, &LayoutElement::preferredWidth, &LayoutElement::preferredHeight,
+                &LayoutElement::ignoreLayout);
+  }
 };
 
 }  // namespace engine

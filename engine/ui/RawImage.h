@@ -15,6 +15,8 @@ class RawImage : public Graphic {
   std::shared_ptr<const Texture> texture;
   Rect uvRect{0, 0, 1, 1};
 
+  void CopyStateFrom(const Component& original) override;
+
   void Draw(const UiDrawContext& context) override;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/ui/CopyMembers.h"
 
 namespace engine {
 
@@ -9,6 +10,8 @@ namespace engine {
 class RectMask : public Component {
  public:
   bool enabled = true;
+
+  void CopyStateFrom(const Component& original) override { CopyMembers(*this, original, &RectMask::enabled); }
 };
 
 }  // namespace engine

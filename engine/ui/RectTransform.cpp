@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/CopyMembers.h"
 
 namespace engine {
 
@@ -81,6 +82,12 @@ Rect RectTransform::worldRect() const {
 bool RectTransform::ContainsLocalPoint(Vector2 local) const {
   const Rect r = rect();
   return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
+}
+
+void RectTransform::CopyStateFrom(const Component& original) {
+  Transform::CopyStateFrom(original);
+  CopyMembers(*this, original, &RectTransform::anchorMin, &RectTransform::anchorMax, &RectTransform::pivot,
+              &RectTransform::anchoredPosition, &RectTransform::sizeDelta);
 }
 
 }  // namespace engine

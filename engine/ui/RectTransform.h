@@ -29,6 +29,8 @@ class RectTransform final : public Transform {
   Vector2 anchoredPosition;
   Vector2 sizeDelta{100.0f, 100.0f};
 
+  void CopyStateFrom(const Component& original) override;
+
   Vector3 localPosition() const override;
   void SetLocalPosition(const Vector3& position) override;
 

@@ -4,6 +4,7 @@
 
 #include "engine/math/Matrix4x4.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/CopyMembers.h"
 
 namespace engine {
 
@@ -16,6 +17,11 @@ class SortedRenderer : public Component {
   std::string sortingLayerName = "Default";
   int sortingOrder = 0;
   bool enabled = true;
+
+  void CopyStateFrom(const Component& original) override {
+    CopyMembers(*this, original, &SortedRenderer::sortingLayerName, &SortedRenderer::sortingOrder,
+                &SortedRenderer::enabled);
+  }
 
   // Draws with a world-to-device mapping and the canvas groups' alpha above it.
   virtual void Render(Renderer& renderer, const Matrix4x4& worldToDevice, float alpha) = 0;

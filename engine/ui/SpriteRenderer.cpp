@@ -2,6 +2,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/CopyMembers.h"
 #include "engine/ui/GraphicStyle.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UiMesh.h"
@@ -24,6 +25,12 @@ void SpriteRenderer::Render(Renderer& renderer, const Matrix4x4& worldToDevice, 
   const GraphicStyle style(material.get(), sprite->texture, color, alpha, r);
   style.AddRect(mesh, r, uv);
   style.Draw(mesh, renderer);
+}
+
+void SpriteRenderer::CopyStateFrom(const Component& original) {
+  SortedRenderer::CopyStateFrom(original);
+  CopyMembers(*this, original, &SpriteRenderer::sprite, &SpriteRenderer::color, &SpriteRenderer::material,
+              &SpriteRenderer::flipX, &SpriteRenderer::flipY);
 }
 
 }  // namespace engine

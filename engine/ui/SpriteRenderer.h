@@ -20,6 +20,8 @@ class SpriteRenderer : public SortedRenderer {
   bool flipX = false;
   bool flipY = false;
 
+  void CopyStateFrom(const Component& original) override;
+
   void Render(Renderer& renderer, const Matrix4x4& worldToDevice, float alpha) override;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/render/Material.h"
+#include "engine/ui/CopyMembers.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -48,6 +49,12 @@ void Text::Draw(const UiDrawContext& ctx) {
     tint = tint.Greyscale();
   }
   block_.Draw(ctx.renderer, ctx.localToDevice, r, tint);
+}
+
+void Text::CopyStateFrom(const Component& original) {
+  Graphic::CopyStateFrom(original);
+  CopyMembers(*this, original, &Text::text, &Text::fontSize, &Text::fontPath, &Text::alignment, &Text::wrap,
+              &Text::richText, &Text::lineSpacing, &Text::spriteAsset);
 }
 
 }  // namespace engine

@@ -26,6 +26,8 @@ class Text : public Graphic {
   float lineSpacing = 1.0f;
   std::shared_ptr<const SpriteSheet> spriteAsset;  // for <sprite=N>
 
+  void CopyStateFrom(const Component& original) override;
+
   // Size the text wants: its widest line unwrapped, and its height wrapped in the rectangle.
   float preferredWidth();
   float preferredHeight();

@@ -1,6 +1,7 @@
 #include "engine/ui/Transform.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/CopyMembers.h"
 
 namespace engine {
 
@@ -96,5 +97,9 @@ Ref<Transform> Transform::Find(std::string_view path) const {
 std::size_t Transform::GetSiblingIndex() const { return sceneObject().siblingIndex(); }
 void Transform::SetSiblingIndex(std::size_t index) { sceneObject().SetSiblingIndex(index); }
 void Transform::SetAsLastSibling() { sceneObject().SetSiblingIndex(static_cast<std::size_t>(-1)); }
+
+void Transform::CopyStateFrom(const Component& original) {
+  CopyMembers(*this, original, &Transform::localPosition_, &Transform::localEuler_, &Transform::localScale_);
+}
 
 }  // namespace engine

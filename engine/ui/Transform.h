@@ -23,6 +23,8 @@ class Transform : public Component {
   // The object's transform, or null.
   static Transform* Find(const SceneObject& object);
 
+  void CopyStateFrom(const Component& original) override;
+
   virtual Vector3 localPosition() const { return localPosition_; }
   virtual void SetLocalPosition(const Vector3& position) { localPosition_ = position; }
   const Vector3& localEulerAngles() const { return localEuler_; }
