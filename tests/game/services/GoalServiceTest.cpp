@@ -267,6 +267,21 @@ TEST_F(GoalServiceTest, SeasonsAndGoalsUnlockFeaturesOnce) {
   EXPECT_EQ(unlocked, std::vector<EventType>{EventType::AUTO_COLLECT_UNLOCKED});
 }
 
+TEST_F(GoalServiceTest, AGoldBoxGoalOpensTheStoreAndTheGoldBoxAndItsClaimTheLegendaryBox) {
+  // Season 2's goal 204 asks for store box 2, the gold box.
+  ASSERT_EQ(DataManager::Instance().LoadSeasonData(false, 2), std::nullopt);
+  std::vector<EventType> unlocked;
+  EventBus::Instance().OnNewEventUnlocked.Add([&](EventType type) { unlocked.push_back(type); });
+  GoalSubItem& item = Activate(GoalLib::Easy, 204);
+  ASSERT_EQ(item.GoalItemConfig().GoalType(), GoalType::PropPurchase);
+  EXPECT_EQ(unlocked, (std::vector<EventType>{EventType::STORE_GALLERY_UNLOCKED, EventType::STORE_GOLD_BOX_UNLOCKED}));
+  unlocked.clear();
+  Goals().OnBuyProp(2);
+  ClaimTwice(item);
+  EXPECT_EQ(unlocked, std::vector<EventType>{EventType::STORE_LEGENDARY_BOX_UNLOCKED});
+  EXPECT_TRUE(user->FeatureSwitcher()->IsLegendaryBoxUnlocked());
+}
+
 // A season whose medium list matches the borrowing example: goals of types 1, 1, 1, 8, 8, 8,
 // 13, 8, the active one at index 3; easy and hard hold one goal each.
 class GoalBorrowingTest : public GoalServiceTest {
