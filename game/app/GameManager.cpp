@@ -113,8 +113,8 @@ void GameManager::RegisterScenes() {
       launch->SetView(std::make_unique<LaunchScreenView>(view));
     }
   });
-  // The screens fill the main scene once the screen manager is there.
-  engine::SceneManager::Register(MainSceneName, [](engine::Scene&) {});
+  // The interface root: its screen manager builds the screens through the lifecycle hooks.
+  engine::SceneManager::Register(MainSceneName, [](engine::Scene&) { engine::Templates::Instantiate(UITemplates::UIRootPath); });
   engine::SceneManager::Register(TransitionSceneName, [](engine::Scene&) {
     engine::SceneObject::Create("TransitionScreen")->AddComponent<TransitionScreen>();
   });

@@ -23,6 +23,7 @@
 #include "game/player/DataStore.h"
 #include "game/player/LocalStoreService.h"
 #include "game/player/UserData.h"
+#include "game/ui/ScreenManager.h"
 #include "game/services/CashCollectionMode.h"
 #include "game/services/EventBus.h"
 #include "game/services/GoalService.h"
@@ -76,6 +77,10 @@ TEST(GameManagerWorkerBoot, FirstStartCreatesAPlayerAndReachesTheMainScene) {
   EXPECT_EQ(manager.UserData()->AppVersion(), game::AppConfig::Model().AppVersion);
   EXPECT_GT(manager.UserData()->Cash(), 0.0);  // the season's starting cash
   EXPECT_TRUE(game.Logged("starting a new player"));
+  // The main scene's interface root built the screens and shows the map.
+  game::ScreenManager& screens = game::ScreenManager::Instance();
+  EXPECT_EQ(screens.currentScreenID, game::ScreenID::Map);
+  EXPECT_TRUE(screens.MapScreen() && screens.StoreScreen());
   // The first cadence save writes the file.
   BootedGame::StepFrames(3 * GameManager::TargetFrameRate + 1);
   BootedGame::StepUntil([] { return std::filesystem::exists(engine::DataFolder::File("local_user_data")); });

@@ -69,4 +69,17 @@ TEST_F(ScrollViewAutoScrollTest, ANewScrollCallsBackTheRunningOneFirst) {
   EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
 }
 
+TEST_F(ScrollViewAutoScrollTest, TheEndPointCentresTheTargetWithinTheScrollableRange) {
+  // The content scrolls 1600 vertically: a target's y over that range from the middle.
+  struct Case {
+    float y;
+    float end;
+  };
+  const Case cases[] = {{400, 0.75f}, {-400, 0.25f}, {-1000, 0.0f}, {1000, 1.0f}};
+  for (const Case& c : cases) {
+    auto_->ScrollToFrameImmediately(*Target(scroll->content->sceneObject(), 0, c.y));
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), c.end, 1e-4f) << c.y;
+  }
+}
+
 }  // namespace
