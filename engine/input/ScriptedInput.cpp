@@ -24,25 +24,26 @@ void ScriptedInput::Add(std::size_t frame, const PointerEvent& event) {
 
 void ScriptedInput::Tap(Vector2 p, int id) {
   const std::size_t start = Frames().size();
-  Add(start, {PointerEvent::Type::Down, id, p, 0});
-  Add(start + 1, {PointerEvent::Type::Up, id, p, 0});
+  Add(start, {PointerEvent::Type::Down, id, p, 0, {}});
+  Add(start + 1, {PointerEvent::Type::Up, id, p, 0, {}});
 }
 
 void ScriptedInput::Hold(Vector2 p, int frames, int id) {
   const std::size_t start = Frames().size();
-  Add(start, {PointerEvent::Type::Down, id, p, 0});
-  Add(start + static_cast<std::size_t>(std::max(1, frames)), {PointerEvent::Type::Up, id, p, 0});
+  Add(start, {PointerEvent::Type::Down, id, p, 0, {}});
+  Add(start + static_cast<std::size_t>(std::max(1, frames)), {PointerEvent::Type::Up, id, p, 0, {}});
 }
 
 void ScriptedInput::Drag(Vector2 from, Vector2 to, int moveFrames, int id) {
   const std::size_t start = Frames().size();
   const int steps = std::max(1, moveFrames);
-  Add(start, {PointerEvent::Type::Down, id, from, 0});
+  Add(start, {PointerEvent::Type::Down, id, from, 0, {}});
   for (int i = 1; i <= steps; ++i) {
     Add(start + static_cast<std::size_t>(i),
-        {PointerEvent::Type::Move, id, Vector2::LerpUnclamped(from, to, static_cast<float>(i) / static_cast<float>(steps)), 0});
+        {PointerEvent::Type::Move, id,
+         Vector2::LerpUnclamped(from, to, static_cast<float>(i) / static_cast<float>(steps)), 0, {}});
   }
-  Add(start + static_cast<std::size_t>(steps) + 1, {PointerEvent::Type::Up, id, to, 0});
+  Add(start + static_cast<std::size_t>(steps) + 1, {PointerEvent::Type::Up, id, to, 0, {}});
 }
 
 void ScriptedInput::Step() {

@@ -83,7 +83,7 @@ bool SdlInput::Pump() {
         if (e.button.which == SDL_TOUCH_MOUSEID) break;  // touches come as finger events
         const int button = ButtonIndex(e.button.button);
         InputQueue::Push({e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Type::Down : PointerEvent::Type::Up, -1 - button,
-                          Map(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), button});
+                          Map(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), button, {}});
         break;
       }
       case SDL_WINDOWEVENT:
@@ -92,8 +92,17 @@ bool SdlInput::Pump() {
       case SDL_MOUSEMOTION:
         gLastWindowId = e.motion.windowID;
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-        InputQueue::Push({PointerEvent::Type::Move, -1, Map(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), 0});
+        InputQueue::Push(
+            {PointerEvent::Type::Move, -1, Map(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), 0, {}});
         break;
+      case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+        const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        InputQueue::Push({PointerEvent::Type::Scroll, -1,
+                          Map(static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY)), 0,
+                          Vector2{e.wheel.preciseX, e.wheel.preciseY} * flip});
+        break;
+      }
       case SDL_FINGERDOWN:
       case SDL_FINGERUP:
       case SDL_FINGERMOTION: {
@@ -120,7 +129,8 @@ bool SdlInput::Pump() {
         }
         int w = 0, h = 0;
         SDL_GetWindowSize(window, &w, &h);
-        InputQueue::Push({type, index, Map(e.tfinger.x * static_cast<float>(w), e.tfinger.y * static_cast<float>(h)), 0});
+        InputQueue::Push(
+            {type, index, Map(e.tfinger.x * static_cast<float>(w), e.tfinger.y * static_cast<float>(h)), 0, {}});
         break;
       }
       default:

@@ -130,6 +130,12 @@ void EventSystem::Handle(const PointerEvent& e) {
       }
       break;
     }
+    case PointerEvent::Type::Scroll: {
+      UpdateHover(d, hit);
+      d.scrollDelta = e.scrollDelta;
+      Send<IScrollHandler>(OwnerOf<IScrollHandler>(hit), [&](IScrollHandler& h) { h.OnScroll(d); });
+      break;
+    }
     case PointerEvent::Type::Up: {
       if (!p.down) {
         break;

@@ -12,7 +12,7 @@ class SceneObject;
 // Dispatches pointer events to the top-most hit-test target (see UiSystem::Raycast):
 // down, up, enter, exit, click (primary button, released over the object that took the
 // press, no drag in between) and begin drag / drag / end drag once the pointer has moved
-// dragThreshold pixels. Each pointer (mouse button or touch index) is followed on its own.
+// dragThreshold pixels; the mouse wheel scrolls. Each pointer (mouse button or touch index) is followed on its own.
 class EventSystem {
  public:
   // Screen pixels a press must travel before it becomes a drag.

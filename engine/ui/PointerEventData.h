@@ -15,6 +15,7 @@ struct PointerEventData {
   Vector2 position;
   Vector2 delta;          // since the previous event of this pointer
   Vector2 pressPosition;  // where it went down
+  Vector2 scrollDelta;    // the last wheel turn: notches, x to the right, y away from the user
   RaycastHit hit;         // what is under the pointer now
   Ref<SceneObject> pointerEnter;  // the object the pointer is over
   Ref<SceneObject> pointerPress;  // the object that took the press

@@ -154,6 +154,22 @@ void ScrollView::OnEndDrag(PointerEventData& data) {
   if (data.button == 0) dragging_ = false;
 }
 
+void ScrollView::OnScroll(PointerEventData& data) {
+  if (!content || dragging_) return;
+  Vector2 delta = data.scrollDelta;
+  if (vertical && !horizontal) {
+    delta = {0.0f, std::fabs(delta.x) > std::fabs(delta.y) ? -delta.x : delta.y};
+  } else if (horizontal && !vertical) {
+    delta = {std::fabs(delta.y) > std::fabs(delta.x) ? -delta.y : delta.x, 0.0f};
+  }
+  velocity_ = {};
+  Vector2 position = content->anchoredPosition - delta * scrollSensitivity;
+  if (movementType != MovementType::Unrestricted) {
+    position += CalculateOffset(position - content->anchoredPosition);
+  }
+  SetContentPosition(position);
+}
+
 void ScrollView::OnDisable() { dragging_ = false; velocity_ = {}; }
 
 void ScrollView::OnLateUpdate() {

@@ -14,7 +14,12 @@ class RectTransform;
 // Scrolls a content rectangle inside a viewport (which a RectMask clips) by dragging, with
 // inertia after release and an elastic pull back when dragged past an edge. Normalized
 // positions run 0..1: horizontal 0 shows the content's left edge, vertical 0 its bottom.
-class ScrollView : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler, public IPointerDownHandler {
+class ScrollView : public Component,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IPointerDownHandler,
+                   public IScrollHandler {
  public:
   enum class MovementType { Unrestricted, Elastic, Clamped };
 
@@ -26,6 +31,7 @@ class ScrollView : public Component, public IBeginDragHandler, public IDragHandl
   float elasticity = 0.1f;         // seconds the pull back takes
   bool inertia = true;
   float decelerationRate = 0.135f;  // share of the speed left after one second
+  float scrollSensitivity = 60.0f;  // canvas pixels one wheel notch moves the content
   Event<Vector2> onValueChanged;    // the normalized position
 
   Vector2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
@@ -43,6 +49,9 @@ class ScrollView : public Component, public IBeginDragHandler, public IDragHandl
   void OnBeginDrag(PointerEventData& data) override;
   void OnDrag(PointerEventData& data) override;
   void OnEndDrag(PointerEventData& data) override;
+  // The wheel moves the content within its ends: up shows what lies above, right what lies to
+  // the right; a view that scrolls one way takes either wheel axis for it.
+  void OnScroll(PointerEventData& data) override;
 
   // The content's bounds in the viewport's space, and the viewport's rectangle.
   Rect ContentBounds() const;

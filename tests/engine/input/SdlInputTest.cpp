@@ -13,6 +13,10 @@
 #include "engine/input/InputQueue.h"
 #include "engine/ui/EventSystem.h"
 
+// SDL's video start-up with a display named reaches for the session bus, and libdbus keeps
+// its buffers until the process ends: not a leak of ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 namespace engine {
 namespace {
 
@@ -93,6 +97,19 @@ class SdlInputTest : public testing::UiFixture {
       e.button.x = x;
       e.button.y = y;
     }
+    return e;
+  }
+
+  SDL_Event Wheel(int x, int y, float notches, Uint32 direction = SDL_MOUSEWHEEL_NORMAL, Uint32 which = 0) const {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.windowID = SDL_GetWindowID(window_);
+    e.wheel.which = which;
+    e.wheel.y = static_cast<Sint32>(notches);
+    e.wheel.preciseY = notches;
+    e.wheel.direction = direction;
+    e.wheel.mouseX = x;
+    e.wheel.mouseY = y;
     return e;
   }
 
@@ -211,6 +228,16 @@ TEST_F(SdlInputTest, SdlEventsReachTheirTargets) {
     }
     EXPECT_EQ(log, c.expected);
   }
+}
+
+TEST_F(SdlInputTest, WheelTurnsReachTheTargetUnderTheMouse) {
+  Button("a", 0, 0);
+  Ref<testing::PointerRecorder> b = Button("b", 500, 0);
+  Frame({Wheel(324, 728, 1.5f)});
+  Frame({Wheel(324, 728, 2.0f, SDL_MOUSEWHEEL_FLIPPED)});
+  Frame({Wheel(324, 728, 1.0f, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID)});  // made from a touch
+  EXPECT_EQ(log, (Log{"b.enter", "b.scroll", "b.scroll"}));
+  EXPECT_EQ(b->scrolledBy, (std::vector<Vector2>{{0.0f, 1.5f}, {0.0f, -2.0f}}));
 }
 
 }  // namespace

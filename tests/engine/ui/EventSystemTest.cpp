@@ -45,7 +45,9 @@ class EventSystemTest : public engine::testing::UiFixture {
       EventSystem::Process();
     }
   }
-  void Send(PointerEvent::Type type, int id, Vector2 p, int button = 0) { EventSystem::Handle({type, id, p, button}); }
+  void Send(PointerEvent::Type type, int id, Vector2 p, int button = 0) {
+    EventSystem::Handle({type, id, p, button, {}});
+  }
   std::vector<std::string> log;
 };
 

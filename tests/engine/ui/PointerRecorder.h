@@ -11,7 +11,7 @@
 namespace engine::testing {
 
 // Notes every pointer call as "name.what", with "#index" for touches past the first, and
-// where each press landed.
+// where each press landed and how far each wheel turn went.
 class PointerRecorder : public Component,
                         public IPointerDownHandler,
                         public IPointerUpHandler,
@@ -20,7 +20,8 @@ class PointerRecorder : public Component,
                         public IPointerExitHandler,
                         public IBeginDragHandler,
                         public IDragHandler,
-                        public IEndDragHandler {
+                        public IEndDragHandler,
+                        public IScrollHandler {
  public:
   PointerRecorder(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
   void OnPointerDown(PointerEventData& d) override {
@@ -34,8 +35,13 @@ class PointerRecorder : public Component,
   void OnBeginDrag(PointerEventData& d) override { Note("begin", d); }
   void OnDrag(PointerEventData& d) override { Note("drag", d); }
   void OnEndDrag(PointerEventData& d) override { Note("end", d); }
+  void OnScroll(PointerEventData& d) override {
+    scrolledBy.push_back(d.scrollDelta);
+    Note("scroll", d);
+  }
 
   std::vector<Vector2> pressedAt;
+  std::vector<Vector2> scrolledBy;
 
  private:
   void Note(const char* what, const PointerEventData& d) {

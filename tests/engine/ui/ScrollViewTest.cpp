@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "UiFixture.h"
 #include "engine/app/Application.h"
 #include "engine/input/InputQueue.h"
@@ -79,13 +81,13 @@ TEST_F(ScrollViewTest, ClampedDragStopsAtTheEnds) {
 TEST_F(ScrollViewTest, ElasticOverscrollPullsBack) {
   scroll->inertia = false;
   Application::RunFrames(1);
-  EventSystem::Handle({PointerEvent::Type::Down, 0, {540, 900}, 0});
-  EventSystem::Handle({PointerEvent::Type::Move, 0, {540, 800}, 0});
+  EventSystem::Handle({PointerEvent::Type::Down, 0, {540, 900}, 0, {}});
+  EventSystem::Handle({PointerEvent::Type::Move, 0, {540, 800}, 0, {}});
   // Pulled 100 px past the top: rubber-banded to less than that.
   const float stretched = content->anchoredPosition.y;
   EXPECT_LT(stretched, 0.0f);
   EXPECT_GT(stretched, -100.0f);
-  EventSystem::Handle({PointerEvent::Type::Up, 0, {540, 800}, 0});
+  EventSystem::Handle({PointerEvent::Type::Up, 0, {540, 800}, 0, {}});
   Application::RunFrames(30);
   EXPECT_NEAR(content->anchoredPosition.y, 0.0f, 0.5f);
 }
@@ -112,6 +114,32 @@ TEST_F(ScrollViewTest, ContentSmallerThanViewRestsAtTop) {
   content->anchoredPosition = {0, -50};
   Application::RunFrames(30);
   EXPECT_NEAR(content->anchoredPosition.y, 0.0f, 0.5f);
+}
+
+TEST_F(ScrollViewTest, WheelScrollsWithinTheEnds) {
+  struct Turn {
+    const char* name;
+    Vector2 at;
+    Vector2 notches;
+    float contentY;
+  };
+  // One after another, from the top.
+  const std::vector<Turn> turns = {
+      {"down a notch", {540, 960}, {0, -1}, 60},
+      {"far down stops at the bottom", {540, 960}, {0, -30}, 800},
+      {"up two notches", {540, 960}, {0, 2}, 680},
+      {"a sideways turn scrolls the vertical view", {540, 960}, {1, 0}, 740},
+      {"far up stops at the top", {540, 960}, {0, 50}, 0},
+      {"outside the view nothing moves", {100, 100}, {0, -1}, 0},
+  };
+  for (const Turn& turn : turns) {
+    SCOPED_TRACE(turn.name);
+    EventSystem::Handle({PointerEvent::Type::Scroll, -1, turn.at, 0, turn.notches});
+    EXPECT_NEAR(content->anchoredPosition.y, turn.contentY, 0.01f);
+    Application::RunFrames(3);  // and it stays there
+    EXPECT_NEAR(content->anchoredPosition.y, turn.contentY, 0.01f);
+  }
+  EXPECT_NEAR(changes.front(), 1.0f - 60.0f / 800.0f, 1e-4f);
 }
 
 }  // namespace
