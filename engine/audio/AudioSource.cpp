@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -17,7 +18,18 @@ std::vector<AudioSource*>& Live() {
   return live;
 }
 int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+void ApplyPanning(int channel, float pan) {
+  const AudioSource::StereoGains gains = AudioSource::GainsFor(pan);
+  Mix_SetPanning(channel, static_cast<Uint8>(gains.left), static_cast<Uint8>(gains.right));
+}
 }  // namespace
+
+AudioSource::StereoGains AudioSource::GainsFor(float pan) {
+  pan = std::isnan(pan) ? 0.0f : std::clamp(pan, -1.0f, 1.0f);
+  return {static_cast<int>(std::lround(255.0f * std::min(1.0f, 1.0f - pan))),
+          static_cast<int>(std::lround(255.0f * std::min(1.0f, 1.0f + pan)))};
+}
 
 AudioSource::AudioSource() { Live().push_back(this); }
 
@@ -48,7 +60,9 @@ void AudioSource::Play(float volumeScale) {
   time_ = 0.0f;
   if (AudioDevice::IsAudible() && clip->chunk()) {
     channel_ = Mix_PlayChannel(-1, clip->chunk(), loop ? -1 : 0);
-    ApplyVolume();
+    // The mixer drops a channel's panning when its sound ends: each play sets it again.
+    appliedPan_ = std::numeric_limits<float>::quiet_NaN();
+    ApplyMix();
   }
 }
 
@@ -59,6 +73,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& shot, float volu
   const int channel = Mix_PlayChannel(-1, shot->chunk(), 0);
   if (channel >= 0) {
     Mix_Volume(channel, MixVolume(volume * volumeScale));
+    ApplyPanning(channel, panStereo);
   }
 }
 
@@ -71,9 +86,13 @@ void AudioSource::Stop() {
   time_ = 0.0f;
 }
 
-void AudioSource::ApplyVolume() {
+void AudioSource::ApplyMix() {
   if (channel_ >= 0 && AudioDevice::IsAudible()) {
     Mix_Volume(channel_, mute ? 0 : MixVolume(volume * volumeScale_));
+    if (!(panStereo == appliedPan_)) {
+      ApplyPanning(channel_, panStereo);
+      appliedPan_ = panStereo;
+    }
   }
 }
 
@@ -81,7 +100,7 @@ void AudioSource::Update(float dt) {
   if (!playing_) {
     return;
   }
-  ApplyVolume();
+  ApplyMix();
   time_ += dt * std::max(0.0f, pitch);
   const float len = length();
   if (time_ >= len) {

@@ -22,6 +22,7 @@ class AudioSource {
   std::shared_ptr<AudioClip> clip;
   float volume = 1.0f;  // 0..1
   float pitch = 1.0f;
+  float panStereo = 0.0f;  // -1 left only, 0 both sides, 1 right only
   bool loop = false;
   bool mute = false;
 
@@ -36,11 +37,20 @@ class AudioSource {
 
   void Update(float unscaledDeltaTime);
 
+  // The mixer's left and right gains (0..255) for a pan: the far side fades out, the near
+  // side stays whole.
+  struct StereoGains {
+    int left = 255;
+    int right = 255;
+  };
+  static StereoGains GainsFor(float pan);
+
  private:
-  void ApplyVolume();
+  void ApplyMix();
   bool playing_ = false;
   float time_ = 0.0f;
   float volumeScale_ = 1.0f;
+  float appliedPan_ = 0.0f;  // what the channel was last given
   int channel_ = -1;
 };
 
