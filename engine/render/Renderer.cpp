@@ -20,6 +20,9 @@ bool HasDisplay() {
   return (x11 && *x11) || (wayland && *wayland);
 }
 
+// Larger targets would take gigabytes; a bad setting gets a clear line and this bound.
+constexpr int kMaxSide = 8192;
+
 // A clip edge as a whole pixel, kept well inside int's range.
 int PixelEdge(float v) { return std::isnan(v) ? 0 : static_cast<int>(std::clamp(std::round(v), -1e9f, 1e9f)); }
 
@@ -36,9 +39,13 @@ bool IsPlainRect(const Vertex& tl, const Vertex& tr, const Vertex& br, const Ver
 Renderer* Renderer::Main() { return gMain; }
 void Renderer::SetMain(Renderer* renderer) { gMain = renderer; }
 
-Renderer::Renderer(const RenderSettings& settings) : target_(settings.width, settings.height) {}
+Renderer::Renderer(const RenderSettings& settings)
+    : target_(std::clamp(settings.width, 1, kMaxSide), std::clamp(settings.height, 1, kMaxSide)) {}
 
 std::unique_ptr<Renderer> Renderer::Create(const RenderSettings& settings) {
+  if (settings.width < 1 || settings.height < 1 || settings.width > kMaxSide || settings.height > kMaxSide) {
+    Log::Warning(Format("[Render] target size {0} x {1} out of range; limited to 1 .. {2}", settings.width, settings.height, kMaxSide));
+  }
   std::unique_ptr<Renderer> r(new Renderer(settings));
   if (!settings.headless && HasDisplay() && !r->OpenWindow(settings)) {
     r->CloseWindow();

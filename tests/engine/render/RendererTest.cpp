@@ -96,6 +96,28 @@ TEST(Renderer, ClipLimitsDrawing) {
   EXPECT_EQ(CountPixels(r->Capture(), Color::white()), 400) << "at origin";
 }
 
+TEST(Renderer, BadIndicesSkipOnlyTheirTriangles) {
+  auto r = Headless(20, 20);
+  ASSERT_TRUE(r);
+  r->Clear(Color::black());
+  const std::vector<Vertex> v = {{{0, 0}, Color::white(), {0, 0}}, {{10, 0}, Color::white(), {1, 0}},
+                                 {{10, 10}, Color::white(), {1, 1}}, {{0, 10}, Color::white(), {0, 1}}};
+  // A rectangle pair whose second triangle points past the vertices, a negative index, then
+  // a good triangle and a dangling pair of indices.
+  r->DrawGeometry(nullptr, v, {0, 1, 2, 0, 2, 7, -1, 2, 3, 0, 2, 3, 1, 2});
+  const PixelImage image = r->Capture();
+  EXPECT_EQ(CountPixels(image, Color::white()), 100) << "the two good triangles";
+  EXPECT_EQ(image.GetPixel(9, 0), Color::white());
+  EXPECT_EQ(image.GetPixel(0, 9), Color::white());
+}
+
+TEST(Renderer, OutOfRangeSizesAreBounded) {
+  auto r = Headless(0, 100000);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->width(), 1);
+  EXPECT_EQ(r->height(), 8192);
+}
+
 TEST(Renderer, ScreenshotWritesPngThatReadsBack) {
   auto r = Headless(30, 20);
   ASSERT_TRUE(r);
