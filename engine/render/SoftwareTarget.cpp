@@ -124,10 +124,10 @@ void SoftwareTarget::ShadeSpan(int y, int x, int count, const std::uint8_t* texe
     if (tinted) {
       s = Div255(s * (tint ? even : Load(tints_.data() + i)));
     }
-    // Opaque pixels need not read what they cover, which is mostly out of the cache.
+    // Opaque and clear pixels need not read what they cover, which is mostly out of the cache.
     if (s[3] == 255 && s[7] == 255) {
       Store(dst, s);
-    } else {
+    } else if ((s[3] | s[7]) != 0) {
       Store(dst, Over(s, Load(dst)));
     }
   };
