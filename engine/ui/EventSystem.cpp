@@ -101,7 +101,10 @@ void EventSystem::Handle(const PointerEvent& e) {
 
   switch (e.type) {
     case PointerEvent::Type::Down: {
-      UpdateHover(d, hit);
+      // The mouse hovers as pointer -1, which its motion moves; its other buttons press there.
+      if (e.pointerId >= -1) {
+        UpdateHover(d, hit);
+      }
       p.down = true;
       d.delta = {};
       d.pressPosition = e.position;

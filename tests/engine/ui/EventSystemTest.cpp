@@ -118,8 +118,11 @@ TEST_F(EventSystemTest, MouseHoverEntersAndExits) {
   Button("a", 0, 0);
   Send(PointerEvent::Type::Move, -1, {100, 100});
   Send(PointerEvent::Type::Move, -1, {120, 100});
+  // The mouse's other buttons press where it hovers: no second enter that never exits.
+  Send(PointerEvent::Type::Down, -2, {120, 100}, 1);
+  Send(PointerEvent::Type::Up, -2, {120, 100}, 1);
   Send(PointerEvent::Type::Move, -1, {900, 100});
-  EXPECT_EQ(log, (std::vector<std::string>{"a.enter", "a.exit"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"a.enter", "a.down", "a.up", "a.exit"}));
 }
 
 class SelfDestroyer : public Component, public IPointerClickHandler {
