@@ -35,7 +35,8 @@ std::shared_ptr<AudioClip> AudioClip::Silent(float seconds, std::string name) {
 }
 
 AudioClip::~AudioClip() {
-  if (chunk_ && AudioDevice::IsAudible()) {
+  // Freed even when the device closed first (the mixer allows it): a clip may outlive it.
+  if (chunk_) {
     Mix_FreeChunk(chunk_);
   }
 }
