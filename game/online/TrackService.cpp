@@ -144,25 +144,27 @@ void TrackService::InitUmengTrack(bool isDebug) {
 
 void TrackService::LogEvent(const std::string& eventName, const std::string& eventKey,
                             const std::string& eventValue) {
-  EchoToConsole(engine::Format("{0}:{1}-{2}", eventName, eventKey, eventValue));
+  if (EchoesToConsole()) {
+    ConsoleService::Log(engine::Format("{0}:{1}-{2}", eventName, eventKey, eventValue));
+  }
   _cachedEventDic.clear();
   _cachedEventDic[eventKey] = eventValue;
   mServices.analytics.Event(eventName, _cachedEventDic);
 }
 
-void TrackService::EchoToConsole(const std::string& line) {
-  if (DebugManager::Instance().IsLogEvent()) {
-    ConsoleService::Log(line);
-  }
-}
+bool TrackService::EchoesToConsole() { return DebugManager::Instance().IsLogEvent(); }
 
 void TrackService::StartLevel(const std::string& level) {
-  EchoToConsole("StartLevel:" + level);
+  if (EchoesToConsole()) {
+    ConsoleService::Log("StartLevel:" + level);
+  }
   mServices.analytics.StartLevel(level);
 }
 
 void TrackService::FinishLevel(const std::string& level) {
-  EchoToConsole("FinishLevel:" + level);
+  if (EchoesToConsole()) {
+    ConsoleService::Log("FinishLevel:" + level);
+  }
   mServices.analytics.FinishLevel(level);
 }
 

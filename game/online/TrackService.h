@@ -86,8 +86,8 @@ class TrackService : public Singleton<TrackService>, public ITrackConfig {
   void GroupUser();
   void InitKoEventTrack(const TrackSetupInfo& info);
   void InitUmengTrack(bool isDebug);
-  // The tracking console's copy, while event logging is on.
-  static void EchoToConsole(const std::string& line);
+  // While event logging is on, every report is also a line of the tracking console.
+  static bool EchoesToConsole();
   void LogSocialEvent(const std::string& eventName, const std::string& description);
   void OnIapPurchaseChecked(const PurchasedProductInfo& product, double usdPrice);
   std::string CommonEventKey() const;
