@@ -7,13 +7,14 @@
 namespace game {
 
 void AudioKit::GameAudio::playAudioClip(const std::shared_ptr<const engine::AudioClip>& clip, float volume, float pitch,
-                                        float /*pan*/) {
+                                        float pan) {
   playingLoopingAudio = false;
   elapsedTime = 0.0f;
   // The source only reads the clip; it holds it without const to share the mixer's chunk.
   audioSource->clip = std::const_pointer_cast<engine::AudioClip>(clip);
   audioSource->volume = volume;
   audioSource->pitch = pitch;
+  audioSource->panStereo = pan;
   audioSource->loop = false;
   audioSource->mute = false;
   audioSource->Play();

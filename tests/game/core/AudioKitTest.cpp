@@ -38,4 +38,13 @@ TEST_F(AudioKitTest, AChannelWithoutAClipIsReturnedAtTheNextFrameButMusicStays) 
   EXPECT_FLOAT_EQ(kit.BackgroundAudio()->audioSource->volume, 0.54f);
 }
 
+TEST_F(AudioKitTest, AnEffectPlaysWithItsVolumePitchAndPan) {
+  AudioKit& kit = AudioKit::Instance();
+  AudioKit::GameAudio* audio = kit.PlayAudio(engine::AudioClip::Silent(0.2f), 0.5f, 1.25f, -0.75f);
+  ASSERT_NE(audio, nullptr);
+  EXPECT_FLOAT_EQ(audio->audioSource->pitch, 1.25f);
+  EXPECT_FLOAT_EQ(audio->audioSource->panStereo, -0.75f);
+  EXPECT_FALSE(audio->audioSource->loop);
+}
+
 }  // namespace
