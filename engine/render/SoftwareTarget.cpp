@@ -87,18 +87,36 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
 
 }  // namespace
 
-SoftwareTarget::SoftwareTarget(int width, int height) : pixels_(std::max(1, width), std::max(1, height)) { ResetClip(); }
+SoftwareTarget::SoftwareTarget(int width, int height)
+    : pixels_(std::max(1, width), std::max(1, height)), uncleared_(static_cast<std::size_t>(pixels_.height), 0) {
+  ResetClip();
+}
+
+const PixelImage& SoftwareTarget::pixels() const {
+  for (int y = 0; unclearedCount_ > 0 && y < pixels_.height; ++y) {
+    RowAt(y, 0);
+  }
+  return pixels_;
+}
 
 void SoftwareTarget::Clear(const Color& color) {
   const std::uint32_t packed = Pack(color);
-  std::uint8_t* data = pixels_.rgba.data();
-  const std::size_t row = static_cast<std::size_t>(pixels_.width) * 4;
+  clearRow_.resize(static_cast<std::size_t>(pixels_.width) * 4);
   for (int x = 0; x < pixels_.width; ++x) {
-    std::memcpy(data + static_cast<std::size_t>(x) * 4, &packed, 4);
+    std::memcpy(clearRow_.data() + static_cast<std::size_t>(x) * 4, &packed, 4);
   }
-  for (int y = 1; y < pixels_.height; ++y) {
-    std::memcpy(data + static_cast<std::size_t>(y) * row, data, row);
+  std::fill(uncleared_.begin(), uncleared_.end(), 1);
+  unclearedCount_ = pixels_.height;
+}
+
+std::uint8_t* SoftwareTarget::RowAt(int y, int x) const {
+  std::uint8_t* row = pixels_.rgba.data() + static_cast<std::ptrdiff_t>(y) * pixels_.width * 4;
+  if (uncleared_[static_cast<std::size_t>(y)]) {
+    std::memcpy(row, clearRow_.data(), clearRow_.size());
+    uncleared_[static_cast<std::size_t>(y)] = 0;
+    --unclearedCount_;
   }
+  return row + static_cast<std::ptrdiff_t>(x) * 4;
 }
 
 void SoftwareTarget::SetClip(int x0, int y0, int x1, int y1) {
@@ -115,7 +133,7 @@ void SoftwareTarget::ShadeSpan(int y, int x, int count, const std::uint8_t* texe
   const bool tinted = tint == nullptr || *tint != Pack(255, 255, 255, 255);
   const std::uint32_t both[kBlock] = {tint ? *tint : 0, tint ? *tint : 0};
   const Lanes16 even = Load(both);
-  std::uint8_t* out = pixels_.rgba.data() + (static_cast<std::ptrdiff_t>(y) * pixels_.width + x) * 4;
+  std::uint8_t* out = RowAt(y, x);
   auto block = [&](int i, std::uint8_t* dst) {
     std::uint8_t pair[kBlock * 4];
     std::memcpy(pair, texels + offsets[i], 4);

@@ -19,8 +19,10 @@ class SoftwareTarget {
 
   int width() const { return pixels_.width; }
   int height() const { return pixels_.height; }
-  const PixelImage& pixels() const { return pixels_; }
+  const PixelImage& pixels() const;
 
+  // Rows are cleared when first drawn into (so the blends that follow find them in the cache)
+  // or when the pixels are read.
   void Clear(const Color& color);
   // Limits drawing to whole pixels [x0, x1) x [y0, y1); ResetClip allows the whole target.
   void SetClip(int x0, int y0, int x1, int y1);
@@ -37,7 +39,13 @@ class SoftwareTarget {
   // x on, tinted by one colour, or by tints_ when tint is null.
   void ShadeSpan(int y, int x, int count, const std::uint8_t* texels, const int* offsets, const std::uint32_t* tint);
 
-  PixelImage pixels_;
+  // Row y from x on, cleared first when the last Clear has not reached it yet.
+  std::uint8_t* RowAt(int y, int x) const;
+
+  mutable PixelImage pixels_;
+  mutable std::vector<std::uint8_t> uncleared_;  // per row
+  mutable int unclearedCount_ = 0;
+  std::vector<std::uint8_t> clearRow_;  // one row of the clear colour
   int clipX0_ = 0;
   int clipY0_ = 0;
   int clipX1_ = 0;

@@ -68,6 +68,23 @@ TEST(SoftwareTarget, BlendsTintedTexelsOverTheTargetInExactBytes) {
   }
 }
 
+TEST(SoftwareTarget, ClearReachesEveryRowWhetherDrawnOrNot) {
+  SoftwareTarget target(6, 4);
+  target.Clear(Color::red());
+  target.FillRect(kWhite, V(0, 0), V(6, 4, 1, 1), Color::white());
+  target.Clear(Color::blue());
+  // A translucent pixel in row 1 blends over the new clear colour, not over the old white.
+  target.FillRect(kWhite, V(2, 1), V(3, 2, 1, 1), Color(1, 1, 1, 0.5f));
+  EXPECT_EQ(At(target, 2, 1), (Bytes{128, 128, 255, 255}));
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 6; ++x) {
+      if (x != 2 || y != 1) {
+        EXPECT_EQ(At(target, x, y), (Bytes{0, 0, 255, 255})) << x << ", " << y;
+      }
+    }
+  }
+}
+
 TEST(SoftwareTarget, RectanglesCoverPixelCentresInsideTheClipAndTarget) {
   struct Case {
     const char* name;
