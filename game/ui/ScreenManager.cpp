@@ -291,6 +291,7 @@ void ScreenManager::OnChapterChanged() {
   ClearScreens();
   // Goals queued in the old season are not shown.
   _newGoalQueue.clear();
+  ++_goalGeneration;
   _canvasScratch = {};
   _particleScratch = {};
   UnsubscribeServices();
@@ -312,6 +313,7 @@ engine::Routine ScreenManager::OnContentChange() {
   UnsubscribeServices();
   // The goal service builds the new town's goals anew: queued ones would be gone.
   _newGoalQueue.clear();
+  ++_goalGeneration;
   // A map effect cut short by the switch must not keep the new-goal queue waiting.
   SetFullScreen(false);
   TaskManager::StopAllTasksInGroup(TaskManager::UI_GROUP_ID);
@@ -434,9 +436,9 @@ void ScreenManager::ShowCacheNewGoal() {
   engine::Ref<ScreenManager> self(this);
   NewGoalDialog* dialog = ShowDialogSync<NewGoalDialog>(DialogID_NewGoal, false, false, [&](NewGoalDialog& opened) {
     opened.InitDialog(*goal);
-    opened.onClosed.Add([self](DialogBase& closed) {
+    opened.onClosed.Add([self, generation = _goalGeneration](DialogBase& closed) {
       if (self) {
-        self->OnNewGoalDialogClosed(closed);
+        self->OnNewGoalDialogClosed(closed, generation);
       }
     });
   });
@@ -447,9 +449,9 @@ void ScreenManager::ShowCacheNewGoal() {
   }
 }
 
-void ScreenManager::OnNewGoalDialogClosed(DialogBase& dialog) {
+void ScreenManager::OnNewGoalDialogClosed(DialogBase& dialog, int goalGeneration) {
   auto* newGoal = dynamic_cast<NewGoalDialog*>(&dialog);
-  if (newGoal != nullptr && newGoal->GoalSubItem() != nullptr) {
+  if (newGoal != nullptr && newGoal->GoalSubItem() != nullptr && goalGeneration == _goalGeneration) {
     onNewGoalDialogClosed.Invoke(*newGoal->GoalSubItem());
   }
 }
@@ -520,6 +522,7 @@ engine::Ref<engine::SceneObject> ScreenManager::CreateDialog(DialogID dialogId, 
   }
   engine::Transform::Of(*object)->SetParent(_dialogContainer, false);
   open.bandTop = InitDialogDepth(*object);
+  open.goalGeneration = _goalGeneration;
   open.dialog = dialog;
   engine::Ref<ScreenManager> self(this);
   open.closedToken = dialog->onClosed.Add([self](DialogBase& closed) {
@@ -568,9 +571,9 @@ void ScreenManager::HandleDialogClosed(DialogBase& dialog) {
     if (closed.hidOverlay && wasTop && !AnyOverlayDialogOpen()) {
       ShowOverlay(closed.hiddenOverlayColor, closed.hiddenOverlayColor.a);
     }
-    // Only for a dialog opened since the last rebuild: an older one's goal may be gone.
     auto* goalComplete = dynamic_cast<GoalCompleteDialog*>(&dialog);
-    if (dialog.DialogId() == DialogID_GoalCompleteDialog && goalComplete != nullptr && goalComplete->GoalSubItem() != nullptr) {
+    if (dialog.DialogId() == DialogID_GoalCompleteDialog && goalComplete != nullptr && goalComplete->GoalSubItem() != nullptr &&
+        closed.goalGeneration == _goalGeneration) {
       onGoalCompletedDialogClosed.Invoke(*goalComplete->GoalSubItem());
     }
     dialog.onClosed.Remove(closed.closedToken);

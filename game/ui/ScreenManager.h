@@ -179,6 +179,7 @@ class ScreenManager : public MonoSingleton<ScreenManager> {
     engine::Ref<DialogBase> dialog;
     engine::Event<DialogBase&>::Token closedToken = 0;
     int bandTop = 0;           // the highest sorting order in its band
+    int goalGeneration = 0;    // the goals it was opened with
     bool overlay = false;      // opened with the overlay
     bool fullScreen = false;
     // The overlay a dialog without it hid (a map effect's), shown again when it closes.
@@ -203,7 +204,7 @@ class ScreenManager : public MonoSingleton<ScreenManager> {
   void OnBossFightSuccFinished(BossFightDialog& dialog);
   void OnBossFightDialogClosed(BossFightDialog& dialog);
   void ShowCacheNewGoal();
-  void OnNewGoalDialogClosed(DialogBase& dialog);
+  void OnNewGoalDialogClosed(DialogBase& dialog, int goalGeneration);
 
   engine::Ref<ScreenBase> _mapScreen;
   engine::Ref<ScreenBase> _characterScreen;
@@ -222,6 +223,9 @@ class ScreenManager : public MonoSingleton<ScreenManager> {
   engine::Event<BossFightDialog&>::Token _bossFightFinishedToken = 0;
   std::deque<GoalSubItem*> _newGoalQueue;
   float _lastUpdateTime = 0;
+  // Counts the tear-downs after which the goal service builds its goals anew: a goal dialog
+  // that closes later no longer reports its goal.
+  int _goalGeneration = 0;
 
   std::vector<OpenDialog> _dialogs;
   // Scratch lists of a spawned dialog's canvases and particle renderers, reused.

@@ -328,4 +328,32 @@ TEST_F(ScreenManagerFlowsTest, AGoalCompleteDialogReportsItsGoalBeforeTheClosedH
   EXPECT_EQ(log, (std::vector<std::string>{"goal", "closed 23"}));
 }
 
+TEST_F(NewGoalQueueTest, GoalDialogsStillClosingAfterATownSwitchNoLongerReportTheirGoals) {
+  // Both close with their animation, so they finish after the tear-down.
+  for (DialogID id : {DialogID_NewGoal, DialogID_GoalCompleteDialog}) {
+    engine::Templates::Register(std::string(UIResourceDefine::GetDialogPath(id)), [id](engine::SceneObject& root) {
+      engine::SceneObject::Create("Content", engine::Ref<engine::SceneObject>(&root));
+      if (id == DialogID_NewGoal) {
+        root.AddComponent<NewGoalDialog>()->_dialogId = id;
+      } else {
+        root.AddComponent<GoalCompleteDialog>()->_dialogId = id;
+      }
+    });
+  }
+  std::vector<std::string> log;
+  manager->onDialogClosed.Add([&](DialogID id) { log.push_back("closed " + std::to_string(id)); });
+  manager->onNewGoalDialogClosed.Add([&](GoalSubItem&) { log.push_back("new goal"); });
+  manager->onGoalCompletedDialogClosed.Add([&](GoalSubItem&) { log.push_back("goal completed"); });
+  manager->TryShowNewGoalDialog(&Goal(1));
+  ASSERT_GT(FramesUntilOpen(30), 0);
+  manager->ShowDialogSync<GoalCompleteDialog>(DialogID_GoalCompleteDialog, false, false,
+                                              [&](GoalCompleteDialog& dialog) { dialog.InitDialog(Goal(2), {}); });
+  engine::Application::RunFrames(10);
+
+  TaskManager::CreateTask(manager->OnContentChange())->Start();
+  goals.clear();  // the goal service's new town
+  engine::Application::RunFrames(10);
+  EXPECT_EQ(log, (std::vector<std::string>{"closed 22", "closed 23"}));
+}
+
 }  // namespace
