@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/RandomSource.h"
 #include "game/economy/BusinessService.h"
 #include "game/online/TrackHelper.h"
 #include "game/online/TrackService.h"
@@ -13,6 +14,8 @@
 #include "game/services/CashCollectionMode.h"
 #include "game/services/GoalService.h"
 #include "platform/analytics/AnalyticsStandIn.h"
+#include "tests/game/app/BootedGame.h"
+#include "tests/game/services/ScriptedPlayer.h"
 #include "tests/game/services/ShippedGameFixture.h"
 #include "tests/platform/TempDataFolder.h"
 
@@ -28,15 +31,9 @@ class TrackServiceLevelTracking : public testing::ShippedGameFixture {
     analytics.Journal().Clear();
   }
 
-  // Builds every business of the map and fills it, so that the first goals of the lists are ready.
+  // One round of the scripted player, so that the first goals of the lists are ready.
   void WorkTheMap() {
-    SetCash(1e300);
-    for (Business* business : BusinessService::Instance().ActiveBusinessesInMap()) {
-      if (!business->IsBuilt()) {
-        business->Build();
-      }
-      business->AddCustomers(std::max(0, 50 - business->CustomerCount()), 0);
-    }
+    testing::ScriptedPlayer(*user, [this](TimeSpan span) { Run(span); }).PlayRound(0);
   }
 
   // Claims one ready goal as the goal views do; false when none is ready.
@@ -135,6 +132,51 @@ TEST_F(TrackServiceLevelTracking, StartingTheServicesAgainReportsEachGoalOnce) {
   user->OnAscensionStarted.Invoke();
   EXPECT_EQ(Lines(), (std::vector<std::string>{"Event complete_chapters {main=chapter1-party}",
                                                "FinishLevel chapter1-party"}));
+}
+
+// A season of the booted game played by the scripted player to its boss box and moved on.
+TEST(TrackServiceWorkerSeasonPlay, EveryChapterStepAndTaskOfASeasonIsReportedInOrder) {
+  platform::AnalyticsStandIn& analytics = platform::AnalyticsStandIn::Instance();
+  analytics.Journal().Clear();
+  tests::BootedGame game;
+  ASSERT_TRUE(game.Boot());
+  const auto chapterLines = [&analytics] {
+    std::vector<std::string> lines;
+    for (const std::string& line : analytics.Journal().Lines()) {
+      if (line.find("chapter") != std::string::npos) {
+        lines.push_back(line);
+      }
+    }
+    return lines;
+  };
+  EXPECT_EQ(chapterLines(), std::vector<std::string>{"StartLevel chapter1-1"});  // the very first start
+
+  analytics.Journal().Clear();
+  RandomSource::Shared().Seed(11);
+  UserData& user = *tests::BootedGame::Manager().UserData();
+  user.CurrentUserVariedData()->SetIsCompletedCurrentSeason(false);
+  testing::ScriptedPlayer player(user, [](TimeSpan span) {
+    tests::BootedGame::StepFrames(static_cast<int>(span.TotalSeconds() * GameManager::TargetFrameRate));
+  });
+  const int claimed = player.PlayUntilBossGoal(12);
+  const int required = DataManager::Instance().SeasonConfig()->RequireReachGoalCount();
+  ASSERT_GE(claimed, required);
+  std::vector<std::string> expected;
+  for (int n = 1; n <= required; ++n) {
+    const std::string level = "chapter1-" + std::to_string(n);
+    expected.push_back("Event complete_chapters {main=" + level + "}");
+    expected.push_back("FinishLevel " + level);
+    expected.push_back(n < required ? "StartLevel chapter1-" + std::to_string(n + 1) : "StartLevel chapter1-party");
+  }
+  EXPECT_EQ(chapterLines(), expected);  // goals past the boss goal name no step
+  const auto& lines = analytics.Journal().Lines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Event complete_tasks {main=hit}"), claimed);
+
+  ASSERT_NE(player.BeatBossAndClaimBox(), nullptr);
+  analytics.Journal().Clear();
+  tests::BootedGame::Manager().EnterNextSeason();
+  EXPECT_EQ(chapterLines(), (std::vector<std::string>{"Event complete_chapters {main=chapter1-party}",
+                                                       "FinishLevel chapter1-party", "StartLevel chapter2-1"}));
 }
 
 }  // namespace
