@@ -29,8 +29,10 @@ class GoalSubItem;
 class WelcomeBackDialog;
 
 // The root of the interface: builds and switches the four screens, owns the HUD instance, the
-// dimming overlay and the open dialogs with their sorting bands, and raises the hooks the HUD,
-// the guide and the screens follow. One per main scene. Main thread.
+// dimming overlay, the open dialogs with their sorting bands and the new-goal queue, runs the
+// flows that start from service events (welcome back, boss fight, save conflict, first bind,
+// friends board), and raises the hooks the HUD, the guide and the screens follow. One per main
+// scene. Main thread.
 class ScreenManager : public MonoSingleton<ScreenManager> {
  public:
   using ScreenTransitionAction = engine::Event<ScreenID, ScreenID>;
