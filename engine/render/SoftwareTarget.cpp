@@ -233,19 +233,24 @@ void SoftwareTarget::FillTriangle(const PixelImage& src, const Vertex& a, const 
     minimum[k] = (dy < 0 || (dy == 0 && dx > 0)) ? 0 : 1;
   }
 
-  // Texture coordinates and colours as planes over the target: value at the span start plus
-  // a step per pixel.
-  const double inverseArea = 1.0 / static_cast<double>(area);
-  auto plane = [&](auto attribute, const std::int64_t* e, double& at, double& step) {
-    at = 0.0;
-    step = 0.0;
-    for (int k = 0; k < 3; ++k) {
-      const double value = attribute(*v[k]);
-      at += static_cast<double>(e[k]) * value;
-      step += static_cast<double>(stepX[k]) * value;
+  // Texture coordinates and colours as planes over the target: a value at the first pixel
+  // centre and a step per pixel across and down.
+  struct Plane {
+    double origin = 0.0, across = 0.0, down = 0.0;
+    double At(std::int64_t column, std::int64_t row) const {
+      return origin + across * static_cast<double>(column) + down * static_cast<double>(row);
     }
-    at *= inverseArea;
-    step *= inverseArea;
+  };
+  const double inverseArea = 1.0 / static_cast<double>(area);
+  auto plane = [&](auto attribute) {
+    Plane p;
+    for (int k = 0; k < 3; ++k) {
+      const double value = attribute(*v[k]) * inverseArea;
+      p.origin += static_cast<double>(rowStart[k]) * value;
+      p.across += static_cast<double>(stepX[k]) * value;
+      p.down += static_cast<double>(stepY[k]) * value;
+    }
+    return p;
   };
   const bool even = (a.color == b.color && a.color == c.color) ||
                     (Pack(a.color) == Pack(b.color) && Pack(a.color) == Pack(c.color));
@@ -253,12 +258,12 @@ void SoftwareTarget::FillTriangle(const PixelImage& src, const Vertex& a, const 
   if (even && AlphaOf(flat) == 0) {
     return;
   }
-  const auto u = [](const Vertex& p) { return static_cast<double>(p.uv.x); };
-  const auto w = [](const Vertex& p) { return static_cast<double>(p.uv.y); };
-  const auto red = [](const Vertex& p) { return static_cast<double>(p.color.r); };
-  const auto green = [](const Vertex& p) { return static_cast<double>(p.color.g); };
-  const auto blue = [](const Vertex& p) { return static_cast<double>(p.color.b); };
-  const auto alpha = [](const Vertex& p) { return static_cast<double>(p.color.a); };
+  const Plane u = plane([](const Vertex& p) { return static_cast<double>(p.uv.x); });
+  const Plane w = plane([](const Vertex& p) { return static_cast<double>(p.uv.y); });
+  const Plane red = plane([](const Vertex& p) { return static_cast<double>(p.color.r); });
+  const Plane green = plane([](const Vertex& p) { return static_cast<double>(p.color.g); });
+  const Plane blue = plane([](const Vertex& p) { return static_cast<double>(p.color.b); });
+  const Plane alpha = plane([](const Vertex& p) { return static_cast<double>(p.color.a); });
 
   const int width = px1 - px0;
   offsets_.assign(Blocks(width), 0);
@@ -278,36 +283,29 @@ void SoftwareTarget::FillTriangle(const PixelImage& src, const Vertex& a, const 
         xb = xa;
       }
     }
-    std::int64_t start[3];
     for (int k = 0; k < 3; ++k) {
-      start[k] = rowStart[k] + (std::min(xa, xb) - px0) * stepX[k];
       rowStart[k] += stepY[k];
     }
     if (xa >= xb) {
       continue;
     }
     const int count = static_cast<int>(xb - xa);
-    double u0, du, v0, dv;
-    plane(u, start, u0, du);
-    plane(w, start, v0, dv);
+    const std::int64_t column = xa - px0, row = py - py0;
+    const double u0 = u.At(column, row), v0 = w.At(column, row);
     for (int i = 0; i < count; ++i) {
-      const int tx = TexelIndex(static_cast<float>(u0 + du * i), src.width);
-      const int ty = TexelIndex(static_cast<float>(v0 + dv * i), src.height);
+      const int tx = TexelIndex(static_cast<float>(u0 + u.across * i), src.width);
+      const int ty = TexelIndex(static_cast<float>(v0 + w.across * i), src.height);
       offsets_[static_cast<std::size_t>(i)] = (ty * src.width + tx) * 4;
     }
     if (even) {
       ShadeSpan(py, static_cast<int>(xa), count, src.rgba.data(), offsets_.data(), &flat);
       continue;
     }
-    double r0, dr, g0, dg, b0, db, a0, da;
-    plane(red, start, r0, dr);
-    plane(green, start, g0, dg);
-    plane(blue, start, b0, db);
-    plane(alpha, start, a0, da);
+    const double r0 = red.At(column, row), g0 = green.At(column, row), b0 = blue.At(column, row), a0 = alpha.At(column, row);
     for (int i = 0; i < count; ++i) {
       tints_[static_cast<std::size_t>(i)] =
-          Pack(ToByte(static_cast<float>(r0 + dr * i)), ToByte(static_cast<float>(g0 + dg * i)),
-               ToByte(static_cast<float>(b0 + db * i)), ToByte(static_cast<float>(a0 + da * i)));
+          Pack(ToByte(static_cast<float>(r0 + red.across * i)), ToByte(static_cast<float>(g0 + green.across * i)),
+               ToByte(static_cast<float>(b0 + blue.across * i)), ToByte(static_cast<float>(a0 + alpha.across * i)));
     }
     ShadeSpan(py, static_cast<int>(xa), count, src.rgba.data(), offsets_.data(), nullptr);
   }
