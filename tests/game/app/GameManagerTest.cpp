@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -263,6 +264,8 @@ TEST_F(GameManagerWorkerPause, RestartWhileOneRunsDoesNothing) {
 }
 
 TEST(GameManagerRestart, BeforeTheStartItDoesNothing) {
+  // The manager sets the game's log filter when it wakes; later suites expect theirs back.
+  const engine::LogLevel filter = engine::Log::Filter();
   engine::Application::ResetForTests();
   auto object = engine::SceneObject::Create("GameManager");
   auto manager = object->AddComponent<GameManager>();
@@ -271,6 +274,7 @@ TEST(GameManagerRestart, BeforeTheStartItDoesNothing) {
   EXPECT_FALSE(engine::SceneManager::GetSceneByName(GameManager::LoadingSceneName));
   engine::Application::ResetForTests();
   game::SingletonRegistry::ResetAllForTests();
+  engine::Log::SetFilter(filter);
 }
 
 // [Town switch and season move]
