@@ -4,6 +4,7 @@
 // devserver on loopback: the loading scene loaded and frames stepped until a condition holds.
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -33,9 +34,11 @@ class BootedGame {
     setup_ = std::make_unique<BackendTestSetup>(server_->Domain());
     PointAt(server_->Domain());
     game::GameManager::RegisterScenes();
+    // The worker logs too (a new player's load), so the lines are kept under a lock.
     engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
       if (level >= engine::LogLevel::Warning) {
-        warnings.emplace_back(line);
+        std::lock_guard lock(warningsMutex_);
+        warnings_.emplace_back(line);
       }
     });
   }
@@ -72,7 +75,8 @@ class BootedGame {
   static engine::ManualClock& Clock() { return dynamic_cast<engine::ManualClock&>(*engine::DeviceClock::Current()); }
 
   bool Logged(const std::string& text) const {
-    for (const auto& line : warnings) {
+    std::lock_guard lock(warningsMutex_);
+    for (const auto& line : warnings_) {
       if (line.find(text) != std::string::npos) {
         return true;
       }
@@ -88,9 +92,10 @@ class BootedGame {
     game::LumoAPIBaseHelper::ConfigAPIBaseInfo({domain, domain, game::AppConfig::ClientName()});
   }
 
-  std::vector<std::string> warnings;
 
  private:
+  mutable std::mutex warningsMutex_;
+  std::vector<std::string> warnings_;
   engine::LogLevel filter_ = engine::Log::Filter();
   std::string devDomain_ = game::AppConfig::DevDomain();
   std::string productionDomain_ = game::AppConfig::ProductionDomain();
