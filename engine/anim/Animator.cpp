@@ -10,6 +10,7 @@
 #include "engine/core/StringFormat.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneRuntime.h"
+#include "engine/ui/CopyMembers.h"
 #include "engine/ui/Transform.h"
 
 namespace engine {
@@ -226,5 +227,13 @@ void Animator::Step(float seconds) {
 }
 
 void Animator::OnLateUpdate() { Step(unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
+
+void Animator::CopyStateFrom(const Component& original) {
+  const Animator& from = static_cast<const Animator&>(original);
+  if (controller_ != from.controller_) {
+    SetController(from.controller_);
+  }
+  CopyMembers(*this, original, &Animator::speed, &Animator::unscaledTime, &Animator::enabled_, &Animator::values_);
+}
 
 }  // namespace engine

@@ -58,6 +58,9 @@ class Animator : public Component {
   // One step of a number of seconds (the frame loop calls it from OnLateUpdate).
   void Step(float seconds);
 
+  // The controller, settings and parameters as set; the copy starts in the default state.
+  void CopyStateFrom(const Component& original) override;
+
  protected:
   void OnLateUpdate() override;
 

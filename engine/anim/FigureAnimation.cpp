@@ -7,6 +7,7 @@
 #include "engine/app/Time.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/CopyMembers.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Transform.h"
@@ -86,5 +87,12 @@ void FigureAnimation::Apply() {
 }
 
 void FigureAnimation::OnUpdate() { Step(Time::deltaTime()); }
+
+void FigureAnimation::CopyStateFrom(const Component& original) {
+  CopyMembers(*this, original, &FigureAnimation::data, &FigureAnimation::sprites, &FigureAnimation::timeScale,
+              &FigureAnimation::color, &FigureAnimation::current_, &FigureAnimation::loop_);
+  complete_ = false;
+  time_ = 0.0f;
+}
 
 }  // namespace engine

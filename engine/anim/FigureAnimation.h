@@ -35,6 +35,9 @@ class FigureAnimation : public Component {
 
   void Step(float seconds);
 
+  // The figure, settings and animation chosen; the copy plays it from its start.
+  void CopyStateFrom(const Component& original) override;
+
  protected:
   void OnUpdate() override;
 

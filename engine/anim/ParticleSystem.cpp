@@ -99,4 +99,15 @@ void ParticleSystem::Render(Renderer& renderer, const Matrix4x4& worldToDevice, 
   mesh.Draw(renderer, texture);
 }
 
+void ParticleSystem::CopyStateFrom(const Component& original) {
+  SortedRenderer::CopyStateFrom(original);
+  CopyMembers(*this, original, &ParticleSystem::duration, &ParticleSystem::loop, &ParticleSystem::playOnAwake,
+              &ParticleSystem::startLifetime, &ParticleSystem::startSpeed, &ParticleSystem::startSize,
+              &ParticleSystem::startColor, &ParticleSystem::gravity, &ParticleSystem::emissionRate,
+              &ParticleSystem::bursts, &ParticleSystem::maxParticles, &ParticleSystem::coneAngle,
+              &ParticleSystem::spawnRadius, &ParticleSystem::colorAtStart, &ParticleSystem::colorAtEnd,
+              &ParticleSystem::sizeOverLifetime, &ParticleSystem::sprite, &ParticleSystem::unscaledTime,
+              &ParticleSystem::seed);
+}
+
 }  // namespace engine

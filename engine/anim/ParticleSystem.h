@@ -57,6 +57,7 @@ class ParticleSystem : public SortedRenderer {
 
   void Step(float seconds);
   void Render(Renderer& renderer, const Matrix4x4& worldToDevice, float alpha) override;
+  void CopyStateFrom(const Component& original) override;
 
   struct Particle {
     Vector2 position;

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class CloneMap;
 class SceneObject;
 
 // Behaviour attached to a scene object. The engine calls the hooks below; each is optional.
@@ -43,6 +44,9 @@ class Component : public Object {
   // Takes over what a component of the same type on another object holds, for cloning an
   // object; components with no state of their own copy nothing.
   virtual void CopyStateFrom(const Component& /*original*/) {}
+  // Once every component of the copy has its state: points references into the copied
+  // hierarchy at the copy's own objects.
+  virtual void MapReferences(const CloneMap& /*copies*/) {}
 
  protected:
   Component() = default;

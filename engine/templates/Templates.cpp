@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StringFormat.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/scene/ObjectBuildScope.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/TemplateInstance.h"
@@ -21,7 +22,9 @@ std::map<std::string, Templates::Builder, std::less<>>& Registry() {
 
 // The template built both alike: children pair up by position, components by type in order.
 // What was added to the original after it was made has no counterpart and is not copied.
-void CopyHierarchyState(const SceneObject& from, SceneObject& to) {
+void CopyHierarchyState(const SceneObject& from, SceneObject& to, CloneMap& copies,
+                        std::vector<Ref<Component>>& copied) {
+  copies.Add(from, to);
   to.SetName(from.name());
   std::vector<bool> taken(to.componentCount(), false);
   for (std::size_t i = 0; i < from.componentCount(); ++i) {
@@ -31,6 +34,8 @@ void CopyHierarchyState(const SceneObject& from, SceneObject& to) {
       if (!taken[j] && counterpart != nullptr && typeid(*counterpart) == typeid(*original)) {
         taken[j] = true;
         counterpart->CopyStateFrom(*original);
+        copies.Add(*original, *counterpart);
+        copied.emplace_back(counterpart);
         break;
       }
     }
@@ -40,7 +45,7 @@ void CopyHierarchyState(const SceneObject& from, SceneObject& to) {
     const Ref<SceneObject> child = from.GetChild(i);
     const Ref<SceneObject> childCopy = to.GetChild(i);
     if (child && childCopy) {
-      CopyHierarchyState(*child, *childCopy);
+      CopyHierarchyState(*child, *childCopy, copies, copied);
     }
   }
   to.SetActive(from.activeSelf());
@@ -93,7 +98,14 @@ Ref<SceneObject> Templates::Clone(const SceneObject& original, const Ref<SceneOb
   ObjectBuildScope scope;
   Ref<SceneObject> copy = Instantiate(path, parent);
   if (copy) {
-    CopyHierarchyState(original, *copy);
+    CloneMap copies;
+    std::vector<Ref<Component>> copied;
+    CopyHierarchyState(original, *copy, copies, copied);
+    for (const Ref<Component>& component : copied) {
+      if (component) {
+        component->MapReferences(copies);
+      }
+    }
   }
   return copy;
 }

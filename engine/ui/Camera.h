@@ -4,6 +4,7 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/CopyMembers.h"
 
 namespace engine {
 
@@ -17,6 +18,10 @@ class Camera : public Component {
 
   float orthographicSize = kDefaultOrthographicSize;
   Color backgroundColor = Color::black();
+
+  void CopyStateFrom(const Component& original) override {
+    CopyMembers(*this, original, &Camera::orthographicSize, &Camera::backgroundColor);
+  }
 
   // The first active camera of the loaded scenes; null when there is none.
   static Camera* main();

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/CopyMembers.h"
@@ -55,5 +56,7 @@ void Canvas::CopyStateFrom(const Component& original) {
   CopyMembers(*this, original, &Canvas::sortingLayerName, &Canvas::sortingOrder, &Canvas::overrideSorting,
               &Canvas::worldCamera);
 }
+
+void Canvas::MapReferences(const CloneMap& copies) { worldCamera = copies.Map(worldCamera); }
 
 }  // namespace engine

@@ -22,6 +22,7 @@ class Canvas : public Component {
   Ref<Camera> worldCamera;  // none: the main camera
 
   void CopyStateFrom(const Component& original) override;
+  void MapReferences(const CloneMap& copies) override;
 
   bool isRootCanvas() const;
   // Sorts on its own: a root canvas, or one with overrideSorting.

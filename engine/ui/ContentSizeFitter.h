@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/ui/CopyMembers.h"
 
 namespace engine {
 
@@ -12,6 +13,9 @@ class ContentSizeFitter : public Component {
   FitMode verticalFit = FitMode::Unconstrained;
 
   void Apply();
+  void CopyStateFrom(const Component& original) override {
+    CopyMembers(*this, original, &ContentSizeFitter::horizontalFit, &ContentSizeFitter::verticalFit);
+  }
 };
 
 // Keeps its rectangle at an aspect ratio (width / height), when asked.
@@ -22,6 +26,9 @@ class AspectRatioFitter : public Component {
   float aspectRatio = 1.0f;
 
   void Apply();
+  void CopyStateFrom(const Component& original) override {
+    CopyMembers(*this, original, &AspectRatioFitter::aspectMode, &AspectRatioFitter::aspectRatio);
+  }
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/CopyMembers.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -43,6 +44,12 @@ void GridLayoutGroup::CalculateLayout() {
     Place(*children[static_cast<std::size_t>(i)], x0 + static_cast<float>(col) * (cellSize.x + spacing.x),
           y0 + static_cast<float>(row) * (cellSize.y + spacing.y), cellSize.x, cellSize.y);
   }
+}
+
+void GridLayoutGroup::CopyStateFrom(const Component& original) {
+  LayoutGroup::CopyStateFrom(original);
+  CopyMembers(*this, original, &GridLayoutGroup::cellSize, &GridLayoutGroup::spacing, &GridLayoutGroup::constraint,
+              &GridLayoutGroup::constraintCount);
 }
 
 }  // namespace engine

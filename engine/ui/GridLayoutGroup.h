@@ -16,6 +16,7 @@ class GridLayoutGroup : public LayoutGroup {
   int constraintCount = 2;
 
   void CalculateLayout() override;
+  void CopyStateFrom(const Component& original) override;
   int columns() const { return columns_; }
   int rows() const { return rows_; }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/CopyMembers.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 
@@ -30,6 +31,11 @@ void LayoutGroup::Place(RectTransform& child, float x, float y, float width, flo
   child.anchorMin = child.anchorMax = {0, 1};
   child.sizeDelta = {width, height};
   child.anchoredPosition = {x + width * child.pivot.x, -(y + height * (1.0f - child.pivot.y))};
+}
+
+void LayoutGroup::CopyStateFrom(const Component& original) {
+  CopyMembers(*this, original, &LayoutGroup::paddingLeft, &LayoutGroup::paddingRight, &LayoutGroup::paddingTop,
+              &LayoutGroup::paddingBottom, &LayoutGroup::childAlignment);
 }
 
 }  // namespace engine

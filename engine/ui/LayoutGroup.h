@@ -22,6 +22,8 @@ class LayoutGroup : public Component {
   // The size the content needs, from the last CalculateLayout.
   Vector2 preferredSize() const { return preferred_; }
 
+  void CopyStateFrom(const Component& original) override;
+
  protected:
   std::vector<RectTransform*> LayoutChildren() const;
   RectTransform* Self() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/CopyMembers.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
@@ -65,6 +66,13 @@ void LinearLayoutGroup::CalculateLayout() {
     }
     at += m + spacing;
   }
+}
+
+void LinearLayoutGroup::CopyStateFrom(const Component& original) {
+  LayoutGroup::CopyStateFrom(original);
+  CopyMembers(*this, original, &LinearLayoutGroup::spacing, &LinearLayoutGroup::childControlWidth,
+              &LinearLayoutGroup::childControlHeight, &LinearLayoutGroup::childForceExpandWidth,
+              &LinearLayoutGroup::childForceExpandHeight);
 }
 
 }  // namespace engine

@@ -16,6 +16,7 @@ class LinearLayoutGroup : public LayoutGroup {
   bool childForceExpandHeight = false;
 
   void CalculateLayout() override;
+  void CopyStateFrom(const Component& original) override;
 
  protected:
   explicit LinearLayoutGroup(bool vertical) : vertical_(vertical) {}

@@ -5,8 +5,10 @@
 
 #include "engine/app/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasSpace.h"
+#include "engine/ui/CopyMembers.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 
@@ -203,6 +205,17 @@ void ScrollView::OnLateUpdate() {
     velocity_ = Vector2::LerpUnclamped(velocity_, fresh, std::min(1.0f, dt * 10.0f));
   }
   previousPosition_ = content->anchoredPosition;
+}
+
+void ScrollView::CopyStateFrom(const Component& original) {
+  CopyMembers(*this, original, &ScrollView::content, &ScrollView::viewport, &ScrollView::horizontal,
+              &ScrollView::vertical, &ScrollView::movementType, &ScrollView::elasticity, &ScrollView::inertia,
+              &ScrollView::decelerationRate, &ScrollView::scrollSensitivity);
+}
+
+void ScrollView::MapReferences(const CloneMap& copies) {
+  content = copies.Map(content);
+  viewport = copies.Map(viewport);
 }
 
 }  // namespace engine

@@ -57,6 +57,9 @@ class ScrollView : public Component,
   Rect ContentBounds() const;
   Rect ViewBounds() const;
 
+  void CopyStateFrom(const Component& original) override;
+  void MapReferences(const CloneMap& copies) override;
+
  protected:
   void OnLateUpdate() override;
   void OnDisable() override;

@@ -8,13 +8,23 @@
 #include <vector>
 
 #include "../EngineFixture.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/FigureAnimation.h"
+#include "engine/anim/FigureData.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LinearLayoutGroup.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;
@@ -158,6 +168,156 @@ TEST_F(TemplatesTest, CloneCarriesEveryObjectsStateSetSinceInstantiation) {
   copyIcon->anchoredPosition = {0, 0};
   EXPECT_EQ(label->GetComponent<Text>()->text, "1.5K");
   EXPECT_EQ(icon->anchoredPosition, Vector2(-40, 25));
+}
+
+// A shop list as the pool keeps them: a scroll view over rows and a grid, with effects.
+void BuildShopList(SceneObject& root) {
+  Ref<SceneObject> self(&root);
+  Ref<ScrollView> scroll = root.AddComponent<ScrollView>();
+  root.AddComponent<Canvas>();
+  Ref<SceneObject> viewport = SceneObject::Create("Viewport", self);
+  viewport->AddComponent<RectMask>();
+  Ref<SceneObject> rows = SceneObject::Create("Rows", viewport);
+  rows->AddComponent<VerticalLayoutGroup>();
+  rows->AddComponent<ContentSizeFitter>();
+  Ref<SceneObject> grid = SceneObject::Create("Grid", viewport);
+  grid->AddComponent<GridLayoutGroup>();
+  grid->AddComponent<HorizontalLayoutGroup>();
+  grid->AddComponent<AspectRatioFitter>();
+  Ref<SceneObject> fx = SceneObject::Create("Fx", self);
+  fx->AddComponent<Animator>();
+  fx->AddComponent<ParticleSystem>();
+  fx->AddComponent<FigureAnimation>();
+  fx->AddComponent<Camera>();
+  scroll->content = RectTransform::Of(*rows);
+  scroll->viewport = RectTransform::Of(*viewport);
+}
+
+TEST_F(TemplatesTest, CloneCarriesEveryComponentsSettingsAndPointsInnerReferencesAtTheCopy) {
+  Templates::Register("Prefabs/ShopList", BuildShopList);
+  std::string error;
+  auto controller = AnimatorController::FromText(R"({
+    "parameters": [{"name": "Open", "type": "Bool"}, {"name": "Level", "type": "Int"}],
+    "defaultState": "Idle", "states": [{"name": "Idle"}, {"name": "Shown"}]})", error);
+  ASSERT_TRUE(controller) << error;
+  auto figure = FigureData::FromText(R"({"animations": [{"name": "walk", "length": 1}, {"name": "cheer", "length": 1}]})", error);
+  ASSERT_TRUE(figure) << error;
+  auto sprite = std::make_shared<Sprite>();
+  Ref<SceneObject> outside = SceneObject::Create("elsewhere");
+  Ref<RectTransform> outsideRect = RectTransform::Of(*outside);
+
+  Ref<SceneObject> list = Templates::Instantiate("Prefabs/ShopList");
+  Transform& t = *Transform::Find(*list);
+  Ref<ScrollView> scroll = list->GetComponent<ScrollView>();
+  Ref<SceneObject> grid(&t.Find("Viewport/Grid")->sceneObject());
+  Ref<SceneObject> fx(&t.Find("Fx")->sceneObject());
+  // Point the view at the grid now and at a viewport outside the list.
+  scroll->content = RectTransform::Of(*grid);
+  scroll->viewport = outsideRect;
+  scroll->horizontal = false;
+  scroll->movementType = ScrollView::MovementType::Clamped;
+  scroll->elasticity = 0.3f;
+  scroll->inertia = false;
+  scroll->decelerationRate = 0.5f;
+  scroll->scrollSensitivity = 12.0f;
+  scroll->SetVelocity({3, 4});
+  Ref<Canvas> canvas = list->GetComponent<Canvas>();
+  canvas->worldCamera = fx->GetComponent<Camera>();
+  auto rowsLayout = t.Find("Viewport/Rows")->GetComponent<VerticalLayoutGroup>();
+  rowsLayout->spacing = 8;
+  rowsLayout->paddingTop = 5;
+  rowsLayout->childAlignment = TextAnchor::MiddleCenter;
+  rowsLayout->childControlWidth = rowsLayout->childForceExpandHeight = true;
+  t.Find("Viewport/Rows")->GetComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+  auto gridLayout = grid->GetComponent<GridLayoutGroup>();
+  gridLayout->cellSize = {40, 50};
+  gridLayout->spacing = {2, 3};
+  gridLayout->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+  gridLayout->constraintCount = 4;
+  gridLayout->paddingLeft = 7;
+  grid->GetComponent<HorizontalLayoutGroup>()->childControlHeight = true;
+  auto fitter = grid->GetComponent<AspectRatioFitter>();
+  fitter->aspectMode = AspectRatioFitter::AspectMode::WidthControlsHeight;
+  fitter->aspectRatio = 1.5f;
+  auto animator = fx->GetComponent<Animator>();
+  animator->SetController(controller);
+  animator->speed = 2;
+  animator->SetBool("Open", true);
+  animator->SetInteger("Level", 3);
+  animator->Play("Shown");
+  auto particles = fx->GetComponent<ParticleSystem>();
+  particles->emissionRate = 40;
+  particles->bursts = {{0.5f, 6}};
+  particles->startColor = Color::red();
+  particles->sortingOrder = 9;
+  particles->sprite = sprite;
+  particles->Emit(5);
+  auto walker = fx->GetComponent<FigureAnimation>();
+  walker->data = figure;
+  walker->timeScale = 0.5f;
+  walker->color = Color::green();
+  ASSERT_TRUE(walker->SetAnimation("cheer", false));
+  walker->Step(0.4f);
+  fx->GetComponent<Camera>()->orthographicSize = 7;
+
+  Ref<SceneObject> copy = Templates::Clone(*list);
+  ASSERT_TRUE(copy);
+  Transform& c = *Transform::Find(*copy);
+  Ref<ScrollView> copyScroll = copy->GetComponent<ScrollView>();
+  Ref<SceneObject> copyGrid(&c.Find("Viewport/Grid")->sceneObject());
+  Ref<SceneObject> copyFx(&c.Find("Fx")->sceneObject());
+  EXPECT_EQ(copyScroll->content, RectTransform::Of(*copyGrid));
+  EXPECT_EQ(copyScroll->viewport, outsideRect);
+  EXPECT_FALSE(copyScroll->horizontal);
+  EXPECT_EQ(copyScroll->movementType, ScrollView::MovementType::Clamped);
+  EXPECT_FLOAT_EQ(copyScroll->elasticity, 0.3f);
+  EXPECT_FALSE(copyScroll->inertia);
+  EXPECT_FLOAT_EQ(copyScroll->decelerationRate, 0.5f);
+  EXPECT_FLOAT_EQ(copyScroll->scrollSensitivity, 12.0f);
+  EXPECT_EQ(copyScroll->velocity(), Vector2());
+  EXPECT_EQ(copy->GetComponent<Canvas>()->worldCamera, copyFx->GetComponent<Camera>());
+  auto copyRows = c.Find("Viewport/Rows")->GetComponent<VerticalLayoutGroup>();
+  EXPECT_FLOAT_EQ(copyRows->spacing, 8);
+  EXPECT_FLOAT_EQ(copyRows->paddingTop, 5);
+  EXPECT_EQ(copyRows->childAlignment, TextAnchor::MiddleCenter);
+  EXPECT_TRUE(copyRows->childControlWidth && copyRows->childForceExpandHeight);
+  EXPECT_FALSE(copyRows->childControlHeight);
+  EXPECT_EQ(c.Find("Viewport/Rows")->GetComponent<ContentSizeFitter>()->verticalFit,
+            ContentSizeFitter::FitMode::PreferredSize);
+  auto copyGridLayout = copyGrid->GetComponent<GridLayoutGroup>();
+  EXPECT_EQ(copyGridLayout->cellSize, Vector2(40, 50));
+  EXPECT_EQ(copyGridLayout->spacing, Vector2(2, 3));
+  EXPECT_EQ(copyGridLayout->constraint, GridLayoutGroup::Constraint::FixedColumnCount);
+  EXPECT_EQ(copyGridLayout->constraintCount, 4);
+  EXPECT_FLOAT_EQ(copyGridLayout->paddingLeft, 7);
+  EXPECT_TRUE(copyGrid->GetComponent<HorizontalLayoutGroup>()->childControlHeight);
+  EXPECT_EQ(copyGrid->GetComponent<AspectRatioFitter>()->aspectMode, AspectRatioFitter::AspectMode::WidthControlsHeight);
+  EXPECT_FLOAT_EQ(copyGrid->GetComponent<AspectRatioFitter>()->aspectRatio, 1.5f);
+  // The animator keeps its parameters but starts where a fresh one does.
+  auto copyAnimator = copyFx->GetComponent<Animator>();
+  EXPECT_EQ(copyAnimator->controller(), controller);
+  EXPECT_FLOAT_EQ(copyAnimator->speed, 2);
+  EXPECT_TRUE(copyAnimator->GetBool("Open"));
+  EXPECT_EQ(copyAnimator->GetInteger("Level"), 3);
+  EXPECT_EQ(copyAnimator->currentStateName(), "Idle");
+  auto copyParticles = copyFx->GetComponent<ParticleSystem>();
+  EXPECT_FLOAT_EQ(copyParticles->emissionRate, 40);
+  ASSERT_EQ(copyParticles->bursts.size(), 1u);
+  EXPECT_EQ(copyParticles->bursts[0].count, 6);
+  EXPECT_EQ(copyParticles->startColor, Color::red());
+  EXPECT_EQ(copyParticles->sortingOrder, 9);
+  EXPECT_EQ(copyParticles->sprite, sprite);
+  EXPECT_EQ(copyParticles->particleCount(), 0u);
+  auto copyWalker = copyFx->GetComponent<FigureAnimation>();
+  EXPECT_EQ(copyWalker->data, figure);
+  EXPECT_FLOAT_EQ(copyWalker->timeScale, 0.5f);
+  EXPECT_EQ(copyWalker->color, Color::green());
+  EXPECT_EQ(copyWalker->currentAnimation(), "cheer");
+  EXPECT_FLOAT_EQ(copyWalker->time(), 0.0f);
+  EXPECT_FLOAT_EQ(copyFx->GetComponent<Camera>()->orthographicSize, 7);
+  // The original keeps its own references.
+  EXPECT_EQ(scroll->content, RectTransform::Of(*grid));
+  EXPECT_EQ(canvas->worldCamera, fx->GetComponent<Camera>());
 }
 
 }  // namespace
