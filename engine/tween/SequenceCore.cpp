@@ -11,7 +11,7 @@ bool SequenceCore::Accepts(const std::shared_ptr<TweenCore>& tween) const {
     Log::Warning("[Tween] a tween that is running, nested or killed cannot join a sequence");
     return false;
   }
-  return !started;
+  return !started && MayChangeTiming();
 }
 
 bool SequenceCore::Insert(float at, const std::shared_ptr<TweenCore>& tween) {
@@ -46,9 +46,16 @@ bool SequenceCore::Join(const std::shared_ptr<TweenCore>& tween) {
   return placed;
 }
 
-void SequenceCore::Interval(float seconds) { duration += std::max(0.0f, seconds); }
+void SequenceCore::Interval(float seconds) {
+  if (!started && MayChangeTiming()) {
+    duration += std::max(0.0f, seconds);
+  }
+}
 
 void SequenceCore::PrependInterval(float seconds) {
+  if (started || !MayChangeTiming()) {
+    return;
+  }
   seconds = std::max(0.0f, seconds);
   for (Item& item : items_) {
     item.start += seconds;
@@ -58,7 +65,7 @@ void SequenceCore::PrependInterval(float seconds) {
 }
 
 void SequenceCore::Callback(float at, std::function<void()> callback) {
-  if (started || !callback) {
+  if (started || !callback || !MayChangeTiming()) {
     return;
   }
   Item item;

@@ -27,8 +27,11 @@ int Tween::CompletedLoops() const {
   }
 
 TWEEN_SETTER(SetEase(Ease ease), core_->ease = ease)
-TWEEN_SETTER(SetDelay(float seconds), core_->delay = seconds)
-TWEEN_SETTER(SetLoops(int loops, LoopType type), core_->loops = loops == 0 ? 1 : loops; core_->loopType = type)
+TWEEN_SETTER(SetDelay(float seconds), if (core_->MayChangeTiming()) core_->delay = seconds)
+TWEEN_SETTER(SetLoops(int loops, LoopType type), if (core_->MayChangeTiming()) {
+  core_->loops = loops == 0 ? 1 : loops;
+  core_->loopType = type;
+})
 TWEEN_SETTER(SetUnscaledTime(bool unscaled), core_->unscaledTime = unscaled)
 TWEEN_SETTER(SetTimeScale(float scale), core_->timeScale = scale)
 TWEEN_SETTER(SetAutoKill(bool autoKill), core_->autoKill = autoKill)

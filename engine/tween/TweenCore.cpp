@@ -2,7 +2,16 @@
 
 #include <cmath>
 
+#include "engine/core/Log.h"
+
 namespace engine {
+
+bool TweenCore::MayChangeTiming() const {
+  if (nested) {
+    Log::Warning("[Tween] a tween inside a sequence keeps the timing it joined with");
+  }
+  return !nested;
+}
 
 void TweenCore::EnsureStarted() {
   if (started) {

@@ -46,6 +46,9 @@ class TweenCore {
     return loops < 0 ? std::numeric_limits<float>::infinity() : duration * static_cast<float>(loops);
   }
   float Elapsed() const { return static_cast<float>(loopIndex) * duration + loopTime; }
+  // A sequence lays its tweens out by their timing when they join it, so a nested tween keeps
+  // its loops and delay, and a nested sequence its items: false, with a warning, once nested.
+  bool MayChangeTiming() const;
 
   // Advances by dt seconds of the tween's own time (already scaled); handles delay, start,
   // loops and completion.

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 
@@ -227,6 +228,51 @@ TEST_F(SequenceFixture, IncrementalSequenceJumpsBackToItsFirstLoop) {
   EXPECT_NEAR(a, 0.0f, 1e-3f);
   Step(15);
   EXPECT_NEAR(a, 15.0f, 1e-3f);
+}
+
+TEST_F(SequenceFixture, PlacedTweensKeepTheTimingTheyJoinedWith) {
+  struct Case {
+    const char* name;
+    std::function<void(Tween& tween, Sequence& inner)> change;
+  };
+  const std::vector<Case> cases = {
+      {"loops of a placed tween", [](Tween& t, Sequence&) { t.SetLoops(3, LoopType::Yoyo); }},
+      {"delay of a placed tween", [](Tween& t, Sequence&) { t.SetDelay(1.0f); }},
+      {"loops of a placed sequence", [](Tween&, Sequence& inner) { inner.SetLoops(2); }},
+      {"interval after a placed sequence", [](Tween&, Sequence& inner) { inner.AppendInterval(1.0f); }},
+      {"interval before a placed sequence", [](Tween&, Sequence& inner) { inner.PrependInterval(1.0f); }},
+      {"tween appended to a placed sequence", [this](Tween&, Sequence& inner) { inner.Append(To(b, 0.0f, 1.0f)); }},
+      {"callback past the end of a placed sequence",
+       [this](Tween&, Sequence& inner) { inner.InsertCallback(3.0f, [this] { calls.push_back("late"); }); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TweenManager::Reset();
+    a = b = 0.0f;
+    calls.clear();
+    Tween tween = To(a, 10.0f, 1.0f);
+    Sequence inner = Sequence::Create();
+    inner.Append(To(b, 10.0f, 1.0f));
+    Sequence s = Sequence::Create();
+    s.Append(tween).Append(inner);
+    std::vector<std::string> lines;
+    Log::SetSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    c.change(tween, inner);
+    Log::SetSink(nullptr);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("[Tween]"), std::string::npos);
+    // The timeline and what it holds still agree, so each part plays out whole.
+    EXPECT_FLOAT_EQ(s.Duration(), 2.0f);
+    EXPECT_FLOAT_EQ(tween.Duration(), 1.0f);
+    EXPECT_FLOAT_EQ(inner.Duration(), 1.0f);
+    Step(10);
+    EXPECT_NEAR(a, 10.0f, 1e-4f);
+    EXPECT_NEAR(b, 0.0f, 1e-4f);
+    Step(10);
+    EXPECT_NEAR(b, 10.0f, 1e-4f);
+    EXPECT_FALSE(s.IsActive());
+    EXPECT_TRUE(calls.empty());
+  }
 }
 
 }  // namespace
