@@ -1,26 +1,13 @@
 #include "game/app/LaunchScreen.h"
 
-#include "engine/core/Log.h"
 #include "game/app/AppConfig.h"
 #include "game/app/GameManager.h"
+#include "game/app/LaunchScreenView.h"
 
 namespace game {
-namespace {
 
-// Stands in for the dialog and loading-bar widgets: the log shows what the player would see.
-class LoggedLaunchScreenView : public ILaunchScreenView {
- public:
-  void ShowDialog(const ToastDialogContent& content) override {
-    engine::Log::Warning("[LaunchScreen] " + content.title + ": " + content.message + " [" + content.button + "]");
-  }
-  void HideDialog() override {}
-  void FinishLoadingBar() override { engine::Log::Info("[LaunchScreen] loading bar finishing"); }
-  void OpenUrl(const std::string& url) override { engine::Log::Warning("[LaunchScreen] opening " + url); }
-};
-
-}  // namespace
-
-LaunchScreen::LaunchScreen() : view_(std::make_unique<LoggedLaunchScreenView>()) {}
+// Without a loading view the view only logs what the player would see.
+LaunchScreen::LaunchScreen() : view_(std::make_unique<LaunchScreenView>(nullptr)) {}
 
 LaunchScreen::~LaunchScreen() = default;
 

@@ -14,7 +14,7 @@ namespace game {
 class GameManager;
 
 // The loading screen: the sign-in error with its retry and the update prompt with the store
-// link. Until dialog widgets are given, its view writes what it would show to the log.
+// link, shown through its view.
 class LaunchScreen : public engine::Component {
  public:
   static constexpr const char* ErrorTitle = "ERROR";

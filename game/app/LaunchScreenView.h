@@ -8,8 +8,8 @@
 
 namespace game {
 
-// The loading screen's widgets: the loading bar and the toast of the loading view; the log
-// shows the same lines the player sees.
+// The loading screen's widgets: the loading bar and the toast of the loading view (none when the
+// view is empty); the log shows the same lines the player sees.
 class LaunchScreenView : public ILaunchScreenView {
  public:
   explicit LaunchScreenView(engine::Ref<engine::SceneObject> loadingView) : loadingView_(std::move(loadingView)) {}

@@ -41,6 +41,13 @@ class BusinessTest : public EconomyFixture {
     EXPECT_TRUE(business.hasAutoCollect());
     return business;
   }
+  // Business 1 with a 0.2 s cycle, automated with one customer.
+  Business& FastAutomated() {
+    config.businesses[0].duration = 0.2;
+    BusinessService::Instance().RefreshGalleryBusinesses();
+    BusinessService::Instance().RefreshActiveBusinesses();
+    return Automated(1);
+  }
 };
 
 TEST_F(BusinessTest, BuildWithExactlyTheBuildCostLeavesNothingAndEndsTheFirstCycleOneDurationLater) {
@@ -210,13 +217,7 @@ TEST_F(BusinessTest, AutomationNeedsSupportCashAndTheManagerLevel) {
 }
 
 TEST_F(BusinessTest, AFastAutomatedBusinessPaysInHalfSecondBatches) {
-  config.businesses[0].duration = 0.2;
-  TearDown();
-  SetUp();
-  config.businesses[0].duration = 0.2;
-  BusinessService::Instance().RefreshGalleryBusinesses();
-  BusinessService::Instance().RefreshActiveBusinesses();
-  Business& business = Automated(1);
+  Business& business = FastAutomated();
   int payments = 0;
   business.OnCollected.Add([&](Business&) { ++payments; });
   Run(TimeSpan::FromSeconds(10));
@@ -230,13 +231,7 @@ TEST_F(BusinessTest, AFastAutomatedBusinessPaysInHalfSecondBatches) {
 }
 
 TEST_F(BusinessTest, AnOpenBatchIsPaidToItsOwnTownAtATownSwitch) {
-  config.businesses[0].duration = 0.2;
-  TearDown();
-  SetUp();
-  config.businesses[0].duration = 0.2;
-  BusinessService::Instance().RefreshGalleryBusinesses();
-  BusinessService::Instance().RefreshActiveBusinesses();
-  Automated(1);
+  FastAutomated();
   Run(TimeSpan::FromSeconds(1));  // cycles to 1.0 s, batches at 0.7 s
   const auto main = user->CurrentUserVariedData();
   EXPECT_DOUBLE_EQ(main->Cash(), 10.0 * 3);
