@@ -1,0 +1,84 @@
+#include "game/ads/mediation/VnRewardVideoManager.h"
+
+#include "game/online/analytics/KoEventTracker.h"
+
+namespace game {
+namespace {
+
+using KoEventSystem::KoAdFormatNameEnum;
+using KoEventSystem::KoEventAdSDKInternalEventEnum;
+using KoEventSystem::KoEventTracker;
+
+}  // namespace
+
+void VnRewardVideoManager::ConfigVideo(const std::optional<LumoVideoInitializationModel>& model) {
+  mApplyConfig(model);
+  if (mIsFirstConfigVideo) {
+    mIsFirstConfigVideo = false;
+    KoEventTracker::Instance().TrackAdSDKLaunchEvent();
+  }
+}
+
+void VnRewardVideoManager::videoDidRequest(LumoVideoAdType platform, const std::string& placementId) {
+  mOnDidRequest(platform, placementId);
+}
+
+void VnRewardVideoManager::videoLoaded(LumoVideoAdType platform, const std::string& placementId) {
+  mOnLoaded(platform, placementId);
+}
+
+void VnRewardVideoManager::videoDidLoadFailed(LumoVideoAdType platform, const std::string& placementId,
+                                              const std::string& error) {
+  mOnLoadFailed(platform, placementId, error);
+}
+
+void VnRewardVideoManager::videoWillStart(LumoVideoAdType platform, const std::string& placementId, const std::string& error) {
+  mReportWillPlay(platform, placementId, error);
+  if (!error.empty()) {
+    mOnPlayEnded();
+  }
+  mTrack(KoEventAdSDKInternalEventEnum::will_play, platform, placementId, error);
+}
+
+void VnRewardVideoManager::videoDidImpression(LumoVideoAdType platform, const std::string& placementId) {
+  mTrack(KoEventAdSDKInternalEventEnum::impression, platform, placementId, "");
+}
+
+void VnRewardVideoManager::videoClosedWithReward(LumoVideoAdType platform, const std::string& placementId,
+                                                 bool receivedReward) {
+  mOnPlayEnded();
+  if (managerDelegate) {
+    managerDelegate->videoDidFinishedWithPlatform(platform, placementId, receivedReward);
+  }
+  mTrack(KoEventAdSDKInternalEventEnum::close, platform, placementId, receivedReward ? "has reward" : "no reward");
+}
+
+void VnRewardVideoManager::videoDidClick(LumoVideoAdType platform, const std::string& placementId) {
+  mTrack(KoEventAdSDKInternalEventEnum::click, platform, placementId, "");
+}
+
+void VnRewardVideoManager::mReportStatus(bool ready) {
+  if (managerDelegate) {
+    managerDelegate->videoDidUpdateStatus(ready ? VnRewardVideoStatus::Ready : VnRewardVideoStatus::Loading);
+  }
+}
+
+void VnRewardVideoManager::mReportRejected(const std::string& place) {
+  KoEventTracker::Instance().TrackTryPlay(KoAdFormatNameEnum::video, place, "there's already a video playing");
+  mReportWillPlay(LumoVideoAdType::count, "dummy", "already a playing video");
+}
+
+void VnRewardVideoManager::mReportNothingToPlay(const std::string& place) {
+  KoEventTracker::Instance().TrackTryPlay(KoAdFormatNameEnum::video, place, "did not find a playable video");
+  mUpdateStatus();
+  mReportStatus(mHasReadyAd());
+  mReportWillPlay(LumoVideoAdType::count, "dummy", "did not find a playable video");
+}
+
+void VnRewardVideoManager::mReportWillPlay(LumoVideoAdType platform, const std::string& placementId, const std::string& error) {
+  if (managerDelegate) {
+    managerDelegate->videoWillStartPlayingWithPlatform(platform, placementId, error);
+  }
+}
+
+}  // namespace game
