@@ -35,8 +35,8 @@ class AdsFixture : public GameFixture {
     return held;
   }
 
-  // A remote video section with settings for every scripted network and these "global" units.
-  LumoVideoAdsConfig RemoteConfig(const std::vector<std::string>& global) const {
+  // A remote video section with settings for every scripted network and these units.
+  LumoVideoAdsConfig RemoteConfig(const std::vector<std::string>& global, const std::vector<std::string>& negative = {}) const {
     LumoVideoAdsConfig remote;
     remote.sdk_config.emplace();
     for (const ScriptedAdTurk* turk : networks) {
@@ -50,14 +50,15 @@ class AdsFixture : public GameFixture {
     }
     remote.placement_config.emplace();
     remote.placement_config->global = global;
+    remote.placement_config->negative = negative;
     return remote;
   }
-  LumoVideoInitializationModel Model(const std::vector<std::string>& global) const {
-    return *LumoVideoAdConfigConvert::toInitializationModel(RemoteConfig(global));
+  LumoVideoInitializationModel Model(const std::vector<std::string>& global, const std::vector<std::string>& negative = {}) const {
+    return *LumoVideoAdConfigConvert::toInitializationModel(RemoteConfig(global, negative));
   }
 
   // The game's side: the facade with the video builder, every callback recorded with its thread.
-  LumoVideoAdsHelper& StartVideo(const std::vector<std::string>& global) {
+  LumoVideoAdsHelper& StartVideo(const std::vector<std::string>& global, const std::vector<std::string>& negative = {}) {
     LumoVideoAdsHelper& helper = LumoVideoAdsHelper::Instance();
     helper.InitializeBuilder<LumoVideoAdBuilder>();
     helper.AddVideoStatusUpdatingObserver([this](const std::string& key, bool ready) {
@@ -69,7 +70,7 @@ class AdsFixture : public GameFixture {
     helper.SetVideoDidFinishHandler([this](LumoVideoAdType network, const std::string& id, bool reward) {
       Note("finished " + std::string(ToName(network)) + " " + id + (reward ? " rewarded" : " no reward"));
     });
-    helper.StartVideo(Model(global));
+    helper.StartVideo(Model(global, negative));
     return helper;
   }
 

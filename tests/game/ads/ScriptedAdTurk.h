@@ -80,6 +80,12 @@ class ScriptedAdTurk : public LumoAdTurk {
     });
   }
 
+  // The network loaded an ad on its own, as SDKs that load by themselves do.
+  void Announce(const std::string& id) {
+    mReady.insert(id);
+    Later(0, [this, id] { Call([this, id](IVnRewardVideoManager& core) { core.videoLoaded(mNetwork, id); }); });
+  }
+
   // The network drops a loaded ad (it expired): it can no longer be played.
   void Expire(const std::string& id) { mReady.erase(id); }
 

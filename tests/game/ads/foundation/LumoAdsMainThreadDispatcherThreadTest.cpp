@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <future>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -55,15 +56,22 @@ TEST_F(LumoAdsMainThreadDispatcherThreadTest, ActionEnqueuedDuringTheDrainRunsIn
 
 TEST_F(LumoAdsMainThreadDispatcherThreadTest, NetworkThreadEnqueuesWhileAnActionWaitsForIt) {
   // An action that waits for a network thread which enqueues: with the queue locked during the
-  // whole drain the thread could never finish.
-  LumoAdsMainThreadDispatcher::Enqueue([this] {
+  // whole drain the thread could not finish before the action gives up.
+  std::thread network;
+  bool enqueuedInTime = false;
+  LumoAdsMainThreadDispatcher::Enqueue([this, &network, &enqueuedInTime] {
     Note("waiting");
-    auto enqueued = std::async(std::launch::async, [this] {
+    auto enqueued = std::make_shared<std::promise<void>>();
+    std::future<void> done = enqueued->get_future();
+    network = std::thread([this, enqueued] {
       LumoAdsMainThreadDispatcher::Enqueue([this] { Note("from the network"); });
+      enqueued->set_value();
     });
-    ASSERT_EQ(enqueued.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "the enqueue was blocked";
+    enqueuedInTime = done.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
   });
   engine::Application::StepFrame();
+  network.join();
+  EXPECT_TRUE(enqueuedInTime) << "the enqueue waited for the drain";
   EXPECT_EQ(ran, (std::vector<std::string>{"waiting", "from the network"}));
   EXPECT_TRUE(onMainThread);
 }

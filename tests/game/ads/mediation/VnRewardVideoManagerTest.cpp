@@ -143,6 +143,21 @@ TEST_F(VnRewardVideoManagerTest, PlayTakesTheFirstCachedUnitInConfigurationOrder
   EXPECT_EQ(Core().GetTopPriorityReadyPlacementId("global"), "unit-c");
 }
 
+TEST_F(VnRewardVideoManagerTest, UnitOnlyUnderNegativeIsPlayedWithoutMakingTheFormatReady) {
+  AddNetwork(LumoVideoAdType::vungle).load = Load::Silent;
+  ScriptedAdTurk& admob = AddNetwork(LumoVideoAdType::admob);
+  LumoVideoAdsHelper& helper = StartVideo({"vungle#unit-g#1"}, {"admob#unit-n#1"});
+  EXPECT_TRUE(admob.loads.empty());  // only "global" is requested
+  admob.Announce("unit-n");
+  Frame();
+  EXPECT_FALSE(helper.IsVideoReady("global", "DoubleCash", false));
+  EXPECT_TRUE(Called("status global loading"));
+  EXPECT_EQ(Core().GetTopPriorityReadyPlacementId("global"), "unit-n");
+  helper.PlayVideo("DoubleCash", "global");
+  Frame();
+  EXPECT_TRUE(Called("finished admob unit-n rewarded"));
+}
+
 TEST_F(VnRewardVideoManagerTest, UnitThatCannotPlayIsDroppedAndTheNextIsPlayed) {
   ScriptedAdTurk& admob = AddNetwork(LumoVideoAdType::admob);
   LumoVideoAdsHelper& helper = StartVideo({"admob#unit-a#3", "admob#unit-b#3"});
