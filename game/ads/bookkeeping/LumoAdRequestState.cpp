@@ -26,6 +26,7 @@ std::uint64_t LumoAdRequestState<Format>::OnBeginRequest(Network platform, const
   Entry& entry = mStates[{platform, placementId}];
   entry.state = PlacementIDState::Requesting;
   entry.request = ++mLastRequest;
+  entry.lateAnswerDue = false;
   return entry.request;
 }
 
@@ -35,8 +36,13 @@ void LumoAdRequestState<Format>::OnFinishRequest(Network platform, const std::st
     return;
   }
   Entry& entry = mStates[{platform, placementId}];
+  if (!success && entry.lateAnswerDue && entry.state != PlacementIDState::Requesting) {
+    entry.lateAnswerDue = false;
+    return;
+  }
   entry.request = 0;
   if (success) {
+    entry.lateAnswerDue = false;
     entry.continousFailedTimes = 0;
     entry.state = PlacementIDState::Idle;
     return;
@@ -55,6 +61,14 @@ bool LumoAdRequestState<Format>::IsRequestPending(Network platform, const std::s
   const auto it = mStates.find({platform, placementId});
   return request != 0 && it != mStates.end() && it->second.state == PlacementIDState::Requesting &&
          it->second.request == request;
+}
+
+template <class Format>
+void LumoAdRequestState<Format>::OnRequestTimedOut(Network platform, const std::string& placementId) {
+  const auto it = mStates.find({platform, placementId});
+  if (it != mStates.end()) {
+    it->second.lateAnswerDue = true;
+  }
 }
 
 template <class Format>

@@ -35,6 +35,9 @@ class LumoAdRequestState {
   void OnFinishRequest(Network platform, const std::string& placementId, bool success);
   // Whether that request is still waiting for its result.
   bool IsRequestPending(Network platform, const std::string& placementId, std::uint64_t request) const;
+  // The pending request is given up (and reported as a failed load): a failure its network
+  // reports for it later is the same failure and is not counted again.
+  void OnRequestTimedOut(Network platform, const std::string& placementId);
 
   double getFailedRetryInterval(Network platform) const;
   int getMaxContinoursFailTimes(Network platform) const;
@@ -47,6 +50,7 @@ class LumoAdRequestState {
     int continousFailedTimes = 0;
     int totalFailTimes = 0;
     std::uint64_t request = 0;
+    bool lateAnswerDue = false;
   };
 
   typename Format::SDKModels mSDKsConfig;

@@ -57,6 +57,7 @@ engine::Routine LumoAdWorkDispatcher<Format>::mTimeOutRequest(std::weak_ptr<Lumo
   }
   Format::LogStrategyError(engine::Format("{0} gave no answer to the load of {1} in {2} s; it counts as failed",
                                           ToName(platform), placementId, LumoAdRequestState<Format>::RequestTimeoutSeconds));
+  dispatcher.mRequestState.OnRequestTimedOut(platform, placementId);
   Format::ReportLoadFailed(*dispatcher.mDelegate, platform, placementId, "request timed out");
 }
 

@@ -79,6 +79,19 @@ struct GuardCase {
 
 class VnRewardVideoPlayGuardTest : public VnRewardVideoManagerTest, public ::testing::WithParamInterface<GuardCase> {};
 
+TEST_F(VnRewardVideoManagerTest, LateFailureAfterTheTimeOutIsNotCountedTwice) {
+  ScriptedAdTurk& admob = AddNetwork(LumoVideoAdType::admob);
+  admob.load = Load::NoFill;
+  admob.latencySeconds = 61;
+  LumoVideoAdsHelper& helper = LumoVideoAdsHelper::Instance();
+  helper.InitializeBuilder<LumoVideoAdBuilder>();
+  LumoVideoInitializationModel model = Model({"admob#unit-a#3"});
+  model.SDKs.admob->id_max_continous_failure_count = 2;
+  helper.StartVideo(model);
+  Frames(61.5);
+  EXPECT_EQ(StateOf(LumoVideoAdType::admob, "unit-a"), PlacementIDState::CalmDown);
+}
+
 // A start that never closes holds a second play for 5 s of scaled game time.
 TEST_P(VnRewardVideoPlayGuardTest, SecondPlayPassesFiveScaledSecondsAfterTheStart) {
   const GuardCase c = GetParam();
