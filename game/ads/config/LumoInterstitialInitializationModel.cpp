@@ -2,6 +2,7 @@
 
 #include "game/ads/config/LumoAdNetworkName.h"
 #include "game/ads/config/LumoAdUnitText.h"
+#include "game/ads/config/LumoPlacementKey.h"
 #include "game/ads/config/LumoPlacementLookup.h"
 
 namespace game {
@@ -17,7 +18,7 @@ LumoInterstitialInitializationModel LumoInterstitialInitializationModel::Convert
 std::vector<JxInterstitialPlacementModel> LumoInterstitialInitializationModel::mBuildPlacementModels(
     const std::optional<LumoInterstitialPlacementModel>& placements) {
   JxInterstitialPlacementModel global;
-  global.PlacementKey = "global";
+  global.PlacementKey = LumoPlacementKey::Global;
   if (placements) {
     global.PlacementIdsArray = getPlacementIdModels(placements->global);
   }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/ads/config/LumoPlacementKey.h"
 #include "game/ads/config/LumoVideoInitializationModel.h"
 #include "game/online/backend/LumoVideoAdsConfig.h"
 
@@ -12,8 +13,8 @@ namespace game {
 // Builds the rewarded-video model from the remote video section.
 class LumoVideoAdConfigConvert {
  public:
-  static constexpr std::string_view GlobalPlacementKey = "global";
-  static constexpr std::string_view NegativePlacementKey = "negative";
+  static constexpr std::string_view GlobalPlacementKey = LumoPlacementKey::Global;
+  static constexpr std::string_view NegativePlacementKey = LumoPlacementKey::Negative;
 
   // None, with an error line, when the section or its network settings are missing.
   static std::optional<LumoVideoInitializationModel> toInitializationModel(const std::optional<LumoVideoAdsConfig>& config);

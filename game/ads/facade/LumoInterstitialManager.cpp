@@ -1,5 +1,6 @@
 #include "game/ads/facade/LumoInterstitialManager.h"
 
+#include "game/ads/config/LumoPlacementKey.h"
 #include "game/ads/mediation/JxInterstitialAdsManager.h"
 
 namespace game {
@@ -22,20 +23,20 @@ void LumoInterstitialManager::StartWithConfigure(const LumoInterstitialConfigMod
   mCore.StartRequest();
 }
 
-void LumoInterstitialManager::ShowInterstitial(const std::string&, const std::string&) { mCore.ShowInterstital(PlacementKey, ""); }
+void LumoInterstitialManager::ShowInterstitial(const std::string&, const std::string&) { mCore.ShowInterstital(LumoPlacementKey::Global, ""); }
 
 bool LumoInterstitialManager::IsInterstitialReady(const std::string&) {
   return mCore.status() == JxInterstitialAdsStatus::Ready;
 }
 
 void LumoInterstitialManager::InterstitialDidUpdateStatus(JxInterstitialAdsStatus status) {
-  statusDidUpdate.Invoke(PlacementKey, status == JxInterstitialAdsStatus::Ready);
+  statusDidUpdate.Invoke(std::string(LumoPlacementKey::Global), status == JxInterstitialAdsStatus::Ready);
 }
 
 void LumoInterstitialManager::Forward(const LumoInterstitialDidImpressionHandler& handler, const std::string& platform,
                                       const std::string& placementId) {
   if (handler) {
-    handler(platform, PlacementKey, placementId);
+    handler(platform, std::string(LumoPlacementKey::Global), placementId);
   }
 }
 

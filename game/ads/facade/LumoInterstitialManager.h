@@ -11,8 +11,6 @@ class JxInterstitialAdsManager;
 // callbacks, always under the placement key "global".
 class LumoInterstitialManager final : public ILumoInterstitialManager {
  public:
-  static constexpr const char* PlacementKey = "global";
-
   // Sets the core's four callbacks to its own (making the core).
   LumoInterstitialManager();
 

@@ -1,5 +1,6 @@
 #include "game/ads/facade/LumoVideoAdManager.h"
 
+#include "game/ads/config/LumoPlacementKey.h"
 #include "game/ads/mediation/VnRewardVideoManager.h"
 #include "game/online/analytics/KoEventTracker.h"
 
@@ -17,7 +18,7 @@ void LumoVideoAdManager::StartVideo(const std::optional<LumoVideoInitializationM
 void LumoVideoAdManager::PlayVideo(const std::string& place, const std::string&) {
   VnRewardVideoManager& core = VnRewardVideoManager::Instance();
   core.SetManagerDelegate(this);
-  core.PlayVideo("global", place);
+  core.PlayVideo(LumoPlacementKey::Global, place);
 }
 
 bool LumoVideoAdManager::IsVideoReady(const std::string&, const std::string& place, bool logEvent) {
@@ -25,7 +26,7 @@ bool LumoVideoAdManager::IsVideoReady(const std::string&, const std::string& pla
 }
 
 void LumoVideoAdManager::videoDidUpdateStatus(VnRewardVideoStatus status) {
-  statusUpdatingHandlers.Invoke("global", status == VnRewardVideoStatus::Ready);
+  statusUpdatingHandlers.Invoke(std::string(LumoPlacementKey::Global), status == VnRewardVideoStatus::Ready);
 }
 
 void LumoVideoAdManager::videoWillStartPlayingWithPlatform(LumoVideoAdType platform, const std::string& placementId,

@@ -1,5 +1,6 @@
 #include "game/ads/mediation/LumoAdMediationCore.h"
 
+#include "game/ads/config/LumoPlacementKey.h"
 #include "game/online/analytics/KoEventTracker.h"
 
 namespace game {
@@ -8,7 +9,7 @@ namespace {
 using KoEventSystem::KoEventAdSDKInternalEventEnum;
 using KoEventSystem::KoEventTracker;
 
-constexpr std::string_view GlobalKey = "global";
+constexpr std::string_view GlobalKey = LumoPlacementKey::Global;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/StringFormat.h"
 #include "game/ads/adapters/LumoAdTurkBuilder.h"
+#include "game/ads/config/LumoPlacementKey.h"
 #include "game/ads/foundation/LumoAdsMainThreadDispatcher.h"
 
 namespace game {
@@ -68,12 +69,12 @@ void LumoAdWorkDispatcher<Format>::OnRequestFinished(Network platform, const std
   }
   mRequestState.OnFinishRequest(platform, placementId, success);
   if (!success) {
-    RequestAds("global");
+    RequestAds(LumoPlacementKey::Global);
     return;
   }
   mCache.CacheReady(platform, placementId);
   if (!placementId.empty() && mCache.IsCapReached(platform, placementId)) {
-    RequestAds("global");
+    RequestAds(LumoPlacementKey::Global);
   }
 }
 
