@@ -10,7 +10,6 @@
 #include "engine/templates/Templates.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SortingLayers.h"
-#include "game/app/GameManager.h"
 #include "game/core/TaskManager.h"
 #include "game/economy/BusinessService.h"
 #include "game/economy/MultiBuyService.h"
@@ -64,19 +63,6 @@ const char* ScreenName(ScreenID id) {
   }
 }
 
-// The routine of a manager that may be gone by the time the game manager steps it.
-engine::Routine RebuildScreensOf(engine::Ref<ScreenManager> manager) {
-  if (manager) {
-    co_await manager->RebuildScreens();
-  }
-}
-
-engine::Routine ContentChangeOf(engine::Ref<ScreenManager> manager) {
-  if (manager) {
-    co_await manager->OnContentChange();
-  }
-}
-
 }  // namespace
 
 const std::vector<std::string>& ScreenManager::SortingLayerNames() {
@@ -89,23 +75,6 @@ const std::vector<std::string>& ScreenManager::SortingLayerNames() {
 
 void ScreenManager::OnCreate() {
   engine::SortingLayers::SetNames(SortingLayerNames());
-  // The boot, the town switch and the soft restart build and tear the screens down through these.
-  LifecycleHooks& hooks = GameManager::Hooks();
-  engine::Ref<ScreenManager> self(this);
-  hooks.rebuildScreens = [self] { return RebuildScreensOf(self); };
-  hooks.afterScreensInited = [self] {
-    if (self) {
-      self->AfterScreensInited();
-    }
-  };
-  hooks.onContentChange = [self] { return ContentChangeOf(self); };
-}
-
-void ScreenManager::OnDestroy() {
-  LifecycleHooks& hooks = GameManager::Hooks();
-  hooks.rebuildScreens = nullptr;
-  hooks.afterScreensInited = nullptr;
-  hooks.onContentChange = nullptr;
 }
 
 float ScreenManager::UIRootCanvasScale() const {

@@ -174,7 +174,6 @@ class ScreenManager : public MonoSingleton<ScreenManager> {
  protected:
   void OnCreate() override;
   void OnUpdate() override;
-  void OnDestroy() override;
 
  private:
   struct OpenDialog {

@@ -11,7 +11,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/scene/ObjectLifetime.h"
-#include "game/app/GameManager.h"
 #include "game/core/TaskManager.h"
 #include "game/ui/UIResourceDefine.h"
 
@@ -268,22 +267,6 @@ TEST_F(ScreenManagerTest, TownSwitchTearDownClearsFullScreenAndClosesDialogs) {
   EXPECT_FALSE(manager->IsAnyDialogOpen());
   EXPECT_FALSE(manager->MapScreen());
   EXPECT_FALSE(manager->StoreScreen());
-}
-
-TEST_F(ScreenManagerTest, TheGameManagersHooksBuildAndTearDownTheScreensWhileTheRootLives) {
-  manager = &UIRoot();
-  LifecycleHooks& hooks = GameManager::Hooks();
-  ASSERT_TRUE(hooks.rebuildScreens && hooks.afterScreensInited && hooks.onContentChange);
-  TaskManager::CreateTask(hooks.rebuildScreens())->Start();
-  engine::Application::RunFrames(3);
-  hooks.afterScreensInited();
-  EXPECT_EQ(manager->currentScreenID, ScreenID::Map);
-  ASSERT_TRUE(manager->MapScreen());
-  TaskManager::CreateTask(hooks.onContentChange())->Start();
-  EXPECT_FALSE(manager->MapScreen());
-
-  engine::DestroyNow(engine::Ref<engine::SceneObject>(&manager->sceneObject()));
-  EXPECT_FALSE(hooks.rebuildScreens || hooks.afterScreensInited || hooks.onContentChange);
 }
 
 TEST(UIResourceDefine, DialogTemplatePathsByIdWithNoneForTheEnds) {
