@@ -14,6 +14,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/core/AppConfig.h"
 #include "engine/templates/Templates.h"
+#include "game/app/DialogTable.h"
 #include "game/app/LaunchScreen.h"
 #include "game/app/LaunchScreenView.h"
 #include "game/ui/ScreenManager.h"
@@ -52,6 +53,13 @@
 #include "game/player/DataStore.h"
 #include "game/player/IPlayerConfig.h"
 #include "game/player/UserData.h"
+#include "game/screens/boss/BossFightFlow.h"
+#include "game/screens/goal/GoalCompleteFlow.h"
+#include "game/screens/goal/NewGoalFlow.h"
+#include "game/screens/leaderboard/FriendboardFlow.h"
+#include "game/screens/offline/WelcomeBackFlow.h"
+#include "game/screens/settings/FirstBindFlow.h"
+#include "game/screens/settings/SaveConflictFlow.h"
 #include "game/services/AudioService.h"
 #include "game/services/BossService.h"
 #include "game/services/EventBus.h"
@@ -100,6 +108,16 @@ engine::Routine ScreensContentChange() {
   }
 }
 
+void AddInterfaceFlows(engine::SceneObject& root) {
+  root.AddComponent<WelcomeBackFlow>();
+  root.AddComponent<BossFightFlow>();
+  root.AddComponent<SaveConflictFlow>();
+  root.AddComponent<FirstBindFlow>();
+  root.AddComponent<FriendboardFlow>();
+  root.AddComponent<NewGoalFlow>();
+  root.AddComponent<GoalCompleteFlow>();
+}
+
 void CallHook(const std::function<void()>& hook) {
   if (hook) {
     hook();
@@ -115,6 +133,7 @@ GameManager::~GameManager() = default;
 
 void GameManager::RegisterScenes() {
   UITemplates::Register();
+  DialogTable::Install();
   EditorDebugHelper::RegisterDebugScene();
   engine::SceneManager::Register(LoadingSceneName, [](engine::Scene&) {
     engine::SceneObject::Create("GameManager")->AddComponent<GameManager>();
@@ -123,8 +142,12 @@ void GameManager::RegisterScenes() {
       launch->SetView(std::make_unique<LaunchScreenView>(view));
     }
   });
-  // The interface root: the start-up and the town switches build its screens.
-  engine::SceneManager::Register(MainSceneName, [](engine::Scene&) { engine::Templates::Instantiate(UITemplates::UIRootPath); });
+  // The interface root with its flows: the start-up and the town switches build its screens.
+  engine::SceneManager::Register(MainSceneName, [](engine::Scene&) {
+    if (engine::Ref<engine::SceneObject> root = engine::Templates::Instantiate(UITemplates::UIRootPath)) {
+      AddInterfaceFlows(*root);
+    }
+  });
   engine::SceneManager::Register(TransitionSceneName, [](engine::Scene&) {
     engine::SceneObject::Create("TransitionScreen")->AddComponent<TransitionScreen>();
   });

@@ -132,6 +132,13 @@ TEST(GameManagerWorkerBoot, FirstStartCreatesAPlayerAndReachesTheMainScene) {
   EXPECT_TRUE(std::filesystem::exists(engine::DataFolder::File("local_user_data")));
 }
 
+TEST(GameManagerWorkerBoot, TheInterfaceRootsFlowsFollowTheServices) {
+  BootedGame game;
+  ASSERT_TRUE(game.Boot());
+  game::BusinessService::Instance().OnObtainedAwayReward.Invoke(game::AwayReward{game::TimeSpan::FromSeconds(60), 5});
+  EXPECT_TRUE(game.Logged("dialog 7 has no view template"));  // the welcome-back flow asked for its dialog
+}
+
 TEST(GameManagerWorkerBoot, ThePlayersMusicSwitchReachesTheRunningGamesMusic) {
   BootedGame game;
   ASSERT_TRUE(game.Boot());
