@@ -48,6 +48,8 @@ constexpr ScreenRow Screens[] = {
     {ScreenID::Store, ScreenID::Store, "store", &ScreenSetting::StoreScreenPrefab, true},
 };
 
+static_assert(std::size(Screens) == ScreenIDCount, "every ScreenID has its row");
+
 std::size_t IndexOf(ScreenID id) { return static_cast<std::size_t>(id); }
 
 // The rows that build a screen of their own.

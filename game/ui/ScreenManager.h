@@ -182,7 +182,7 @@ class ScreenManager : public MonoSingleton<ScreenManager> {
   void HandleDialogClosed(DialogBase& dialog);
 
   // Indexed by ScreenID; only the ids that show their own screen hold one.
-  std::array<BuiltScreen, static_cast<std::size_t>(ScreenID::Store) + 1> _screens;
+  std::array<BuiltScreen, ScreenIDCount> _screens;
   engine::Ref<engine::SceneObject> _mainHudGo;
   ScreenID _previousScreenID = ScreenID::None;
   bool _fullScreen = false;

@@ -272,7 +272,7 @@ TEST_F(ScreenManagerTest, TownSwitchTearDownClearsFullScreenAndClosesDialogs) {
 
 TEST(ScreenManagerScreenTable, EveryScreenIdHasItsRowAndSwagShowsTheBusinessGallery) {
   const auto rows = ScreenManager::ScreenTable();
-  ASSERT_EQ(rows.size(), static_cast<std::size_t>(ScreenID::Store) + 1);
+  ASSERT_EQ(rows.size(), ScreenIDCount);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(rows[i].id, static_cast<ScreenID>(i));
     // A row shows its own screen, built from its template, or another row's.
