@@ -4,6 +4,11 @@
 
 namespace game {
 
-ScreenManager* ScreenFlow::Screens() const { return GetComponent<ScreenManager>().Get(); }
+ScreenManager* ScreenFlow::Screens() const {
+  if (!_screens) {
+    _screens = GetComponent<ScreenManager>();
+  }
+  return _screens.Get();
+}
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace game {
 
@@ -21,8 +22,11 @@ class ScreenFlow : public engine::Component {
   virtual void OnDialogFinished(DialogBase& /*dialog*/, bool /*openedBeforeTearDown*/) {}
 
  protected:
-  // The screen manager beside the flow; none once it is gone.
+  // The screen manager beside the flow, looked up once; none once it is gone.
   ScreenManager* Screens() const;
+
+ private:
+  mutable engine::Ref<ScreenManager> _screens;
 };
 
 }  // namespace game
