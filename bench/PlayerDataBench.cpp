@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "engine/storage/DataFolder.h"
-#include "game/app/AppConfig.h"
+#include "game/core/AppConfig.h"
 #include "game/player/DataStore.h"
 #include "game/player/UserData.h"
 

@@ -31,7 +31,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/UiSystem.h"
-#include "game/app/AppConfig.h"
+#include "game/core/AppConfig.h"
 #include "game/app/GameManager.h"
 #include "game/debug/ConsoleService.h"
 

@@ -10,24 +10,29 @@
 #include "engine/scene/ObjectLifetime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneQueries.h"
 #include "engine/tween/TweenManager.h"
-#include "game/app/AppConfig.h"
+#include "game/core/AppConfig.h"
 #include "engine/templates/Templates.h"
+#include "game/app/DialogTable.h"
 #include "game/app/LaunchScreen.h"
 #include "game/app/LaunchScreenView.h"
+#include "game/ui/ScreenManager.h"
+#include "game/ui/UIConfigService.h"
 #include "game/ui/UITemplates.h"
 #include "game/app/TransitionScreen.h"
 #include "game/core/BasicBackgroundWorker.h"
 #include "game/core/CalculateUtil.h"
 #include "game/core/DataManager.h"
-#include "game/core/DataManagerPlayerConfig.h"
+#include "game/player/DataManagerPlayerConfig.h"
 #include "game/core/EventAssetService.h"
 #include "game/core/FormatUtils.h"
 #include "game/core/ObjectPool.h"
 #include "game/core/SingletonRegistry.h"
 #include "game/core/TaskManager.h"
 #include "game/core/TimerService.h"
-#include "game/debug/DebugManager.h"
+#include "game/core/DebugManager.h"
+#include "game/debug/ConsoleService.h"
 #include "game/debug/EditorDebugHelper.h"
 #include "game/economy/BusinessService.h"
 #include "game/economy/CharacterService.h"
@@ -48,7 +53,17 @@
 #include "game/player/DataStore.h"
 #include "game/player/IPlayerConfig.h"
 #include "game/player/UserData.h"
+#include "game/screens/boss/BossFightFlow.h"
+#include "game/screens/goal/GoalCompleteFlow.h"
+#include "game/screens/goal/NewGoalFlow.h"
+#include "game/screens/leaderboard/FriendboardFlow.h"
+#include "game/screens/offline/WelcomeBackFlow.h"
+#include "game/screens/settings/FirstBindFlow.h"
+#include "game/screens/settings/SaveConflictFlow.h"
+#include "game/services/AudioService.h"
+#include "game/services/BossService.h"
 #include "game/services/EventBus.h"
+#include "game/services/GoalProgressReporter.h"
 #include "game/services/GoalService.h"
 #include "platform/crashreport/CrashReportSdk.h"
 
@@ -84,10 +99,23 @@ bool NeedsAppUpgrade(const LumoRemoteConfig& remote) {
   return CalculateUtil::CompareVersionName(AppConfig::Model().AppVersion, upgrade.min_app_version) < 0;
 }
 
-engine::Routine RunHook(const std::function<engine::Routine()>& hook) {
-  if (hook) {
-    co_await hook();
+// The main scene's screen manager, none while no main scene is loaded.
+engine::Ref<ScreenManager> SceneScreens() { return engine::FindInScenes<ScreenManager>(); }
+
+engine::Routine ScreensContentChange() {
+  if (engine::Ref<ScreenManager> screens = SceneScreens()) {
+    co_await screens->OnContentChange();
   }
+}
+
+void AddInterfaceFlows(engine::SceneObject& root) {
+  root.AddComponent<WelcomeBackFlow>();
+  root.AddComponent<BossFightFlow>();
+  root.AddComponent<SaveConflictFlow>();
+  root.AddComponent<FirstBindFlow>();
+  root.AddComponent<FriendboardFlow>();
+  root.AddComponent<NewGoalFlow>();
+  root.AddComponent<GoalCompleteFlow>();
 }
 
 void CallHook(const std::function<void()>& hook) {
@@ -105,6 +133,7 @@ GameManager::~GameManager() = default;
 
 void GameManager::RegisterScenes() {
   UITemplates::Register();
+  DialogTable::Install();
   EditorDebugHelper::RegisterDebugScene();
   engine::SceneManager::Register(LoadingSceneName, [](engine::Scene&) {
     engine::SceneObject::Create("GameManager")->AddComponent<GameManager>();
@@ -113,8 +142,12 @@ void GameManager::RegisterScenes() {
       launch->SetView(std::make_unique<LaunchScreenView>(view));
     }
   });
-  // The interface root: its screen manager builds the screens through the lifecycle hooks.
-  engine::SceneManager::Register(MainSceneName, [](engine::Scene&) { engine::Templates::Instantiate(UITemplates::UIRootPath); });
+  // The interface root with its flows: the start-up and the town switches build its screens.
+  engine::SceneManager::Register(MainSceneName, [](engine::Scene&) {
+    if (engine::Ref<engine::SceneObject> root = engine::Templates::Instantiate(UITemplates::UIRootPath)) {
+      AddInterfaceFlows(*root);
+    }
+  });
   engine::SceneManager::Register(TransitionSceneName, [](engine::Scene&) {
     engine::SceneObject::Create("TransitionScreen")->AddComponent<TransitionScreen>();
   });
@@ -163,7 +196,12 @@ void GameManager::OnCreate() {
   engine::KeepAcrossSceneLoads(engine::Ref<engine::SceneObject>(&sceneObject()));
   _timer = sceneObject().AddComponent<TimerService>();
   _objectPool = sceneObject().AddComponent<ObjectPool>();
-  sceneObject().AddComponent<EditorDebugHelper>();
+  engine::Ref<EditorDebugHelper> debugHelper = sceneObject().AddComponent<EditorDebugHelper>();
+  onLoadingResponse.Add([debugHelper](bool success) {
+    if (debugHelper) {
+      debugHelper->OnLoadingComplete(success);
+    }
+  });
 }
 
 void GameManager::APIConfig() {
@@ -193,7 +231,9 @@ void GameManager::OnStart() {
 
 void GameManager::StartupTracker() {
   DebugManager& debug = DebugManager::Instance();
-  TrackService::Instance().Setup({AppConfig::Model().BundleIdentifier, debug.IsDebug(), debug.IsDevServer()});
+  TrackService& track = TrackService::Instance();
+  track.Setup({AppConfig::Model().BundleIdentifier, debug.IsDebug(), debug.IsDevServer()});
+  track.OnConsoleLine.Add([](const std::string& line) { ConsoleService::Log(line); });
 }
 
 void GameManager::InstallPlayerHooks() {
@@ -319,6 +359,8 @@ void GameManager::StartGame() {
   economy.userData = &user;
   economy.config = _economyConfig.get();
   economy.timer = _timer;
+  BossService::RegisterFighterCallbacks();
+  GoalService::Instance().goalDescFormat = &UIConfigService::GoalDescFormat;
   _playerConfig->LoadSeasonData();
   const auto permanent = user.PermanentUserData();
   EventBus::Instance().OnEnterNextSeason(permanent->ActiveSeasonIndex());
@@ -356,7 +398,12 @@ const std::vector<GameManager::StartupStep>& GameManager::StartupOrder() {
       {"CharacterService::Initialize", [](GameManager&) { CharacterService::Instance().Initialize(); }},
       {"GoalService::Initialize", [](GameManager&) { GoalService::Instance().Initialize(); }},
       {"BusinessService::ResumeBusiness", [](GameManager&) { BusinessService::Instance().ResumeBusiness(); }},
-      {"TrackService::Initialize", [](GameManager& manager) { TrackService::Instance().Initialize(*manager._userData); }},
+      {"TrackService::Initialize",
+       [](GameManager& manager) {
+         TrackService::Instance().Initialize(*manager._userData);
+         GoalProgressReporter::Instance().Initialize();
+       }},
+      {"AudioService::Initialize", [](GameManager& manager) { AudioService::Instance().Initialize(*manager._userData); }},
   };
   return order;
 }
@@ -440,7 +487,7 @@ engine::Routine GameManager::RestartGame() {
   co_await LoadSceneAdditive(LoadingSceneName);
   Login();
   co_await engine::Until{[this] { return _finishedLogin; }};
-  co_await RunHook(Hooks().onContentChange);
+  co_await ScreensContentChange();
   EventAssetService& assets = EventAssetService::Instance();
   assets.UnloadAll();
   assets.LoadBundleSync(EventAssetService::MainBundleName);
@@ -459,8 +506,12 @@ engine::Routine GameManager::LoadSceneAdditive(std::string sceneName) {
 }
 
 engine::Routine GameManager::AfterMainSceneLoaded() {
-  co_await RunHook(Hooks().rebuildScreens);
-  CallHook(Hooks().afterScreensInited);
+  if (engine::Ref<ScreenManager> screens = SceneScreens()) {
+    co_await screens->RebuildScreens();
+  }
+  if (engine::Ref<ScreenManager> screens = SceneScreens()) {
+    screens->AfterScreensInited();
+  }
   CallHook(Hooks().resetOnAsient);
 }
 
@@ -480,7 +531,7 @@ engine::Routine GameManager::EnterActivity(int eventId) {
   co_await LoadSceneAdditive(TransitionSceneName);
   EventAssetService& assets = EventAssetService::Instance();
   co_await assets.LoadBundleAsync(engine::Format(EventAssetService::EventBundleFormat, eventId));
-  co_await RunHook(Hooks().onContentChange);
+  co_await ScreensContentChange();
   assets.UnloadBundle(EventAssetService::MainBundleName);
   _userData->SetContentMode(UserData::Content::TimeLimitedEvent);
   co_await FinishTownSwitch();
@@ -494,7 +545,7 @@ engine::Routine GameManager::EnterMainGame() {
   co_await LoadSceneAdditive(TransitionSceneName);
   EventAssetService& assets = EventAssetService::Instance();
   co_await assets.LoadBundleAsync(EventAssetService::MainBundleName);
-  co_await RunHook(Hooks().onContentChange);
+  co_await ScreensContentChange();
   const auto& theme = UserData::Services().themeOfRecentlyEngagedEvent;
   assets.UnloadBundle(engine::Format(EventAssetService::EventBundleFormat, theme ? theme() : 0));
   _userData->SetContentMode(UserData::Content::Permanent);

@@ -1,6 +1,6 @@
 #include "game/app/LaunchScreen.h"
 
-#include "game/app/AppConfig.h"
+#include "game/core/AppConfig.h"
 #include "game/app/GameManager.h"
 #include "game/app/LaunchScreenView.h"
 

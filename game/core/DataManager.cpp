@@ -7,7 +7,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/SettingsAssetJson.h"
 #include "game/core/EventAssetService.h"
-#include "game/online/backend/LumoConfigCache.h"
 
 TYCOON_SETTINGS_ASSET(game::MoneyUnits);
 TYCOON_SETTINGS_ASSET(game::BossFightConfig);
@@ -284,8 +283,6 @@ const std::vector<int>& DataManager::GetSpecialCharacterIdList() const {
 const std::vector<int>& DataManager::GetFightCharacterIdList() const {
   return _upgradeCostConfig ? _upgradeCostConfig->FightCharacterIdList() : Empty<int>();
 }
-
-const LumoRemoteConfig& DataManager::LumoRemoteConfig() { return LumoConfigCache::Instance().RemoteConfig(); }
 
 // [Coin equivalents and prop ids]
 

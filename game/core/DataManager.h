@@ -24,8 +24,6 @@
 
 namespace game {
 
-struct LumoRemoteConfig;
-
 // The one owner of the static configuration: money units, businesses, characters, card costs,
 // reward pools, boxes, the boss fight, special deals, trades, cash thresholds and the season in
 // play. Loads run on the main thread; a missing or unreadable asset stops the load with an error
@@ -96,8 +94,6 @@ class DataManager : public Singleton<DataManager> {
   const UpgradeCost* GetUpgradeCostsByRarity(ItemRarity rarity, int index, UpgradeableType type) const;
   const std::vector<int>& GetSpecialCharacterIdList() const;
   const std::vector<int>& GetFightCharacterIdList() const;
-  // The remote configuration of the last sign-in.
-  static const game::LumoRemoteConfig& LumoRemoteConfig();
 
   // [Coin equivalents and prop ids]
   // Coins that stand in for missing cards: a price per card by type and rarity, times the count.

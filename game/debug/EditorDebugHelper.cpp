@@ -6,9 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/app/GameManager.h"
 #include "game/debug/ConsoleView.h"
-#include "game/debug/DebugManager.h"
+#include "game/core/DebugManager.h"
 #include "game/ui/UIButtonPro.h"
 
 namespace game {
@@ -77,18 +76,6 @@ void EditorDebugHelper::RegisterDebugScene() {
     layer->sortingOrder = DebugSortingOrder;
     BuildConsoleView(*canvas);
   });
-}
-
-void EditorDebugHelper::OnStart() {
-  if (engine::Ref<GameManager> manager = GetComponent<GameManager>()) {
-    _loadingToken = manager->onLoadingResponse.Add([this](bool success) { OnLoadingComplete(success); });
-  }
-}
-
-void EditorDebugHelper::OnDestroy() {
-  if (engine::Ref<GameManager> manager = GetComponent<GameManager>()) {
-    manager->onLoadingResponse.Remove(_loadingToken);
-  }
 }
 
 void EditorDebugHelper::OnLoadingComplete(bool) {

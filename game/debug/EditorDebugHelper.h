@@ -1,13 +1,12 @@
 #pragma once
 
-#include "engine/core/Event.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 
 namespace game {
 
-// Sits on the game manager's object: after each sign-in answer, loads the debug scene beside
-// the game while debug mode is on, whatever the answer.
+// Sits on the game manager's object, which hands it each sign-in answer: loads the debug scene
+// beside the game while debug mode is on, whatever the answer.
 class EditorDebugHelper : public engine::Component {
  public:
   static constexpr const char* DebugSceneName = "DebugScene";
@@ -17,14 +16,8 @@ class EditorDebugHelper : public engine::Component {
 
   void OnLoadingComplete(bool success);
 
- protected:
-  void OnStart() override;
-  void OnDestroy() override;
-
  private:
   engine::Routine LoadDebugScene();
-
-  engine::Event<bool>::Token _loadingToken = 0;
 };
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include "game/economy/BusinessService.h"
 #include "game/economy/GalleryBusiness.h"
-#include "game/services/BossService.h"
+#include "game/economy/EconomyContext.h"
 
 namespace game {
 
@@ -28,9 +28,11 @@ void Character::ConsumeBonus(const std::vector<UpgradePerk>& perks) {
       }
       break;
     case InfluenceType::Fight:
-      for (const UpgradePerk& perk : perks) {
-        if (perk.UpgradeBonusType() == BonusType::TapPowerProfit) {
-          BossService::Instance().ProfitBonus(perk);
+      if (const auto& apply = EconomyContext::Current().applyTapPowerPerk) {
+        for (const UpgradePerk& perk : perks) {
+          if (perk.UpgradeBonusType() == BonusType::TapPowerProfit) {
+            apply(perk);
+          }
         }
       }
       break;

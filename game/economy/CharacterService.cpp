@@ -4,7 +4,6 @@
 #include "game/economy/IEconomyConfig.h"
 #include "game/economy/SavedRecordIndex.h"
 #include "game/player/UserData.h"
-#include "game/services/BossService.h"
 
 namespace game {
 
@@ -17,8 +16,10 @@ void CharacterService::RefreshCharacters() {
   _charactersDictionary.clear();
   _characters.clear();
   // The fighters' perks are applied again below: the tap power starts over with the roster.
-  BossService::Instance().ResetTapPower();
   const EconomyContext& context = EconomyContext::Current();
+  if (context.resetTapPower) {
+    context.resetTapPower();
+  }
   if (!context.userData || !context.config) {
     return;
   }

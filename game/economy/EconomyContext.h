@@ -15,6 +15,7 @@ class IUpgradeable;
 class RewardInfo;
 class TimerService;
 class UserData;
+struct UpgradePerk;
 
 // What the businesses and card items reach outside the economy: the player data, the static
 // configuration and the game clock that the boot hands over, and the slots that later services
@@ -32,6 +33,10 @@ struct EconomyContext {
   // The reward of an award id list (none when it gives nothing), and its crediting.
   std::function<std::shared_ptr<RewardInfo>(const std::string& awardIds)> getRewardInfoByAwardIdList;
   std::function<void(const std::shared_ptr<RewardInfo>&)> claimReward;
+  // The boss fight's tap power: a fighter's tap-power perk multiplies it, and every roster
+  // rebuild starts it over before the fighters' perks apply again.
+  std::function<void(const UpgradePerk&)> applyTapPowerPerk;
+  std::function<void()> resetTapPower;
   // 2 while double cash runs, else 1.
   std::function<double()> currentDoubleCashProfit;
 

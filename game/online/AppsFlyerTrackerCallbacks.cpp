@@ -2,7 +2,7 @@
 
 #include "engine/scene/ObjectLifetime.h"
 #include "engine/scene/SceneObject.h"
-#include "game/app/AppConfig.h"
+#include "game/core/AppConfig.h"
 #include "game/online/AppsFlyerDataManager.h"
 #include "platform/attribution/AttributionSdk.h"
 

@@ -5,12 +5,11 @@
 
 #include "engine/core/StringFormat.h"
 #include "engine/storage/KeyValueStore.h"
-#include "game/app/AppConfig.h"
+#include "game/core/AppConfig.h"
 #include "game/core/FormatUtils.h"
 #include "game/core/RandomSource.h"
 #include "game/core/RandomUtils.h"
-#include "game/debug/ConsoleService.h"
-#include "game/debug/DebugManager.h"
+#include "game/core/DebugManager.h"
 #include "game/online/EventNameConstant.h"
 #include "game/online/TrackHelper.h"
 #include "engine/json/JsonRecord.h"
@@ -23,10 +22,6 @@
 #include "game/online/analytics/SimpleEncryption.h"
 #include "game/online/backend/ShopPurchaseAPI.h"
 #include "game/player/UserData.h"
-#include "game/services/BossFightMode.h"
-#include "game/services/CashCollectionMode.h"
-#include "game/services/GoalService.h"
-#include "game/services/GoalSubItem.h"
 #include "platform/analytics/AnalyticsSdk.h"
 #include "platform/attribution/AttributionSdk.h"
 #include "platform/social/SocialAppEvents.h"
@@ -145,25 +140,25 @@ void TrackService::InitUmengTrack(bool isDebug) {
 void TrackService::LogEvent(const std::string& eventName, const std::string& eventKey,
                             const std::string& eventValue) {
   if (EchoesToConsole()) {
-    ConsoleService::Log(engine::Format("{0}:{1}-{2}", eventName, eventKey, eventValue));
+    OnConsoleLine(engine::Format("{0}:{1}-{2}", eventName, eventKey, eventValue));
   }
   _cachedEventDic.clear();
   _cachedEventDic[eventKey] = eventValue;
   mServices.analytics.Event(eventName, _cachedEventDic);
 }
 
-bool TrackService::EchoesToConsole() { return DebugManager::Instance().IsLogEvent(); }
+bool TrackService::EchoesToConsole() const { return !OnConsoleLine.Empty() && DebugManager::Instance().IsLogEvent(); }
 
 void TrackService::StartLevel(const std::string& level) {
   if (EchoesToConsole()) {
-    ConsoleService::Log("StartLevel:" + level);
+    OnConsoleLine("StartLevel:" + level);
   }
   mServices.analytics.StartLevel(level);
 }
 
 void TrackService::FinishLevel(const std::string& level) {
   if (EchoesToConsole()) {
-    ConsoleService::Log("FinishLevel:" + level);
+    OnConsoleLine("FinishLevel:" + level);
   }
   mServices.analytics.FinishLevel(level);
 }
@@ -232,19 +227,6 @@ void TrackService::Initialize(UserData& userData) {
   mUserData = &userData;
   mLevelTracking = std::make_shared<int>(0);
   const std::weak_ptr<int> live = mLevelTracking;
-  GoalService& goals = GoalService::Instance();
-  TrackGoalsFinished(goals.ActiveGoalSubItems());
-  goals.OnActiveGoalSubItemsChanged.Add([this, live](const std::vector<GoalSubItem*>& items) {
-    if (!live.expired()) {
-      TrackGoalsFinished(items);
-    }
-  });
-  TrackGoalAssociate(goals.GoalAssociateMode());
-  goals.OnGoalAssociateUpdate.Add([this, live](IGoalAssociate& mode) {
-    if (!live.expired()) {
-      TrackGoalAssociate(mode);
-    }
-  });
   userData.OnAscensionStarted.Add([this, live] {
     if (!live.expired()) {
       OnAscensionStarted();
@@ -257,42 +239,12 @@ void TrackService::Initialize(UserData& userData) {
   });
 }
 
-// The handlers live in the goals' and the modes' own events, so they end with their sources.
-void TrackService::TrackGoalsFinished(const std::vector<GoalSubItem*>& goals) {
-  for (GoalSubItem* goal : goals) {
-    goal->OnTheGoalFinished.Add([this, live = std::weak_ptr<int>(mLevelTracking)](GoalSubItem&) {
-      if (!live.expired()) {
-        LogOnGoalFinished();
-      }
-    });
-  }
-}
-
-void TrackService::TrackGoalAssociate(IGoalAssociate& mode) {
-  const std::weak_ptr<int> live = mLevelTracking;
-  if (auto* bossFight = dynamic_cast<BossFightMode*>(&mode)) {
-    mode.OnBossFightBreakpointReached.Add([this, live, bossFight] {
-      if (!live.expired()) {
-        OnBossFightBreakpointReached(*bossFight);
-      }
-    });
-  } else if (auto* cashCollection = dynamic_cast<CashCollectionMode*>(&mode)) {
-    mode.OnCashRequirementBreakpointReached.Add([this, live, cashCollection](const std::optional<RewardItem>&) {
-      if (!live.expired()) {
-        OnCashRequirementBreakpointReached(*cashCollection);
-      }
-    });
-  }
-}
-
 void TrackService::LogOnGoalFinished() {
   LogEvent(EventNameConstant::COMPLETE_TASKS, CommonEventKey(), TrackHelper::CommonEventValue);
 }
 
-void TrackService::OnBossFightBreakpointReached(const BossFightMode& mode) {
+void TrackService::OnBossFightBreakpointReached(int reached, int required) {
   const int season = CurrentSeasonIndex();
-  const int reached = mode.ReachedGoalCount();
-  const int required = mode.RequireReachGoalCount();
   if (reached > required) {
     return;
   }
@@ -303,10 +255,9 @@ void TrackService::OnBossFightBreakpointReached(const BossFightMode& mode) {
                                 : engine::Format("chapter{0}-party", season));
 }
 
-void TrackService::OnCashRequirementBreakpointReached(const CashCollectionMode& mode) {
+void TrackService::OnCashRequirementBreakpointReached(int reachedCount) {
   // The event town is one chapter; its thresholds are the steps.
-  LogEvent(EventNameConstant::COMPLETE_CHAPTERS, CommonEventKey(),
-           engine::Format("chapter{0}-{1}", 1, mode.ReachedCashRequirementBreakpointCount()));
+  LogEvent(EventNameConstant::COMPLETE_CHAPTERS, CommonEventKey(), engine::Format("chapter{0}-{1}", 1, reachedCount));
 }
 
 std::string TrackService::CommonEventKey() const {

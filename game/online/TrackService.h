@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "game/core/Singleton.h"
 #include "game/online/ITrackConfig.h"
 #include "game/online/PurchasedProductInfo.h"
@@ -22,10 +23,6 @@ class SocialAppEvents;
 
 namespace game {
 
-class BossFightMode;
-class CashCollectionMode;
-class GoalSubItem;
-class IGoalAssociate;
 class UserData;
 struct LumoIAPProductInfo;
 
@@ -52,10 +49,15 @@ class TrackService : public Singleton<TrackService>, public ITrackConfig {
 
   // At the game manager's start, before the sign-in: user group, event system, analytics.
   void Setup(const TrackSetupInfo& info);
-  // Once the goals and the player data are ready: finished goals, the season goal modes'
-  // breakpoints and the season moves report their tasks, chapters and levels. A second call (a
-  // soft restart) replaces the subscriptions of the first.
+  // Once the player data is ready: the season moves report their chapters and levels. A second
+  // call (a soft restart) replaces the subscriptions of the first.
   void Initialize(UserData& userData);
+  // Goal progress, reported by the goals' reporter: a finished goal is a task; the boss fight's
+  // breakpoints are the steps of the season's chapter, its last one the party; the event
+  // town's thresholds are the steps of its one chapter.
+  void LogOnGoalFinished();
+  void OnBossFightBreakpointReached(int reached, int required);
+  void OnCashRequirementBreakpointReached(int reachedCount);
 
   void LogEvent(const std::string& eventName, const std::string& eventKey, const std::string& eventValue);
   void StartLevel(const std::string& level);
@@ -82,20 +84,17 @@ class TrackService : public Singleton<TrackService>, public ITrackConfig {
   // "{client name}_{Unix ms}_{8 of 0-9a-z}"
   static std::string GenerateCustomerUserId();
 
+  // Every report as a console line, while event logging is on.
+  engine::Event<const std::string&> OnConsoleLine;
+
  private:
   void GroupUser();
   void InitKoEventTrack(const TrackSetupInfo& info);
   void InitUmengTrack(bool isDebug);
-  // While event logging is on, every report is also a line of the tracking console.
-  static bool EchoesToConsole();
+  bool EchoesToConsole() const;
   void LogSocialEvent(const std::string& eventName, const std::string& description);
   void OnIapPurchaseChecked(const PurchasedProductInfo& product, double usdPrice);
   std::string CommonEventKey() const;
-  void TrackGoalsFinished(const std::vector<GoalSubItem*>& goals);
-  void TrackGoalAssociate(IGoalAssociate& mode);
-  void LogOnGoalFinished();
-  void OnBossFightBreakpointReached(const BossFightMode& mode);
-  void OnCashRequirementBreakpointReached(const CashCollectionMode& mode);
   void OnAscensionStarted();
   void OnAscensionFinished();
   int CurrentSeasonIndex() const;

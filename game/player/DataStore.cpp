@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
-#include "game/app/AppConfig.h"
+#include "game/core/AppConfig.h"
 #include "game/core/Extensions.h"
 #include "game/player/UserData.h"
 

@@ -2,8 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/json/JsonRecord.h"
-
 namespace game {
 namespace {
 
@@ -27,20 +25,6 @@ void TimeLimitedEventData::SetEventInfo(std::shared_ptr<Json> value) {
   if (value && value->is_object()) {
     SetProperty(EventInfoKey, std::move(value));
   }
-}
-
-EventCurrentEventInfo TimeLimitedEventData::GetEventInfo() {
-  EventCurrentEventInfo info;
-  engine::json::Read(*EventInfo(), info);
-  return info;
-}
-
-void TimeLimitedEventData::SetEventInfo(const EventCurrentEventInfo& info) {
-  auto json = std::make_shared<Json>(engine::json::ToJson(info));
-  if (auto config = json->find("config"); config != json->end() && config->is_object()) {
-    config->erase("event_map");
-  }
-  SetEventInfo(std::move(json));
 }
 
 std::string TimeLimitedEventData::EventId() {

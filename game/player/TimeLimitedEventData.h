@@ -5,7 +5,6 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
-#include "game/online/backend/EventCurrentEventInfo.h"
 #include "game/player/GsonSchema.h"
 
 namespace game {
@@ -19,10 +18,6 @@ class TimeLimitedEventData : public GsonObject {
   // A new record holds the event record with no texts and zero numbers.
   std::shared_ptr<Json> EventInfo();
   void SetEventInfo(std::shared_ptr<Json> value);
-  // The typed record; members that do not fit keep their defaults.
-  EventCurrentEventInfo GetEventInfo();
-  // Stores the backend's record; the event's map bonuses are not saved.
-  void SetEventInfo(const EventCurrentEventInfo& info);
   GSON_VALUE(std::int32_t, ReachedCashRequirementBreakpointCount, 0)
   GSON_VALUE(bool, HasEngagedEvent, false)
 

@@ -9,6 +9,12 @@
 
 namespace game {
 
+void BossService::RegisterFighterCallbacks() {
+  EconomyContext& economy = EconomyContext::Current();
+  economy.applyTapPowerPerk = [](const UpgradePerk& perk) { BossService::Instance().ProfitBonus(perk); };
+  economy.resetTapPower = [] { BossService::Instance().ResetTapPower(); };
+}
+
 int BossService::MaxTouchFingerNum() const { return DataManager::Instance().BossFightMaxTouchFingerNum(); }
 float BossService::TouchTimeFrequency() const { return DataManager::Instance().BossFightTouchTimeFrequency(); }
 float BossService::BossFightTime() const { return DataManager::Instance().BossFightTime(); }

@@ -22,6 +22,8 @@ class BossService : public Singleton<BossService> {
   double TapPower() const { return _tapPower; }
   // Back to 1, before the character roster applies its fighters' perks again.
   void ResetTapPower() { _tapPower = 1; }
+  // Fills the economy's tap-power slots, through which the character roster reaches the fight.
+  static void RegisterFighterCallbacks();
 
   int MaxTouchFingerNum() const;
   float TouchTimeFrequency() const;

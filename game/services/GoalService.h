@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +57,10 @@ class GoalService : public Singleton<GoalService> {
   void OnCompleteTrade();
   void OnStoreBoxOpened();
   void OnBusinessStateChanged();
+
+  // The description format of a goal type, from the interface's texts, filled at start-up;
+  // while it is empty the goals have no descriptions.
+  std::function<std::string(GoalType)> goalDescFormat;
 
   engine::Event<GoalLib> OnAllGoalsOfTheLibFinished;
   engine::Event<const std::vector<GoalSubItem*>&> OnActiveGoalSubItemsChanged;

@@ -6,17 +6,16 @@
 #include "game/economy/CharacterService.h"
 #include "game/economy/EconomyContext.h"
 #include "game/services/AwardText.h"
-#include "game/ui/UIConfigService.h"
-#include "game/ui/UILocalizationSettings.h"
+#include "game/services/GoalService.h"
 
 namespace game {
 
 namespace {
 
-// The description format of the type from the UI texts; empty without them.
+// The description format of the type; empty without the interface's texts.
 std::string GoalDescFormat(GoalType type) {
-  const auto texts = UIConfigService::Instance().UiLocalizationSettings();
-  return texts ? texts->GetGoalDesc(type) : std::string();
+  const auto& format = GoalService::Instance().goalDescFormat;
+  return format ? format(type) : std::string();
 }
 
 struct Fields {

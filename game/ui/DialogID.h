@@ -4,7 +4,8 @@
 
 namespace game {
 
-// Every dialog by its number; UIResourceDefine gives each one's view template. There is no 5.
+// Every dialog by its number; each has its row in the dialog table, with its view template.
+// There is no 5.
 enum DialogID : std::int32_t {
   DialogID_Invaild = 0,
   DialogID_BusinessUpgradeDialog = 1,

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/app/Time.h"
 #include "engine/core/Log.h"
 #include "engine/core/StringFormat.h"
 #include "engine/routine/Waits.h"
@@ -10,25 +9,12 @@
 #include "engine/templates/Templates.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SortingLayers.h"
-#include "game/app/GameManager.h"
 #include "game/core/TaskManager.h"
-#include "game/economy/BusinessService.h"
 #include "game/economy/MultiBuyService.h"
-#include "game/player/PrefsHelper.h"
-#include "game/player/UserData.h"
-#include "game/screens/boss/BossFightDialog.h"
-#include "game/screens/goal/GoalCompleteDialog.h"
-#include "game/screens/goal/NewGoalDialog.h"
-#include "game/screens/leaderboard/FriendboardDialog.h"
-#include "game/screens/lumobox/LumoBoxDialog.h"
-#include "game/screens/offline/WelcomeBackDialog.h"
-#include "game/screens/settings/SaveSelectionDialog.h"
-#include "game/services/BossService.h"
-#include "game/services/GoalSubItem.h"
 #include "game/online/TrackHelper.h"
 #include "game/online/TrackService.h"
-#include "game/ui/DialogUtils.h"
-#include "game/ui/ToastDialog.h"
+#include "game/player/UserData.h"
+#include "game/ui/ScreenFlow.h"
 #include "game/ui/UIConfigService.h"
 #include "game/ui/UIResourceDefine.h"
 #include "game/ui/settings/ScreenSetting.h"
@@ -51,33 +37,34 @@ void CollectInChildren(engine::SceneObject& object, std::vector<T*>& found) {
   }
 }
 
-const char* ScreenName(ScreenID id) {
-  switch (id) {
-    case ScreenID::Map:
-      return "map";
-    case ScreenID::Character:
-      return "character gallery";
-    case ScreenID::Store:
-      return "store";
-    default:
-      return "business gallery";
-  }
-}
+// One row per ScreenID at the id's index (a test checks it): a new screen is one row here plus
+// its class. Screens are built in row order.
+constexpr ScreenRow Screens[] = {
+    {ScreenID::None, ScreenID::None, "none", nullptr, false},
+    {ScreenID::Map, ScreenID::Map, "map", &ScreenSetting::MapScreenPrefab, false},
+    {ScreenID::Swag, ScreenID::Business, "business gallery", nullptr, false},
+    {ScreenID::Business, ScreenID::Business, "business gallery", &ScreenSetting::BusinessScreenPrefab, false},
+    {ScreenID::Character, ScreenID::Character, "character gallery", &ScreenSetting::CharacterScreenPrefab, true},
+    {ScreenID::Store, ScreenID::Store, "store", &ScreenSetting::StoreScreenPrefab, true},
+};
 
-// The routine of a manager that may be gone by the time the game manager steps it.
-engine::Routine RebuildScreensOf(engine::Ref<ScreenManager> manager) {
-  if (manager) {
-    co_await manager->RebuildScreens();
-  }
-}
+static_assert(std::size(Screens) == ScreenIDCount, "every ScreenID has its row");
 
-engine::Routine ContentChangeOf(engine::Ref<ScreenManager> manager) {
-  if (manager) {
-    co_await manager->OnContentChange();
-  }
-}
+std::size_t IndexOf(ScreenID id) { return static_cast<std::size_t>(id); }
+
+// The rows that build a screen of their own.
+bool BuildsOwnScreen(const ScreenRow& row) { return row.prefab != nullptr; }
 
 }  // namespace
+
+template <class F>
+void ScreenManager::ForEachFlow(F&& action) {
+  for (std::size_t i = 0; i < sceneObject().componentCount(); ++i) {
+    if (auto* flow = dynamic_cast<ScreenFlow*>(sceneObject().GetComponentAt(i).Get())) {
+      action(*flow);
+    }
+  }
+}
 
 const std::vector<std::string>& ScreenManager::SortingLayerNames() {
   static const std::vector<std::string> names = {
@@ -89,23 +76,6 @@ const std::vector<std::string>& ScreenManager::SortingLayerNames() {
 
 void ScreenManager::OnCreate() {
   engine::SortingLayers::SetNames(SortingLayerNames());
-  // The boot, the town switch and the soft restart build and tear the screens down through these.
-  LifecycleHooks& hooks = GameManager::Hooks();
-  engine::Ref<ScreenManager> self(this);
-  hooks.rebuildScreens = [self] { return RebuildScreensOf(self); };
-  hooks.afterScreensInited = [self] {
-    if (self) {
-      self->AfterScreensInited();
-    }
-  };
-  hooks.onContentChange = [self] { return ContentChangeOf(self); };
-}
-
-void ScreenManager::OnDestroy() {
-  LifecycleHooks& hooks = GameManager::Hooks();
-  hooks.rebuildScreens = nullptr;
-  hooks.afterScreensInited = nullptr;
-  hooks.onContentChange = nullptr;
 }
 
 float ScreenManager::UIRootCanvasScale() const {
@@ -135,38 +105,14 @@ void ScreenManager::HideOverlay() {
 
 // [Screens]
 
+std::span<const ScreenRow> ScreenManager::ScreenTable() { return Screens; }
+
 engine::Ref<ScreenBase> ScreenManager::ScreenOf(ScreenID id) const {
-  if (id < ScreenID::Map || id > ScreenID::Store) {
+  const std::size_t index = IndexOf(id);
+  if (index >= std::size(Screens) || Screens[index].shows == ScreenID::None) {
     return {};
   }
-  return const_cast<ScreenManager*>(this)->ScreenSlot(id);
-}
-
-// Swag and Business share the business gallery.
-engine::Ref<ScreenBase>& ScreenManager::ScreenSlot(ScreenID id) {
-  switch (id) {
-    case ScreenID::Map:
-      return _mapScreen;
-    case ScreenID::Character:
-      return _characterScreen;
-    case ScreenID::Store:
-      return _storeScreen;
-    default:
-      return _businessScreen;
-  }
-}
-
-bool& ScreenManager::BuiltFlag(ScreenID id) {
-  switch (id) {
-    case ScreenID::Map:
-      return _mapScreenInited;
-    case ScreenID::Character:
-      return _characterScreenInited;
-    case ScreenID::Store:
-      return _storeScreenInited;
-    default:
-      return _businessScreenInited;
-  }
+  return _screens[IndexOf(Screens[index].shows)].screen;
 }
 
 void ScreenManager::ShowScreen(ScreenID screenId, [[maybe_unused]] bool switchHudBottom) {
@@ -192,20 +138,15 @@ void ScreenManager::ShowScreen(ScreenID screenId, [[maybe_unused]] bool switchHu
 }
 
 engine::Routine ScreenManager::BuildScreen(ScreenID id) {
-  engine::Ref<ScreenBase>& slot = ScreenSlot(id);
+  const ScreenRow& row = Screens[IndexOf(id)];
+  engine::Ref<ScreenBase>& slot = _screens[IndexOf(id)].screen;
   if (!slot) {
     const auto setting = UIConfigService::Instance().ScreenSetting();
-    engine::Ref<engine::SceneObject> prefab;
-    if (setting) {
-      prefab = id == ScreenID::Map         ? setting->MapScreenPrefab()
-               : id == ScreenID::Character ? setting->CharacterScreenPrefab()
-               : id == ScreenID::Store     ? setting->StoreScreenPrefab()
-                                           : setting->BusinessScreenPrefab();
-    }
+    engine::Ref<engine::SceneObject> prefab = setting ? ((*setting).*row.prefab)() : nullptr;
     engine::Ref<engine::SceneObject> built = prefab ? engine::Templates::Clone(*prefab, _screenRoot) : nullptr;
     slot = built ? built->GetComponent<ScreenBase>() : nullptr;
     if (!slot) {
-      engine::Log::Error(engine::Format("[ScreenManager] the {0} screen has no view template", ScreenName(id)));
+      engine::Log::Error(engine::Format("[ScreenManager] the {0} screen has no view template", row.name));
       if (built) {
         engine::Destroy(built);
       }
@@ -216,8 +157,13 @@ engine::Routine ScreenManager::BuildScreen(ScreenID id) {
     slot->sceneObject().SetActive(false);
   }
   // Set even without a screen, so the rebuild still ends.
-  BuiltFlag(id) = true;
+  _screens[IndexOf(id)].built = true;
   co_await engine::NextFrame{};
+}
+
+bool ScreenManager::AllScreensBuilt() const {
+  return std::all_of(std::begin(Screens), std::end(Screens),
+                     [this](const ScreenRow& row) { return !BuildsOwnScreen(row) || _screens[IndexOf(row.id)].built; });
 }
 
 engine::Routine ScreenManager::RebuildScreens() {
@@ -225,12 +171,15 @@ engine::Routine ScreenManager::RebuildScreens() {
   _dialogs.clear();
   MultiBuyService::Instance().Initialize();
   currentScreenID = ScreenID::None;
-  _mapScreenInited = _characterScreenInited = _businessScreenInited = _storeScreenInited = false;
-  for (ScreenID id : {ScreenID::Map, ScreenID::Character, ScreenID::Business, ScreenID::Store}) {
-    TaskManager::CreateTask(BuildScreen(id))->Start();
+  for (BuiltScreen& screen : _screens) {
+    screen.built = false;
   }
-  while (self && !(self->_mapScreenInited && self->_characterScreenInited && self->_businessScreenInited &&
-                   self->_storeScreenInited)) {
+  for (const ScreenRow& row : Screens) {
+    if (BuildsOwnScreen(row)) {
+      TaskManager::CreateTask(BuildScreen(row.id))->Start();
+    }
+  }
+  while (self && !self->AllScreensBuilt()) {
     co_await engine::NextFrame{};
   }
 }
@@ -246,41 +195,31 @@ void ScreenManager::AfterScreensInited() {
   ShowScreen(ScreenID::Map, false);
   HideOverlay();
   OnScreenBuildCompleted.Invoke();
-  CheckWelcomeBack(BusinessService::Instance().AwayReward());
-  SubscribeServices();
+  ForEachFlow([](ScreenFlow& flow) { flow.OnScreensReady(); });
 }
 
-// The tear-downs unsubscribe before the next build subscribes, so each handler is there once.
-void ScreenManager::SubscribeServices() {
-  UnsubscribeServices();
-  engine::Ref<ScreenManager> self(this);
-  _awayRewardToken = BusinessService::Instance().OnObtainedAwayReward.Add([self](const AwayReward& reward) {
-    if (self) {
-      self->CheckWelcomeBack(reward);
-    }
-  });
+// The flows stop following their services until the next AfterScreensInited.
+void ScreenManager::TearDownFlows() {
+  ++_tearDowns;
+  ForEachFlow([](ScreenFlow& flow) { flow.OnScreensTornDown(); });
 }
 
-void ScreenManager::UnsubscribeServices() {
-  if (_awayRewardToken != 0) {
-    BusinessService::Instance().OnObtainedAwayReward.Remove(_awayRewardToken);
+void ScreenManager::DestroyScreen(ScreenID id) {
+  engine::Ref<ScreenBase>& screen = _screens[IndexOf(id)].screen;
+  if (screen) {
+    engine::Destroy(engine::Ref<engine::SceneObject>(&screen->sceneObject()));
   }
-  _awayRewardToken = 0;
-}
-
-void ScreenManager::DestroyMapAndBusinessScreens() {
-  for (engine::Ref<ScreenBase>* screen : {&_mapScreen, &_businessScreen}) {
-    if (*screen) {
-      engine::Destroy(engine::Ref<engine::SceneObject>(&(*screen)->sceneObject()));
-    }
-    *screen = nullptr;
-  }
+  screen = nullptr;
 }
 
 void ScreenManager::ClearScreens() {
-  DestroyMapAndBusinessScreens();
-  for (const engine::Ref<ScreenBase>& kept : {_characterScreen, _storeScreen}) {
-    if (kept) {
+  for (const ScreenRow& row : Screens) {
+    if (!BuildsOwnScreen(row)) {
+      continue;
+    }
+    if (!row.keptAcrossSeasons) {
+      DestroyScreen(row.id);
+    } else if (engine::Ref<ScreenBase> kept = _screens[IndexOf(row.id)].screen) {
       kept->OnChapterChanged();
     }
   }
@@ -289,31 +228,24 @@ void ScreenManager::ClearScreens() {
 
 void ScreenManager::OnChapterChanged() {
   ClearScreens();
-  // Goals queued in the old season are not shown.
-  _newGoalQueue.clear();
-  ++_goalGeneration;
   _canvasScratch = {};
   _particleScratch = {};
-  UnsubscribeServices();
+  TearDownFlows();
 }
 
 engine::Routine ScreenManager::OnContentChange() {
   CloseAllDialogs();
   ClearScreens();
-  for (engine::Ref<ScreenBase>* screen : {&_characterScreen, &_storeScreen}) {
-    if (*screen) {
-      engine::Destroy(engine::Ref<engine::SceneObject>(&(*screen)->sceneObject()));
+  for (const ScreenRow& row : Screens) {
+    if (BuildsOwnScreen(row) && row.keptAcrossSeasons) {
+      DestroyScreen(row.id);
     }
-    *screen = nullptr;
   }
   if (_mainHudGo) {
     engine::Destroy(_mainHudGo);
   }
   _mainHudGo = nullptr;
-  UnsubscribeServices();
-  // The goal service builds the new town's goals anew: queued ones would be gone.
-  _newGoalQueue.clear();
-  ++_goalGeneration;
+  TearDownFlows();
   // A map effect cut short by the switch must not keep the new-goal queue waiting.
   SetFullScreen(false);
   TaskManager::StopAllTasksInGroup(TaskManager::UI_GROUP_ID);
@@ -325,135 +257,6 @@ void ScreenManager::OpenStoreAt(const char* eventValue) {
   ShowScreen(ScreenID::Store, true);
   UserData* userData = UIConfigService::CurrentUserData();
   TrackService::Instance().LogEvent("open_shop", userData ? TrackHelper::CommonEventKey(*userData) : "main", eventValue);
-}
-
-// [Flows]
-
-void ScreenManager::CheckWelcomeBack(const std::optional<AwayReward>& awayReward) {
-  if (!awayReward || _welcomeBackDialog || awayReward->AwayTimeSpan.TotalSeconds() <= WelcomeBackMinAwaySeconds ||
-      awayReward->AwayCashAmount <= 0) {
-    return;
-  }
-  engine::Ref<ScreenManager> self(this);
-  ShowDialogSync<WelcomeBackDialog>(DialogID_WelcomeBackDialog, false, false, [&](WelcomeBackDialog& dialog) {
-    _welcomeBackDialog = engine::Ref<WelcomeBackDialog>(&dialog);
-    dialog.Show(*awayReward);
-    dialog.onClosed.Add([self](DialogBase& closed) {
-      if (self) {
-        self->HandleWelcomeBackDialogClosed(closed);
-      }
-    });
-  });
-}
-
-// The dialog drops its closed handlers once it has closed.
-void ScreenManager::HandleWelcomeBackDialogClosed(DialogBase&) { _welcomeBackDialog = nullptr; }
-
-void ScreenManager::StartBossFight() {
-  engine::Ref<ScreenManager> self(this);
-  ShowDialogSync<BossFightDialog>(DialogID_BossFightDialog, false, true, [&](BossFightDialog& dialog) {
-    dialog.OnBossFightStart.Add([self](BossFightDialog& fight) {
-      if (self) {
-        self->OnBossFightStart(fight);
-      }
-    });
-    _bossFightFinishedToken = dialog.OnBossFightSuccFinished.Add([self](BossFightDialog& fight) {
-      if (self) {
-        self->OnBossFightSuccFinished(fight);
-      }
-    });
-    dialog.onClosed.Add([self](DialogBase& closed) {
-      if (self) {
-        self->OnBossFightDialogClosed(static_cast<BossFightDialog&>(closed));
-      }
-    });
-  });
-}
-
-void ScreenManager::OnBossFightStart(BossFightDialog& dialog) { OnBossFightStartCallback.Invoke(dialog); }
-
-void ScreenManager::OnBossFightSuccFinished(BossFightDialog& dialog) {
-  engine::Ref<ScreenManager> self(this);
-  BossService::Instance().TryClaimReward([self](const std::shared_ptr<RewardInfo>& reward, std::function<void()> claim) {
-    if (!self) {
-      return;
-    }
-    self->ShowDialogSync<LumoBoxDialog>(DialogID_LumoBoxDialog, false, false,
-                                        [&](LumoBoxDialog& box) { box.Setup(reward, std::move(claim)); });
-  });
-  CloseDialog(&dialog);
-}
-
-void ScreenManager::OnBossFightDialogClosed(BossFightDialog& dialog) {
-  dialog.OnBossFightSuccFinished.Remove(_bossFightFinishedToken);
-  _bossFightFinishedToken = 0;
-}
-
-void ScreenManager::OnUserDataConflict(const UserSummaryData& local, const UserSummaryData& remote) {
-  ShowDialogSync<SaveSelectionDialog>(DialogId_SaveSelectionDialog, false, false,
-                                      [&](SaveSelectionDialog& dialog) { dialog.SetUp(local, remote); });
-}
-
-void ScreenManager::OnFbFirstTimeBind() {
-  ToastDialog::ShowToast("Login Successful", "Your progress will be autosaved.", "Ok");
-}
-
-void ScreenManager::OnPermanentEventStateUpdate() {
-  if (!PrefsHelper::Instance().HasBindFbAccount()) {
-    return;
-  }
-  if (FriendboardDialog* board = GetDialog<FriendboardDialog>(DialogId_FriendleaderDialog)) {
-    board->RefreshFriendboard();
-  }
-}
-
-// [New goals]
-
-void ScreenManager::TryShowNewGoalDialog(GoalSubItem* goalSubItem) {
-  if (goalSubItem == nullptr || goalSubItem->GoalItemConfig().GoalID() == 0 ||
-      !DialogUtils::CanShowNewGoalDialog(goalSubItem->GoalItemConfig().GoalID())) {
-    return;
-  }
-  _newGoalQueue.push_back(goalSubItem);
-}
-
-void ScreenManager::OnUpdate() {
-  _lastUpdateTime += engine::Time::deltaTime();
-  if (IsAnyDialogOpen() || _fullScreen || !_overlay || _overlay->sceneObject().activeSelf()) {
-    _lastUpdateTime = 0;
-  } else if (_lastUpdateTime > NEW_GOAL_CHECK_TIME) {
-    _lastUpdateTime = 0;
-    ShowCacheNewGoal();
-  }
-}
-
-void ScreenManager::ShowCacheNewGoal() {
-  if (IsAnyDialogOpen() || _newGoalQueue.empty()) {
-    return;
-  }
-  GoalSubItem* goal = _newGoalQueue.front();
-  _newGoalQueue.pop_front();
-  engine::Ref<ScreenManager> self(this);
-  NewGoalDialog* dialog = ShowDialogSync<NewGoalDialog>(DialogID_NewGoal, false, false, [&](NewGoalDialog& opened) {
-    opened.InitDialog(*goal);
-    opened.onClosed.Add([self, generation = _goalGeneration](DialogBase& closed) {
-      if (self) {
-        self->OnNewGoalDialogClosed(closed, generation);
-      }
-    });
-  });
-  UserData* userData = UIConfigService::CurrentUserData();
-  if (dialog != nullptr && userData != nullptr) {
-    userData->CurrentUserVariedData()->UiDisplayer()->NewGoalDisplayerData()->OnShowNewGoalDialog(
-        goal->GoalItemConfig().GoalID(), userData->PermanentUserData()->ActiveSeasonIndex());
-  }
-}
-
-void ScreenManager::OnNewGoalDialogClosed(DialogBase& dialog, int goalGeneration) {
-  auto* newGoal = dynamic_cast<NewGoalDialog*>(&dialog);
-  if (newGoal != nullptr && newGoal->GoalSubItem() != nullptr && goalGeneration == _goalGeneration) {
-    onNewGoalDialogClosed.Invoke(*newGoal->GoalSubItem());
-  }
 }
 
 // [Dialogs]
@@ -522,7 +325,7 @@ engine::Ref<engine::SceneObject> ScreenManager::CreateDialog(DialogID dialogId, 
   }
   engine::Transform::Of(*object)->SetParent(_dialogContainer, false);
   open.bandTop = InitDialogDepth(*object);
-  open.goalGeneration = _goalGeneration;
+  open.tearDowns = _tearDowns;
   open.dialog = dialog;
   engine::Ref<ScreenManager> self(this);
   open.closedToken = dialog->onClosed.Add([self](DialogBase& closed) {
@@ -571,11 +374,8 @@ void ScreenManager::HandleDialogClosed(DialogBase& dialog) {
     if (closed.hidOverlay && wasTop && !AnyOverlayDialogOpen()) {
       ShowOverlay(closed.hiddenOverlayColor, closed.hiddenOverlayColor.a);
     }
-    auto* goalComplete = dynamic_cast<GoalCompleteDialog*>(&dialog);
-    if (dialog.DialogId() == DialogID_GoalCompleteDialog && goalComplete != nullptr && goalComplete->GoalSubItem() != nullptr &&
-        closed.goalGeneration == _goalGeneration) {
-      onGoalCompletedDialogClosed.Invoke(*goalComplete->GoalSubItem());
-    }
+    const bool openedBeforeTearDown = closed.tearDowns != _tearDowns;
+    ForEachFlow([&](ScreenFlow& flow) { flow.OnDialogFinished(dialog, openedBeforeTearDown); });
     dialog.onClosed.Remove(closed.closedToken);
   }
   engine::Ref<engine::SceneObject> object(&dialog.sceneObject());

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <deque>
+#include <array>
 #include <functional>
-#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,24 +15,20 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/core/MonoSingleton.h"
-#include "game/economy/AwayReward.h"
-#include "game/player/UserSummaryData.h"
 #include "game/ui/DialogBase.h"
 #include "game/ui/DialogID.h"
 #include "game/ui/ScreenBase.h"
 #include "game/ui/ScreenID.h"
+#include "game/ui/ScreenRow.h"
 
 namespace game {
 
-class BossFightDialog;
-class GoalSubItem;
-class WelcomeBackDialog;
+class ScreenFlow;
 
 // The root of the interface: builds and switches the four screens, owns the HUD instance, the
-// dimming overlay, the open dialogs with their sorting bands and the new-goal queue, runs the
-// flows that start from service events (welcome back, boss fight, save conflict, first bind,
-// friends board), and raises the hooks the HUD, the guide and the screens follow. One per main
-// scene. Main thread.
+// dimming overlay and the open dialogs with their sorting bands, tells the flows beside it
+// (ScreenFlow) when the screens are ready and torn down, and raises the hooks the HUD, the
+// guide and the screens follow. One per main scene. Main thread.
 class ScreenManager : public MonoSingleton<ScreenManager> {
  public:
   using ScreenTransitionAction = engine::Event<ScreenID, ScreenID>;
@@ -45,10 +41,9 @@ class ScreenManager : public MonoSingleton<ScreenManager> {
   static const std::vector<std::string>& SortingLayerNames();
 
   static constexpr float DefaultOverlayAlpha = 0.6f;
-  // The quiet time before the next queued new-goal dialog opens.
-  static constexpr float NEW_GOAL_CHECK_TIME = 0.5f;
-  // Offline earnings of a shorter absence open no welcome-back dialog.
-  static constexpr double WelcomeBackMinAwaySeconds = 30;
+
+  // Every ScreenID's row, at the id's index; a new screen is one row here plus its class.
+  static std::span<const ScreenRow> ScreenTable();
 
   // Set on the scene object: the dimming overlay, the parent of the open dialogs (its canvas's
   // order is the floor of the dialog bands), the parent of the screens and the root canvas.
@@ -58,10 +53,12 @@ class ScreenManager : public MonoSingleton<ScreenManager> {
   engine::Ref<engine::Canvas> _rootCanvas;
 
   // [Screens]
-  engine::Ref<ScreenBase> MapScreen() const { return _mapScreen; }
-  engine::Ref<ScreenBase> CharacterScreen() const { return _characterScreen; }
-  engine::Ref<ScreenBase> BusinessScreen() const { return _businessScreen; }
-  engine::Ref<ScreenBase> StoreScreen() const { return _storeScreen; }
+  engine::Ref<ScreenBase> MapScreen() const { return ScreenOf(ScreenID::Map); }
+  engine::Ref<ScreenBase> CharacterScreen() const { return ScreenOf(ScreenID::Character); }
+  engine::Ref<ScreenBase> BusinessScreen() const { return ScreenOf(ScreenID::Business); }
+  engine::Ref<ScreenBase> StoreScreen() const { return ScreenOf(ScreenID::Store); }
+  // The screen an id shows; none for None, ids outside the table and screens not built.
+  engine::Ref<ScreenBase> ScreenOf(ScreenID id) const;
   engine::Canvas* RootCanvas() const { return _rootCanvas.Get(); }
   float UIRootCanvasScale() const;
   ScreenID currentScreenID = ScreenID::None;
@@ -79,7 +76,7 @@ class ScreenManager : public MonoSingleton<ScreenManager> {
   void ShowScreen(ScreenID screenId, bool switchHudBottom = true);
   // Builds the four screens as frame tasks; ends once all four are built.
   engine::Routine RebuildScreens();
-  // The HUD, the map as the first screen, and the build-completed hook.
+  // The HUD, the map as the first screen, the build-completed hook, then the flows.
   void AfterScreensInited();
   // Tears the interface down for a town switch or a soft restart; one step, then a frame.
   engine::Routine OnContentChange();
@@ -95,22 +92,6 @@ class ScreenManager : public MonoSingleton<ScreenManager> {
   void ScrollToTimeSkip() { OpenStoreAt("cash"); }
   void ScrollToCola() { OpenStoreAt("colas"); }
   void ScrollToCoin() { OpenStoreAt("coins"); }
-
-  // [Flows]
-  // Opens the welcome-back dialog for offline earnings of more than 30 s and some cash, once.
-  void CheckWelcomeBack(const std::optional<AwayReward>& awayReward);
-  // Opens the boss fight full screen; its end opens the boss box.
-  void StartBossFight();
-  // The progress here and on the server differ: the player picks one.
-  void OnUserDataConflict(const UserSummaryData& local, const UserSummaryData& remote);
-  // The first Facebook binding: a toast that the progress is saved from now on.
-  void OnFbFirstTimeBind();
-  // The permanent event's state changed: an open friends board asks again when an account is
-  // bound. The state itself does not matter.
-  void OnPermanentEventStateUpdate();
-  // Queues the goal's new-goal dialog when it may show one.
-  void TryShowNewGoalDialog(GoalSubItem* goalSubItem);
-  const std::deque<GoalSubItem*>& NewGoalQueue() const { return _newGoalQueue; }
 
   // [Dialogs]
   // Opens the dialog and hands its T to onDialogReady before returning; none when the id has
@@ -166,22 +147,16 @@ class ScreenManager : public MonoSingleton<ScreenManager> {
   // A dialog finished closing, after it was unlisted; by its id.
   engine::Event<DialogID> onDialogClosed;
   engine::Event<> OnScreenBuildCompleted;
-  engine::Event<BossFightDialog&> OnBossFightStartCallback;
-  // A goal-complete dialog closed, before onDialogClosed; a queued new-goal dialog closed, after it.
-  engine::Event<GoalSubItem&> onGoalCompletedDialogClosed;
-  engine::Event<GoalSubItem&> onNewGoalDialogClosed;
 
  protected:
   void OnCreate() override;
-  void OnUpdate() override;
-  void OnDestroy() override;
 
  private:
   struct OpenDialog {
     engine::Ref<DialogBase> dialog;
     engine::Event<DialogBase&>::Token closedToken = 0;
     int bandTop = 0;           // the highest sorting order in its band
-    int goalGeneration = 0;    // the goals it was opened with
+    int tearDowns = 0;         // the tear-downs before it opened
     bool overlay = false;      // opened with the overlay
     bool fullScreen = false;
     // The overlay a dialog without it hid (a map effect's), shown again when it closes.
@@ -189,45 +164,32 @@ class ScreenManager : public MonoSingleton<ScreenManager> {
     engine::Color hiddenOverlayColor;
   };
 
-  engine::Ref<ScreenBase> ScreenOf(ScreenID id) const;
-  engine::Ref<ScreenBase>& ScreenSlot(ScreenID id);
-  bool& BuiltFlag(ScreenID id);
+  struct BuiltScreen {
+    engine::Ref<ScreenBase> screen;
+    bool built = false;
+  };
+
   engine::Routine BuildScreen(ScreenID id);
+  bool AllScreensBuilt() const;
+  void DestroyScreen(ScreenID id);
+  void TearDownFlows();
+  template <class F>
+  void ForEachFlow(F&& action);
   void OpenStoreAt(const char* eventValue);
   bool AnyOverlayDialogOpen() const;
   int DialogFloor() const;
   int InitDialogDepth(engine::SceneObject& dialog);
   void HandleDialogClosed(DialogBase& dialog);
-  void DestroyMapAndBusinessScreens();
-  void SubscribeServices();
-  void UnsubscribeServices();
-  void HandleWelcomeBackDialogClosed(DialogBase& dialog);
-  void OnBossFightStart(BossFightDialog& dialog);
-  void OnBossFightSuccFinished(BossFightDialog& dialog);
-  void OnBossFightDialogClosed(BossFightDialog& dialog);
-  void ShowCacheNewGoal();
-  void OnNewGoalDialogClosed(DialogBase& dialog, int goalGeneration);
 
-  engine::Ref<ScreenBase> _mapScreen;
-  engine::Ref<ScreenBase> _characterScreen;
-  engine::Ref<ScreenBase> _businessScreen;
-  engine::Ref<ScreenBase> _storeScreen;
-  bool _mapScreenInited = false;
-  bool _characterScreenInited = false;
-  bool _businessScreenInited = false;
-  bool _storeScreenInited = false;
+  // Indexed by ScreenID; only the ids that show their own screen hold one.
+  std::array<BuiltScreen, ScreenIDCount> _screens;
   engine::Ref<engine::SceneObject> _mainHudGo;
   ScreenID _previousScreenID = ScreenID::None;
   bool _fullScreen = false;
 
-  engine::Ref<WelcomeBackDialog> _welcomeBackDialog;
-  engine::Event<const AwayReward&>::Token _awayRewardToken = 0;
-  engine::Event<BossFightDialog&>::Token _bossFightFinishedToken = 0;
-  std::deque<GoalSubItem*> _newGoalQueue;
-  float _lastUpdateTime = 0;
-  // Counts the tear-downs after which the goal service builds its goals anew: a goal dialog
-  // that closes later no longer reports its goal.
-  int _goalGeneration = 0;
+  // After a tear-down the services build what dialogs show anew (the town's goals), so the
+  // flows learn which dialogs were opened before it.
+  int _tearDowns = 0;
 
   std::vector<OpenDialog> _dialogs;
   // Scratch lists of a spawned dialog's canvases and particle renderers, reused.

@@ -162,6 +162,11 @@ void UIConfigService::OnActivityChange() {
   _skinColorSetting.reset();
 }
 
+std::string UIConfigService::GoalDescFormat(GoalType type) {
+  const auto texts = Instance().UiLocalizationSettings();
+  return texts ? texts->GetGoalDesc(type) : std::string();
+}
+
 UserData* UIConfigService::CurrentUserData() { return EconomyContext::Current().userData; }
 
 int UIConfigService::CurrentContentTheme() {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/resources/AssetHandle.h"
 #include "game/core/Singleton.h"
+#include "game/core/config/GoalType.h"
 
 namespace game {
 
@@ -70,6 +72,9 @@ class UIConfigService : public Singleton<UIConfigService> {
 
   // Empties the two skin entries; the screen manager calls it while it tears the UI down.
   void OnActivityChange();
+
+  // The description format of a goal type from the interface's texts; empty without them.
+  static std::string GoalDescFormat(GoalType type);
 
   // The player data the views read (the one the boot handed over), or none before it exists.
   static UserData* CurrentUserData();

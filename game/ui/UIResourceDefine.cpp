@@ -1,64 +1,37 @@
 #include "game/ui/UIResourceDefine.h"
 
-namespace game {
+#include <string>
 
-const std::map<DialogID, std::string>& UIResourceDefine::DialogPaths() {
-  static const std::map<DialogID, std::string> paths = [] {
-    const std::pair<DialogID, const char*> names[] = {
-        {DialogID_BusinessUpgradeDialog, "BusinessUpgradeDialog"},
-        {DialogID_BuyUpgradeBusinessDialog, "BuyUpgradeBusinessDialog"},
-        {DialogID_BuyCharacterUpgradeDialog, "BuyCharacterUpgradeDialog"},
-        {DialogID_CharacterUpgradeDialog, "CharacterUpgradeDialog"},
-        {DialogID_AutomatePurchaseDialog, "AutomatePurchaseDialog"},
-        {DialogID_WelcomeBackDialog, "WelcomeBackDialog"},
-        {DialogID_DoubleCashDialog, "DoubleCashDialog"},
-        {DialogID_OptionsDialog, "OptionsDialog"},
-        {DialogID_BusinessRelatedCharacterDialog, "BusinessRelatedCharacterDialog"},
-        {DialogID_NotInMapUpgradeResultDialog, "NotInMapUpgradeResultDialog"},
-        {DialogID_BossFightDialog, "BossFightDialog"},
-        {DialogID_LumoBoxDialog, "LumoBoxDialog"},
-        {DialogID_ConfirmPurchaseDialog, "ConfirmPurchaseDialog"},
-        {DialogID_LumoBoxPreviewDialog, "LumoBoxPreviewDialog"},
-        {DialogID_NotEnoughCoinDialog, "NotEnoughCoinDialog"},
-        {DialogID_TimeSkipClaimDialog, "TimeSkipClaimDialog"},
-        {DialogID_NextSeasonDialog, "NextSeasonDialog"},
-        {DialogID_NewCharacterDialog, "NewCharacterDialog"},
-        {DialogID_NewBusinssDialog, "NewBusinessDialog"},
-        {DialogID_GuideDialog, "GuideDialog"},
-        {DialogID_NewGoal, "NewGoalDialog"},
-        {DialogID_GoalCompleteDialog, "GoalCompleteDialog"},
-        {DialogID_FreebonusDialog, "FreebonusDialog"},
-        {DialogID_EndSeasonDialog, "EndSeasonDialog"},
-        {DialogID_ToastDialog, "ToastDialog"},
-        {DialogId_AdsLoadDialog, "AdsLoadDialog"},
-        {DialogId_SpecialDealDialog, "SpecialDealDialog"},
-        {DialogId_FeedbackDialog, "FeedbackDialog"},
-        {DialogId_ColaConfirmDialog, "ColaClaimDialog"},
-        {DialogId_CardTradeColaDialog, "CardTradeColaDialog"},
-        {DialogId_StoreCardTradeDialog, "StoreCardTradeDialog"},
-        {DialogId_LeaderboardDialog, "LeaderboardDialog"},
-        {DialogId_ActivityRewardDialog, "ActivityRewardDialog"},
-        {DialogId_BackToMainDialog, "BackToMainDialog"},
-        {DialogId_RewardUnlockAnimDialog, "RewardUnlockAnimDialog"},
-        {DialogId_EventComingSoonDialog, "EventComingSoonDialog"},
-        {DialogId_FriendleaderDialog, "FriendboardDialog"},
-        {DialogId_NotificationConfirmDialog, "NotificationConfirmDialog"},
-        {DialogId_SaveSelectionDialog, "SaveSelectionDialog"},
-        {DialogId_FriendboardBonusDialog, "FriendboardBonusDialog"},
-    };
-    std::map<DialogID, std::string> table;
-    for (const auto& [id, name] : names) {
-      table.emplace(id, std::string("Prefabs/Dialogs/") + name);
-    }
-    return table;
-  }();
-  return paths;
+#include "engine/templates/Templates.h"
+
+namespace game {
+namespace {
+
+std::span<const DialogRow>& InstalledRows() {
+  static std::span<const DialogRow> rows;
+  return rows;
 }
 
+}  // namespace
+
+void UIResourceDefine::SetDialogTable(std::span<const DialogRow> rows) {
+  InstalledRows() = rows;
+  for (const DialogRow& row : rows) {
+    if (row.build != nullptr) {
+      engine::Templates::Register(std::string(row.path), row.build);
+    }
+  }
+}
+
+std::span<const DialogRow> UIResourceDefine::DialogTable() { return InstalledRows(); }
+
 std::string_view UIResourceDefine::GetDialogPath(DialogID dialogId) {
-  const auto& paths = DialogPaths();
-  const auto it = paths.find(dialogId);
-  return it == paths.end() ? std::string_view() : std::string_view(it->second);
+  for (const DialogRow& row : InstalledRows()) {
+    if (row.id == dialogId) {
+      return row.path;
+    }
+  }
+  return {};
 }
 
 }  // namespace game

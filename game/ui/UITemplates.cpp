@@ -12,7 +12,6 @@
 #include "game/ui/SimulateLoadingBar.h"
 #include "game/ui/ToastDialog.h"
 #include "game/ui/UIButtonPro.h"
-#include "game/ui/UIResourceDefine.h"
 
 namespace game {
 namespace {
@@ -91,24 +90,6 @@ void BuildUIRoot(engine::SceneObject& root) {
   manager->_rootCanvas = canvas;
 }
 
-void BuildToast(engine::SceneObject& root) {
-  engine::RectTransform::Of(root)->Stretch();
-  engine::Ref<engine::Canvas> canvas = root.AddComponent<engine::Canvas>();
-  canvas->overrideSorting = true;
-  canvas->sortingLayerName = ScreenManager::DialogLayerName;
-  engine::Ref<ToastDialog> toast = root.AddComponent<ToastDialog>();
-  toast->_dialogId = DialogID_ToastDialog;
-
-  engine::Ref<engine::SceneObject> content = Child(root, "Content", {0, 0}, {880, 560});
-  content->AddComponent<engine::Image>()->color = PanelColor;
-  toast->_titleText = Label(*content, "Title", {0, 200}, {760, 90}, 56, InkColor);
-  toast->_messageText = Label(*content, "Message", {0, 30}, {760, 220}, 40, InkColor);
-  toast->_confirmBtn = Button(*content, "ConfirmButton", {0, -190}, {360, 120}, ConfirmColor);
-  toast->_buttonText = Label(toast->_confirmBtn->sceneObject(), "Label", {0, 0}, {340, 110}, 48, engine::Color::white());
-  toast->_closeBtn = Button(*content, "CloseButton", {400, 240}, {100, 100}, CloseColor);
-  Label(toast->_closeBtn->sceneObject(), "Label", {0, 0}, {90, 90}, 52, engine::Color::white())->text.assign(1, 'X');
-}
-
 void BuildLoadingView(engine::SceneObject& root) {
   root.AddComponent<engine::Canvas>()->sortingLayerName = "Screen";
   engine::Ref<engine::SceneObject> background = engine::SceneObject::Create("Background", engine::Ref<engine::SceneObject>(&root));
@@ -128,12 +109,30 @@ void BuildLoadingView(engine::SceneObject& root) {
   loading->_loadingProgressLabel = Label(*bar, "Progress", {0, 80}, {300, 70}, 44, engine::Color::white());
 
   engine::Ref<engine::SceneObject> toast = engine::SceneObject::Create("ToastDialog", engine::Ref<engine::SceneObject>(&root));
-  BuildToast(*toast);
+  UITemplates::BuildToast(*toast);
   toast->GetComponent<engine::Canvas>()->sortingOrder = LoadingToastOrder;
   toast->SetActive(false);
 }
 
 }  // namespace
+
+void UITemplates::BuildToast(engine::SceneObject& root) {
+  engine::RectTransform::Of(root)->Stretch();
+  engine::Ref<engine::Canvas> canvas = root.AddComponent<engine::Canvas>();
+  canvas->overrideSorting = true;
+  canvas->sortingLayerName = ScreenManager::DialogLayerName;
+  engine::Ref<ToastDialog> toast = root.AddComponent<ToastDialog>();
+  toast->_dialogId = DialogID_ToastDialog;
+
+  engine::Ref<engine::SceneObject> content = Child(root, "Content", {0, 0}, {880, 560});
+  content->AddComponent<engine::Image>()->color = PanelColor;
+  toast->_titleText = Label(*content, "Title", {0, 200}, {760, 90}, 56, InkColor);
+  toast->_messageText = Label(*content, "Message", {0, 30}, {760, 220}, 40, InkColor);
+  toast->_confirmBtn = Button(*content, "ConfirmButton", {0, -190}, {360, 120}, ConfirmColor);
+  toast->_buttonText = Label(toast->_confirmBtn->sceneObject(), "Label", {0, 0}, {340, 110}, 48, engine::Color::white());
+  toast->_closeBtn = Button(*content, "CloseButton", {400, 240}, {100, 100}, CloseColor);
+  Label(toast->_closeBtn->sceneObject(), "Label", {0, 0}, {90, 90}, 52, engine::Color::white())->text.assign(1, 'X');
+}
 
 void UITemplates::Register() {
   engine::Templates::Register(LoadingViewPath, BuildLoadingView);
@@ -141,7 +140,6 @@ void UITemplates::Register() {
   for (const char* path : {MapScreenPath, CharacterScreenPath, BusinessScreenPath, StoreScreenPath}) {
     engine::Templates::Register(path, BuildScreen);
   }
-  engine::Templates::Register(std::string(UIResourceDefine::GetDialogPath(DialogID_ToastDialog)), BuildToast);
 }
 
 }  // namespace game

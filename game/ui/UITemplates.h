@@ -1,9 +1,14 @@
 #pragma once
 
+namespace engine {
+class SceneObject;
+}
+
 namespace game {
 
 // The view templates of the UI framework: the interface root with its screen manager, the
-// four screens (empty until their features fill them), the loading view and the toast dialog.
+// four screens (empty until their features fill them) and the loading view; and the toast
+// dialog's, which the dialog table registers.
 class UITemplates {
  public:
   static constexpr const char* UIRootPath = "Prefabs/UI/UIRoot";
@@ -18,6 +23,8 @@ class UITemplates {
 
   // Registers (again) every template above.
   static void Register();
+  // The toast dialog's template.
+  static void BuildToast(engine::SceneObject& root);
 };
 
 }  // namespace game

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/app/AppConfigModel.h"
+#include "game/core/AppConfigModel.h"
 
 namespace devserver {
 namespace {

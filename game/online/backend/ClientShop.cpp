@@ -1,7 +1,7 @@
 #include "game/online/backend/Client.h"
 
 #include "engine/crypto/Md5.h"
-#include "game/app/AppConfig.h"
+#include "game/core/AppConfig.h"
 #include "game/online/backend/ClientSend.h"
 #include "game/online/backend/LumoCardsDataCache.h"
 #include "game/online/backend/LumoDeviceCommonInfoFetcher.h"

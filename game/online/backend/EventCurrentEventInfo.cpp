@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "engine/json/JsonRecord.h"
+#include "game/player/TimeLimitedEventData.h"
 
 namespace game {
 
@@ -18,6 +23,20 @@ float EventCurrentEventInfo::ConvertToColaPercent() const { return config ? conf
 
 std::int32_t EventCurrentEventInfo::ConvertToColaMaxAmount() const {
   return config ? config->convert_to_cola_max_amount : 500;
+}
+
+EventCurrentEventInfo EventCurrentEventInfo::Saved(TimeLimitedEventData& data) {
+  EventCurrentEventInfo info;
+  engine::json::Read(*data.EventInfo(), info);
+  return info;
+}
+
+void EventCurrentEventInfo::SaveTo(TimeLimitedEventData& data) const {
+  auto json = std::make_shared<TimeLimitedEventData::Json>(engine::json::ToJson(*this));
+  if (auto found = json->find("config"); found != json->end() && found->is_object()) {
+    found->erase("event_map");
+  }
+  data.SetEventInfo(std::move(json));
 }
 
 }  // namespace game

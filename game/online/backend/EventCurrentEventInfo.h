@@ -10,6 +10,8 @@
 
 namespace game {
 
+class TimeLimitedEventData;
+
 struct EventRewardItemConfig {
   std::int32_t upper_rank = 0;
   std::int32_t floor_rank = 0;
@@ -63,6 +65,11 @@ struct EventCurrentEventInfo {
   // 0.25 and 500 without a config.
   float ConvertToColaPercent() const;
   std::int32_t ConvertToColaMaxAmount() const;
+
+  // The record kept in the save; members that do not fit keep their defaults.
+  static EventCurrentEventInfo Saved(TimeLimitedEventData& data);
+  // Keeps this record in the save; the event's map bonuses are not saved.
+  void SaveTo(TimeLimitedEventData& data) const;
 
   template <class V>
   void Fields(V& v) {

@@ -1,6 +1,6 @@
 #include "game/online/backend/LeaderBoardAPI.h"
 
-#include "game/app/AppConfig.h"
+#include "game/core/AppConfig.h"
 
 namespace game {
 

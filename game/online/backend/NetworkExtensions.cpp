@@ -5,7 +5,7 @@
 #include "engine/core/StringFormat.h"
 #include "engine/crypto/Md5.h"
 #include "engine/json/JsonRecord.h"
-#include "game/app/AppConfig.h"
+#include "game/core/AppConfig.h"
 
 namespace game {
 namespace {

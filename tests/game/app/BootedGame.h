@@ -13,7 +13,7 @@
 #include "engine/app/ManualClock.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
-#include "game/app/AppConfig.h"
+#include "game/core/AppConfig.h"
 #include "game/app/GameManager.h"
 #include "game/core/SingletonRegistry.h"
 #include "game/player/UserData.h"

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <iostream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "engine/storage/Files.h"
 #include "game/app/LaunchScreen.h"
 #include "game/core/DataManager.h"
+#include "game/core/AudioKit.h"
 #include "game/core/RandomSource.h"
 #include "game/core/FormatUtils.h"
 #include "game/core/TimerService.h"
@@ -25,6 +28,7 @@
 #include "game/player/LocalStoreService.h"
 #include "game/player/UserData.h"
 #include "game/ui/ScreenManager.h"
+#include "game/services/AudioService.h"
 #include "game/services/CashCollectionMode.h"
 #include "game/services/EventBus.h"
 #include "game/services/GoalService.h"
@@ -58,14 +62,54 @@ TEST(GameManagerCadence, SavesOnceAFrameAndKeepsTheRemainder) {
   }
 }
 
-TEST(GameManagerStartup, ServicesStartInTheFixedOrder) {
-  std::vector<std::string> names;
-  for (const auto& step : GameManager::StartupOrder()) {
-    names.emplace_back(step.name);
+// The game's service start order, each step with the type it starts. A step's service counts as
+// built once a header named after the type is in game/; then the step must be in the start-up.
+struct DesignedStep {
+  const char* call;
+  const char* type;
+};
+constexpr DesignedStep DesignedStartOrder[] = {
+    {"BusinessService::Initialize", "BusinessService"},
+    {"CharacterService::Initialize", "CharacterService"},
+    {"GoalService::Initialize", "GoalService"},  // its goals, then its progress callbacks
+    {"FreeBonusService::Initialize", "FreeBonusService"},
+    {"SpecialDealService::Initialize", "SpecialDealService"},
+    {"DoubleCashService::Initialize", "DoubleCashService"},
+    {"TradeService::Initialize", "TradeService"},
+    {"EventService::Initialize", "EventService"},
+    {"ShopService::Initialize", "ShopService"},
+    {"BusinessService::ResumeBusiness", "BusinessService"},
+    {"CacheTextureService::Initialize", "CacheTextureService"},
+    {"AdsMediationService::Initialize", "AdsMediationService"},
+    {"IAPHelper::InitializeIap", "IAPHelper"},
+    {"TrackService::Initialize", "TrackService"},
+    {"SnsAccountService::Initialize", "SnsAccountService"},
+    {"RedNotificationService::Initialize", "RedNotificationService"},
+    {"AudioService::Initialize", "AudioService"},
+    {"FeedbackService::Init", "FeedbackService"},  // a frame later
+    {"CurrencyOffsetService::Initialize", "CurrencyOffsetService"},
+};
+
+TEST(GameManagerStartup, EveryBuiltServiceStartsInTheDesignedOrder) {
+  std::set<std::string> headers;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(TYCOON_SOURCE_DIR "/game")) {
+    headers.insert(entry.path().filename().string());
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"BusinessService::Initialize", "CharacterService::Initialize",
-                                             "GoalService::Initialize", "BusinessService::ResumeBusiness",
-                                             "TrackService::Initialize"}));
+  std::vector<std::string> expected;
+  std::string notBuilt;
+  for (const DesignedStep& step : DesignedStartOrder) {
+    if (headers.count(std::string(step.type) + ".h") != 0) {
+      expected.emplace_back(step.call);
+    } else {
+      notBuilt += std::string(notBuilt.empty() ? "" : ", ") + step.call;
+    }
+  }
+  std::cout << "start-up steps whose service is not built yet: " << notBuilt << "\n";
+  std::vector<std::string> started;
+  for (const auto& step : GameManager::StartupOrder()) {
+    started.emplace_back(step.name);
+  }
+  EXPECT_EQ(started, expected) << "not built yet: " << notBuilt;
 }
 
 TEST(GameManagerWorkerBoot, FirstStartCreatesAPlayerAndReachesTheMainScene) {
@@ -86,6 +130,21 @@ TEST(GameManagerWorkerBoot, FirstStartCreatesAPlayerAndReachesTheMainScene) {
   BootedGame::StepFrames(3 * GameManager::TargetFrameRate + 1);
   BootedGame::StepUntil([] { return std::filesystem::exists(engine::DataFolder::File("local_user_data")); });
   EXPECT_TRUE(std::filesystem::exists(engine::DataFolder::File("local_user_data")));
+}
+
+TEST(GameManagerWorkerBoot, TheInterfaceRootsFlowsFollowTheServices) {
+  BootedGame game;
+  ASSERT_TRUE(game.Boot());
+  game::BusinessService::Instance().OnObtainedAwayReward.Invoke(game::AwayReward{game::TimeSpan::FromSeconds(60), 5});
+  EXPECT_TRUE(game.Logged("dialog 7 has no view template"));  // the welcome-back flow asked for its dialog
+}
+
+TEST(GameManagerWorkerBoot, ThePlayersMusicSwitchReachesTheRunningGamesMusic) {
+  BootedGame game;
+  ASSERT_TRUE(game.Boot());
+  game::AudioService::Instance().PlayBackgroundMusic(engine::AudioClip::Silent(3.0f), 0.5f);
+  BootedGame::Manager().UserData()->SettingSwicher()->SetMusicOn(false);
+  EXPECT_FLOAT_EQ(game::AudioKit::Instance().BackgroundAudio()->audioSource->volume, 0.0f);
 }
 
 TEST(GameManagerWorkerBoot, UnreadableSaveIsKeptAsideBeforeTheNewPlayerIsSaved) {

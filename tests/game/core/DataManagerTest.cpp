@@ -9,7 +9,6 @@
 #include "engine/resources/AssetPaths.h"
 #include "game/core/EventAssetService.h"
 #include "game/core/SingletonRegistry.h"
-#include "game/online/backend/LumoConfigCache.h"
 #include "tests/engine/resources/AssetFolder.h"
 
 namespace game {
@@ -237,11 +236,6 @@ TEST(DataManagerSingleton, OneInstanceUntilTheTestReset) {
   EXPECT_EQ(&DataManager::Instance(), &data);
   SingletonRegistry::ResetAllForTests();
   EXPECT_EQ(DataManager::Instance().LastSeasonIndex, 25);
-  SingletonRegistry::ResetAllForTests();
-}
-
-TEST(DataManager, RemoteConfigIsTheBackendCacheOne) {
-  EXPECT_EQ(&DataManager::LumoRemoteConfig(), &LumoConfigCache::Instance().RemoteConfig());
   SingletonRegistry::ResetAllForTests();
 }
 

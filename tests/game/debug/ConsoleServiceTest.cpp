@@ -17,7 +17,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "game/core/SingletonRegistry.h"
 #include "game/debug/ConsoleView.h"
-#include "game/debug/DebugManager.h"
+#include "game/core/DebugManager.h"
 #include "game/debug/EditorDebugHelper.h"
 #include "tests/engine/EngineFixture.h"
 #include "tests/platform/TempDataFolder.h"

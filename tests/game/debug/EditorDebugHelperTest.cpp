@@ -9,7 +9,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "game/core/SingletonRegistry.h"
 #include "game/debug/ConsoleView.h"
-#include "game/debug/DebugManager.h"
+#include "game/core/DebugManager.h"
 #include "game/online/TrackService.h"
 #include "tests/game/app/BootedGame.h"
 #include "tests/engine/EngineFixture.h"

@@ -113,6 +113,7 @@ class EconomyFixture : public engine::testing::EngineFixture {
     context.userData = user.get();
     context.config = &config;
     context.timer = timer;
+    BossService::RegisterFighterCallbacks();
   }
   void TearDown() override {
     ResetServices();

@@ -7,12 +7,12 @@
 #include <memory>
 #include <string_view>
 
-#include "game/app/AppConfig.h"
+#include "game/core/AppConfig.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/core/SingletonRegistry.h"
 #include "game/debug/ConsoleService.h"
-#include "game/debug/DebugManager.h"
+#include "game/core/DebugManager.h"
 #include "game/online/backend/LumoAPIBaseHelper.h"
 #include "game/online/backend/LumoDeviceCommonInfoFetcher.h"
 #include "game/online/backend/NetworkManager.h"
@@ -186,6 +186,7 @@ TEST_F(TrackServiceTest, ChapterUnlocksStartTheLevelAndSendTheirMilestones) {
 
 TEST_F(TrackServiceTest, EventsReachTheAnalyticsServiceAndTheConsoleWhileEventLoggingIsOn) {
   DebugManager& debug = DebugManager::Instance();
+  service->OnConsoleLine.Add([](const std::string& line) { ConsoleService::Log(line); });
   service->LogEvent("open_shop", "main", "icon");
   debug.SetIsLogEvent(true);  // reads as off outside debug mode
   service->LogEvent("open_shop", "main", "coins");

@@ -14,7 +14,7 @@
 #include "engine/crypto/Aes.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
-#include "game/app/AppConfig.h"
+#include "game/core/AppConfig.h"
 #include "game/player/SamplePlayers.h"
 #include "game/player/UploadData.h"
 #include "game/player/UserData.h"

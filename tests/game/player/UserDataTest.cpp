@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/online/backend/EventCurrentEventInfo.h"
 #include "game/player/DataStore.h"
 #include "game/player/SamplePlayers.h"
 
@@ -214,13 +215,13 @@ TEST(UserDataSaveText, EventInfoKeepsTheBackendRecordWithoutItsMap) {
   info.config->convert_to_cola_percent = 0.25f;
   info.config->event_theme = "Donut";
   info.config->event_map = game::MapItemBonusConfig{};
-  event.SetEventInfo(info);
+  info.SaveTo(event);
   const std::string text = game::TimeLimitedEventData::Schema().ToText(event);
   EXPECT_EQ(text.find("event_map"), std::string::npos);
   EXPECT_NE(text.find(R"("config":{"convert_to_cola_percent":0.25,"convert_to_cola_max_amount":0,"event_theme":"Donut"})"),
             std::string::npos)
       << text;
-  const game::EventCurrentEventInfo back = event.GetEventInfo();
+  const game::EventCurrentEventInfo back = game::EventCurrentEventInfo::Saved(event);
   EXPECT_EQ(back.event_id, "donut_02");
   EXPECT_EQ(back.deadline_timestamp, 1772719629750);
   EXPECT_EQ(back.EventTheme(), game::EventTheme::Donut);

@@ -4,6 +4,8 @@
 
 #include "../economy/EconomyFixture.h"
 #include "game/player/GoalData.h"
+#include "game/services/GoalService.h"
+#include "game/ui/UIConfigService.h"
 
 using namespace game;
 
@@ -19,6 +21,7 @@ class GoalSubItemTest : public game::testing::EconomyFixture {
     manager.displayName = "Lemon Lady";
     config.characters = {manager};
     Start();
+    GoalService::Instance().goalDescFormat = &UIConfigService::GoalDescFormat;
   }
   std::string Describe(GoalType type, const std::string& parameter) {
     GoalItemConfig definition;

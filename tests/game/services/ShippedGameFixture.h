@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/core/DataManager.h"
-#include "game/core/DataManagerPlayerConfig.h"
+#include "game/player/DataManagerPlayerConfig.h"
 #include "game/core/EventAssetService.h"
 #include "game/economy/DataManagerEconomyConfig.h"
 #include "game/player/IPlayerConfig.h"

@@ -11,8 +11,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/scene/ObjectLifetime.h"
-#include "game/app/GameManager.h"
 #include "game/core/TaskManager.h"
+#include "game/ui/ScreenFlow.h"
 #include "game/ui/UIResourceDefine.h"
 
 using namespace game;
@@ -270,31 +270,60 @@ TEST_F(ScreenManagerTest, TownSwitchTearDownClearsFullScreenAndClosesDialogs) {
   EXPECT_FALSE(manager->StoreScreen());
 }
 
-TEST_F(ScreenManagerTest, TheGameManagersHooksBuildAndTearDownTheScreensWhileTheRootLives) {
-  manager = &UIRoot();
-  LifecycleHooks& hooks = GameManager::Hooks();
-  ASSERT_TRUE(hooks.rebuildScreens && hooks.afterScreensInited && hooks.onContentChange);
-  TaskManager::CreateTask(hooks.rebuildScreens())->Start();
-  engine::Application::RunFrames(3);
-  hooks.afterScreensInited();
-  EXPECT_EQ(manager->currentScreenID, ScreenID::Map);
-  ASSERT_TRUE(manager->MapScreen());
-  TaskManager::CreateTask(hooks.onContentChange())->Start();
-  EXPECT_FALSE(manager->MapScreen());
-
-  engine::DestroyNow(engine::Ref<engine::SceneObject>(&manager->sceneObject()));
-  EXPECT_FALSE(hooks.rebuildScreens || hooks.afterScreensInited || hooks.onContentChange);
+TEST(ScreenManagerScreenTable, EveryScreenIdHasItsRowAndSwagShowsTheBusinessGallery) {
+  const auto rows = ScreenManager::ScreenTable();
+  ASSERT_EQ(rows.size(), ScreenIDCount);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i].id, static_cast<ScreenID>(i));
+    // A row shows its own screen, built from its template, or another row's.
+    const ScreenRow& shown = rows[static_cast<std::size_t>(rows[i].shows)];
+    EXPECT_EQ(shown.shows, shown.id) << i;
+    EXPECT_EQ(rows[i].prefab != nullptr, rows[i].shows == rows[i].id && rows[i].id != ScreenID::None) << i;
+  }
+  EXPECT_EQ(rows[static_cast<std::size_t>(ScreenID::Swag)].shows, ScreenID::Business);
 }
 
-TEST(UIResourceDefine, DialogTemplatePathsByIdWithNoneForTheEnds) {
-  EXPECT_EQ(UIResourceDefine::GetDialogPath(DialogID_ToastDialog), "Prefabs/Dialogs/ToastDialog");
-  EXPECT_EQ(UIResourceDefine::GetDialogPath(DialogId_ColaConfirmDialog), "Prefabs/Dialogs/ColaClaimDialog");
-  EXPECT_EQ(UIResourceDefine::GetDialogPath(DialogId_FriendleaderDialog), "Prefabs/Dialogs/FriendboardDialog");
-  EXPECT_EQ(UIResourceDefine::GetDialogPath(DialogID_NewBusinssDialog), "Prefabs/Dialogs/NewBusinessDialog");
-  EXPECT_TRUE(UIResourceDefine::GetDialogPath(DialogID_Invaild).empty());
-  EXPECT_TRUE(UIResourceDefine::GetDialogPath(DialogID_MAX).empty());
-  EXPECT_TRUE(UIResourceDefine::GetDialogPath(static_cast<DialogID>(5)).empty());
-  EXPECT_EQ(UIResourceDefine::DialogPaths().size(), 40u);
+TEST_F(ScreenManagerTest, ScreensByIdWithSwagSharingTheBusinessGalleryAndNothingOutsideTheTable) {
+  manager = &UIRoot();
+  TaskManager::CreateTask(manager->RebuildScreens())->Start();
+  engine::Application::RunFrames(3);
+  ASSERT_TRUE(manager->BusinessScreen());
+  EXPECT_EQ(manager->ScreenOf(ScreenID::Swag), manager->BusinessScreen());
+  EXPECT_NE(manager->ScreenOf(ScreenID::Character), manager->BusinessScreen());
+  EXPECT_FALSE(manager->ScreenOf(ScreenID::None));
+  EXPECT_FALSE(manager->ScreenOf(static_cast<ScreenID>(6)));
+  // A season change keeps the character gallery and the store, and builds the others anew.
+  const engine::Ref<ScreenBase> store = manager->StoreScreen();
+  manager->OnChapterChanged();
+  EXPECT_FALSE(manager->MapScreen() || manager->BusinessScreen());
+  EXPECT_EQ(manager->StoreScreen(), store);
+}
+
+// Writes what the screen manager tells its flows.
+class RecordingFlow : public ScreenFlow {
+ public:
+  void OnScreensReady() override { log.push_back("ready"); }
+  void OnScreensTornDown() override { log.push_back("torn down"); }
+  void OnDialogFinished(DialogBase& dialog, bool openedBeforeTearDown) override {
+    log.push_back("finished " + std::to_string(dialog.DialogId()) + (openedBeforeTearDown ? " before" : ""));
+  }
+  std::vector<std::string> log;
+};
+
+TEST_F(ScreenManagerTest, FlowsHearTheBuildTheTearDownsAndEachFinishedDialogBeforeTheClosedHook) {
+  manager = &UIRoot();
+  RecordingFlow* flow = manager->sceneObject().AddComponent<RecordingFlow>().Get();
+  manager->OnScreenBuildCompleted.Add([&] { flow->log.push_back("built"); });
+  manager->onDialogClosed.Add([&](DialogID id) { flow->log.push_back("closed " + std::to_string(id)); });
+  TaskManager::CreateTask(manager->RebuildScreens())->Start();
+  engine::Application::RunFrames(3);
+  manager->AfterScreensInited();
+  Open(Plain)->Close();
+  CardDialog* early = Open(Plain);
+  manager->OnChapterChanged();
+  early->Close();
+  EXPECT_EQ(flow->log, (std::vector<std::string>{"built", "ready", "finished 9", "closed 9", "torn down",
+                                                 "finished 9 before", "closed 9"}));
 }
 
 }  // namespace

@@ -14,13 +14,14 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/SortingLayers.h"
 #include "engine/ui/UiSystem.h"
+#include "game/app/DialogTable.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/UITemplates.h"
 
 namespace game::testing {
 
-// A clean game with the UI templates registered and the reference screen; UIRoot builds the
-// interface root with its screen manager.
+// A clean game with the UI templates and the game's dialog table registered and the reference
+// screen; UIRoot builds the interface root with its screen manager.
 class UiTestFixture : public GameFixture {
  protected:
   void SetUp() override {
@@ -36,6 +37,7 @@ class UiTestFixture : public GameFixture {
     engine::RegisterRenderAssetLoaders();
     engine::Templates::ResetForTests();
     UITemplates::Register();
+    DialogTable::Install();
   }
   void TearDown() override {
     engine::EventSystem::Reset();

@@ -12,7 +12,7 @@
 #include "engine/app/Time.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/net/HttpClient.h"
-#include "game/app/AppConfig.h"
+#include "game/core/AppConfig.h"
 #include "game/online/analytics/KoEventApiOperation.h"
 #include "game/online/analytics/KoEventChannelSender.h"
 #include "game/online/analytics/KoEventNetworkManager.h"

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <string>
 
-#include "game/app/AppConfig.h"
+#include "game/core/AppConfig.h"
 #include "game/online/backend/Client.h"
 #include "game/online/backend/EventAPI.h"
 #include "game/online/backend/FeedbackAPI.h"

@@ -7,7 +7,7 @@
 
 #include "engine/crypto/Md5.h"
 #include "engine/json/JsonRecord.h"
-#include "game/app/AppConfig.h"
+#include "game/core/AppConfig.h"
 #include "game/online/backend/EventAPI.h"
 #include "game/online/backend/FeedbackAPI.h"
 #include "game/online/backend/LeaderBoardAPI.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/json/JsonRecord.h"
-#include "game/app/AppConfig.h"
+#include "game/core/AppConfig.h"
 #include "game/online/backend/EventAPI.h"
 #include "game/online/backend/LeaderBoardAPI.h"
 #include "game/online/backend/LoginAPI.h"

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "game/core/Singleton.h"
-#include "game/debug/DebugConfigModel.h"
-#include "game/debug/DebugName.h"
+#include "game/core/DebugConfigModel.h"
+#include "game/core/DebugName.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/app/AppConfig.h"
+#include "game/core/AppConfig.h"
 
 #include <memory>
 #include <type_traits>

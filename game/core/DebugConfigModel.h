@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "game/debug/DebugName.h"
+#include "game/core/DebugName.h"
 
 namespace game {
 

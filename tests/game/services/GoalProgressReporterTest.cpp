@@ -1,5 +1,7 @@
-// The tracker service's level tracking over the shipped content: the real goal service, its
+// The goals' reports to the tracker over the shipped content: the real goal service, its
 // season goal modes and the player's season moves, read back from the analytics stand-in.
+#include "game/services/GoalProgressReporter.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,12 +24,13 @@
 namespace game {
 namespace {
 
-class TrackServiceLevelTracking : public testing::ShippedGameFixture {
+class GoalProgressReporterTest : public testing::ShippedGameFixture {
  protected:
   void SetUp() override {
     ShippedGameFixture::SetUp();
     GoalService::Instance().Initialize();
     TrackService::Instance().Initialize(*user);
+    GoalProgressReporter::Instance().Initialize();
     analytics.Journal().Clear();
   }
 
@@ -54,7 +57,7 @@ class TrackServiceLevelTracking : public testing::ShippedGameFixture {
   platform::AnalyticsStandIn& analytics = platform::AnalyticsStandIn::Instance();
 };
 
-TEST_F(TrackServiceLevelTracking, ClaimedGoalReportsItsChapterStepAndTheTask) {
+TEST_F(GoalProgressReporterTest, ClaimedGoalReportsItsChapterStepAndTheTask) {
   user->CurrentUserVariedData()->SetActiveSeasonIndex(1);
   WorkTheMap();
   ASSERT_TRUE(ClaimOneGoal());
@@ -62,7 +65,7 @@ TEST_F(TrackServiceLevelTracking, ClaimedGoalReportsItsChapterStepAndTheTask) {
                                                "StartLevel chapter1-2", "Event complete_tasks {main=hit}"}));
 }
 
-TEST_F(TrackServiceLevelTracking, BossFightBreakpointNamesTheStepOrTheParty) {
+TEST_F(GoalProgressReporterTest, BossFightBreakpointNamesTheStepOrTheParty) {
   auto* mode = dynamic_cast<BossFightMode*>(&GoalService::Instance().GoalAssociateMode());
   ASSERT_NE(mode, nullptr);
   const int required = mode->RequireReachGoalCount();
@@ -92,7 +95,7 @@ TEST_F(TrackServiceLevelTracking, BossFightBreakpointNamesTheStepOrTheParty) {
   }
 }
 
-TEST_F(TrackServiceLevelTracking, EventTownThresholdsAreStepsOfItsOneChapter) {
+TEST_F(GoalProgressReporterTest, EventTownThresholdsAreStepsOfItsOneChapter) {
   UserData::Services().themeOfRecentlyEngagedEvent = [] { return 1; };
   EventAssetService::Instance().LoadBundleSync("event_1");
   user->SetContentMode(UserData::Content::TimeLimitedEvent);
@@ -117,11 +120,12 @@ TEST_F(TrackServiceLevelTracking, EventTownThresholdsAreStepsOfItsOneChapter) {
             0);
 }
 
-TEST_F(TrackServiceLevelTracking, StartingTheServicesAgainReportsEachGoalOnce) {
+TEST_F(GoalProgressReporterTest, StartingTheServicesAgainReportsEachGoalOnce) {
   user->CurrentUserVariedData()->SetActiveSeasonIndex(1);
   // A soft restart starts the goals and the tracker again.
   GoalService::Instance().Initialize();
   TrackService::Instance().Initialize(*user);
+  GoalProgressReporter::Instance().Initialize();
   GoalService::Instance().RefreshActiveGoalSubItems();
   WorkTheMap();
   ASSERT_TRUE(ClaimOneGoal());
@@ -135,7 +139,7 @@ TEST_F(TrackServiceLevelTracking, StartingTheServicesAgainReportsEachGoalOnce) {
 }
 
 // A season of the booted game played by the scripted player to its boss box and moved on.
-TEST(TrackServiceWorkerSeasonPlay, EveryChapterStepAndTaskOfASeasonIsReportedInOrder) {
+TEST(GoalProgressReporterWorkerSeasonPlay, EveryChapterStepAndTaskOfASeasonIsReportedInOrder) {
   platform::AnalyticsStandIn& analytics = platform::AnalyticsStandIn::Instance();
   analytics.Journal().Clear();
   tests::BootedGame game;

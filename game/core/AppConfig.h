@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/app/AppConfigModel.h"
+#include "game/core/AppConfigModel.h"
 
 namespace game {
 

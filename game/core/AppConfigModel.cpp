@@ -1,4 +1,4 @@
-#include "game/app/AppConfigModel.h"
+#include "game/core/AppConfigModel.h"
 
 #include "engine/resources/SettingsAssetJson.h"
 

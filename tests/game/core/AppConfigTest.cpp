@@ -1,4 +1,4 @@
-#include "game/app/AppConfig.h"
+#include "game/core/AppConfig.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/core/DataManagerPlayerConfig.h"
+#include "game/player/DataManagerPlayerConfig.h"
 
 #include "game/core/DataManager.h"
 #include "game/player/UserData.h"

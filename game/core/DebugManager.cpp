@@ -1,4 +1,4 @@
-#include "game/debug/DebugManager.h"
+#include "game/core/DebugManager.h"
 
 #include <algorithm>
 #include <string>

@@ -1,0 +1,61 @@
+#include "game/app/DialogTable.h"
+
+#include "game/ui/UIResourceDefine.h"
+#include "game/ui/UITemplates.h"
+
+namespace game {
+namespace {
+
+// Adding a dialog is one row here plus its class, whose template builder the row names; a row
+// without a builder is a dialog whose view is not built yet. The tests check that every id has
+// a row and every builder makes a dialog of its row's id.
+constexpr DialogRow GameDialogs[] = {
+    {DialogID_BusinessUpgradeDialog, "Prefabs/Dialogs/BusinessUpgradeDialog", nullptr},
+    {DialogID_BuyUpgradeBusinessDialog, "Prefabs/Dialogs/BuyUpgradeBusinessDialog", nullptr},
+    {DialogID_BuyCharacterUpgradeDialog, "Prefabs/Dialogs/BuyCharacterUpgradeDialog", nullptr},
+    {DialogID_CharacterUpgradeDialog, "Prefabs/Dialogs/CharacterUpgradeDialog", nullptr},
+    {DialogID_AutomatePurchaseDialog, "Prefabs/Dialogs/AutomatePurchaseDialog", nullptr},
+    {DialogID_WelcomeBackDialog, "Prefabs/Dialogs/WelcomeBackDialog", nullptr},
+    {DialogID_DoubleCashDialog, "Prefabs/Dialogs/DoubleCashDialog", nullptr},
+    {DialogID_OptionsDialog, "Prefabs/Dialogs/OptionsDialog", nullptr},
+    {DialogID_BusinessRelatedCharacterDialog, "Prefabs/Dialogs/BusinessRelatedCharacterDialog", nullptr},
+    {DialogID_NotInMapUpgradeResultDialog, "Prefabs/Dialogs/NotInMapUpgradeResultDialog", nullptr},
+    {DialogID_BossFightDialog, "Prefabs/Dialogs/BossFightDialog", nullptr},
+    {DialogID_LumoBoxDialog, "Prefabs/Dialogs/LumoBoxDialog", nullptr},
+    {DialogID_ConfirmPurchaseDialog, "Prefabs/Dialogs/ConfirmPurchaseDialog", nullptr},
+    {DialogID_LumoBoxPreviewDialog, "Prefabs/Dialogs/LumoBoxPreviewDialog", nullptr},
+    {DialogID_NotEnoughCoinDialog, "Prefabs/Dialogs/NotEnoughCoinDialog", nullptr},
+    {DialogID_TimeSkipClaimDialog, "Prefabs/Dialogs/TimeSkipClaimDialog", nullptr},
+    {DialogID_NextSeasonDialog, "Prefabs/Dialogs/NextSeasonDialog", nullptr},
+    {DialogID_NewCharacterDialog, "Prefabs/Dialogs/NewCharacterDialog", nullptr},
+    {DialogID_NewBusinssDialog, "Prefabs/Dialogs/NewBusinessDialog", nullptr},
+    {DialogID_GuideDialog, "Prefabs/Dialogs/GuideDialog", nullptr},
+    {DialogID_NewGoal, "Prefabs/Dialogs/NewGoalDialog", nullptr},
+    {DialogID_GoalCompleteDialog, "Prefabs/Dialogs/GoalCompleteDialog", nullptr},
+    {DialogID_FreebonusDialog, "Prefabs/Dialogs/FreebonusDialog", nullptr},
+    {DialogID_EndSeasonDialog, "Prefabs/Dialogs/EndSeasonDialog", nullptr},
+    {DialogID_ToastDialog, "Prefabs/Dialogs/ToastDialog", &UITemplates::BuildToast},
+    {DialogId_AdsLoadDialog, "Prefabs/Dialogs/AdsLoadDialog", nullptr},
+    {DialogId_SpecialDealDialog, "Prefabs/Dialogs/SpecialDealDialog", nullptr},
+    {DialogId_FeedbackDialog, "Prefabs/Dialogs/FeedbackDialog", nullptr},
+    {DialogId_ColaConfirmDialog, "Prefabs/Dialogs/ColaClaimDialog", nullptr},
+    {DialogId_CardTradeColaDialog, "Prefabs/Dialogs/CardTradeColaDialog", nullptr},
+    {DialogId_StoreCardTradeDialog, "Prefabs/Dialogs/StoreCardTradeDialog", nullptr},
+    {DialogId_LeaderboardDialog, "Prefabs/Dialogs/LeaderboardDialog", nullptr},
+    {DialogId_ActivityRewardDialog, "Prefabs/Dialogs/ActivityRewardDialog", nullptr},
+    {DialogId_BackToMainDialog, "Prefabs/Dialogs/BackToMainDialog", nullptr},
+    {DialogId_RewardUnlockAnimDialog, "Prefabs/Dialogs/RewardUnlockAnimDialog", nullptr},
+    {DialogId_EventComingSoonDialog, "Prefabs/Dialogs/EventComingSoonDialog", nullptr},
+    {DialogId_FriendleaderDialog, "Prefabs/Dialogs/FriendboardDialog", nullptr},
+    {DialogId_NotificationConfirmDialog, "Prefabs/Dialogs/NotificationConfirmDialog", nullptr},
+    {DialogId_SaveSelectionDialog, "Prefabs/Dialogs/SaveSelectionDialog", nullptr},
+    {DialogId_FriendboardBonusDialog, "Prefabs/Dialogs/FriendboardBonusDialog", nullptr},
+};
+
+}  // namespace
+
+std::span<const DialogRow> DialogTable::Rows() { return GameDialogs; }
+
+void DialogTable::Install() { UIResourceDefine::SetDialogTable(Rows()); }
+
+}  // namespace game

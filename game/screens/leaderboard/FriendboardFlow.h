@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/ui/ScreenFlow.h"
+
+namespace game {
+
+// Keeps an open friends board current: the permanent event's state changed, so the board asks
+// again when an account is bound. The state itself does not matter.
+class FriendboardFlow : public ScreenFlow {
+ public:
+  void OnPermanentEventStateUpdate();
+};
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#include "game/screens/boss/BossFightFlow.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/screens/boss/BossFightDialog.h"
+#include "game/screens/lumobox/LumoBoxDialog.h"
+#include "game/services/BossService.h"
+#include "tests/game/screens/FlowTestFixture.h"
+
+namespace game {
+namespace {
+
+class BossFightFlowTest : public testing::FlowTest<BossFightFlow> {};
+
+TEST_F(BossFightFlowTest, BossFightRelaysItsStartAndItsEndOpensTheBoxWithTheClaim) {
+  Register<BossFightDialog>(DialogID_BossFightDialog);
+  Register<LumoBoxDialog>(DialogID_LumoBoxDialog);
+  BuildScreens();
+  std::vector<std::string> log;
+  flow->OnBossFightStartCallback.Add([&](BossFightDialog&) { log.push_back("start"); });
+  manager->onDialogClosed.Add([&](DialogID id) { log.push_back("closed " + std::to_string(id)); });
+
+  flow->StartBossFight();
+  auto* fight = manager->GetDialog<BossFightDialog>(DialogID_BossFightDialog);
+  ASSERT_NE(fight, nullptr);
+  EXPECT_FALSE(manager->MapScreen()->sceneObject().activeSelf());  // full screen
+  fight->OnBossFightStart.Invoke(*fight);
+  fight->OnBossFightSuccFinished.Invoke(*fight);
+  EXPECT_EQ(log, (std::vector<std::string>{"start", "closed 12"}));
+  auto* box = manager->GetDialog<LumoBoxDialog>(DialogID_LumoBoxDialog);
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(box->ClaimAction());
+  EXPECT_EQ(BossService::Instance().CurrentStageIndex(), BossService::FLOOR_STAGE_INDEX);
+  box->ClaimAction()();
+  EXPECT_EQ(BossService::Instance().CurrentStageIndex(), 0);
+
+  // The closed fight no longer answers its end.
+  fight->OnBossFightSuccFinished.Invoke(*fight);
+  box->Close();
+  EXPECT_EQ(manager->GetDialog(DialogID_LumoBoxDialog), nullptr);
+}
+
+TEST_F(BossFightFlowTest, BossFightWithoutTheBoxTemplateClosesTheFightAndClaimsNothing) {
+  Register<BossFightDialog>(DialogID_BossFightDialog);
+  flow->StartBossFight();
+  auto* fight = manager->GetDialog<BossFightDialog>(DialogID_BossFightDialog);
+  ASSERT_NE(fight, nullptr);
+  fight->OnBossFightSuccFinished.Invoke(*fight);
+  EXPECT_FALSE(manager->IsAnyDialogOpen());
+  EXPECT_TRUE(Logged("dialog 13 has no view template"));
+  EXPECT_EQ(BossService::Instance().CurrentStageIndex(), BossService::FLOOR_STAGE_INDEX);
+}
+
+}  // namespace
+}  // namespace game
