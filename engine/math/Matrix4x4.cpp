@@ -101,4 +101,25 @@ Matrix4x4 Matrix4x4::Inverse() const {
   return r;
 }
 
+std::optional<Rect> Matrix4x4::PlanePreimage(const Rect& r) const {
+  // x' = a x + c y + e, y' = b x + d y + f, solved for x and y in double.
+  const double a = m[0], b = m[1], c = m[4], d = m[5], e = m[12], f = m[13];
+  const double det = a * d - b * c;
+  if (!std::isnormal(det)) {
+    return std::nullopt;
+  }
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool first = true;
+  for (const Vector2 p : {r.min(), r.max(), Vector2{r.xMin(), r.yMax()}, Vector2{r.xMax(), r.yMin()}}) {
+    const double px = p.x - e, py = p.y - f;
+    const double x = (d * px - c * py) / det, y = (a * py - b * px) / det;
+    x0 = first ? x : std::min(x0, x);
+    x1 = first ? x : std::max(x1, x);
+    y0 = first ? y : std::min(y0, y);
+    y1 = first ? y : std::max(y1, y);
+    first = false;
+  }
+  return Rect::MinMax(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1), static_cast<float>(y1));
+}
+
 }  // namespace engine

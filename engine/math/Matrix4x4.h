@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/math/Quaternion.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -29,6 +31,9 @@ struct Matrix4x4 {
   // "no mapping" rather than dividing by zero.
   Matrix4x4 Inverse() const;
   float Determinant3x3() const;
+  // The axis-aligned box around the points of the z = 0 plane that land in a rectangle (x and
+  // y only): what of a flat graphic a screen area shows. None when the plane is flattened.
+  std::optional<Rect> PlanePreimage(const Rect& r) const;
 };
 
 }  // namespace engine

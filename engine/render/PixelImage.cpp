@@ -4,11 +4,66 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/core/StringFormat.h"
 
 namespace engine {
+
+namespace {
+
+// Bytes an SDL stream writes into memory, and where the next write goes.
+struct MemorySink {
+  std::vector<std::uint8_t> bytes;
+  std::size_t at = 0;
+
+  static MemorySink& Of(SDL_RWops* rw) { return *static_cast<MemorySink*>(rw->hidden.unknown.data1); }
+  static Sint64 Size(SDL_RWops* rw) { return static_cast<Sint64>(Of(rw).bytes.size()); }
+  static Sint64 Seek(SDL_RWops* rw, Sint64 offset, int whence) {
+    MemorySink& sink = Of(rw);
+    const Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? static_cast<Sint64>(sink.at) : Size(rw);
+    if (base + offset < 0) {
+      return SDL_SetError("seek before the start");
+    }
+    sink.at = static_cast<std::size_t>(base + offset);
+    return base + offset;
+  }
+  static std::size_t Read(SDL_RWops*, void*, std::size_t, std::size_t) { return 0; }
+  static std::size_t Write(SDL_RWops* rw, const void* data, std::size_t size, std::size_t count) {
+    MemorySink& sink = Of(rw);
+    const std::size_t n = size * count;
+    if (sink.bytes.size() < sink.at + n) {
+      sink.bytes.resize(sink.at + n);
+    }
+    std::memcpy(sink.bytes.data() + sink.at, data, n);
+    sink.at += n;
+    return count;
+  }
+  static int Close(SDL_RWops* rw) {
+    SDL_FreeRW(rw);
+    return 0;
+  }
+
+  // A stream into this sink; it frees itself when closed.
+  SDL_RWops* Open() {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (rw) {
+      rw->size = Size;
+      rw->seek = Seek;
+      rw->read = Read;
+      rw->write = Write;
+      rw->close = Close;
+      rw->type = SDL_RWOPS_UNKNOWN;
+      rw->hidden.unknown.data1 = this;
+    }
+    return rw;
+  }
+};
+
+}  // namespace
 
 PixelImage::PixelImage(int w, int h, const Color& fill) : width(std::max(0, w)), height(std::max(0, h)) {
   rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
@@ -46,8 +101,10 @@ void PixelImage::BlendPixel(int x, int y, const Color& c) {
 }
 
 void PixelImage::FillRect(int x, int y, int w, int h, const Color& c) {
+  // In 64 bits: x + w overflows int for sizes near its limit.
   const int x0 = std::max(0, x), y0 = std::max(0, y);
-  const int x1 = std::min(width, x + w), y1 = std::min(height, y + h);
+  const int x1 = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{x} + w, 0, width));
+  const int y1 = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{y} + h, 0, height));
   for (int py = y0; py < y1; ++py) {
     for (int px = x0; px < x1; ++px) {
       SetPixel(px, py, c);
@@ -66,12 +123,31 @@ bool PixelImage::SavePng(const std::string& path) const {
     Log::Error(Format("[Render] cannot wrap pixels: {0}", SDL_GetError()));
     return false;
   }
-  const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+  // Encoded in memory first: the encoder does not check its writes, so a full disk would
+  // pass unnoticed. The file is then written and closed with every result checked.
+  MemorySink png;
+  SDL_RWops* stream = png.Open();
+  const bool encoded = stream != nullptr && IMG_SavePNG_RW(surface, stream, 1) == 0;
   SDL_FreeSurface(surface);
-  if (!ok) {
-    Log::Error(Format("[Render] cannot write {0}: {1}", path, IMG_GetError()));
+  if (!encoded) {
+    Log::Error(Format("[Render] cannot encode {0}: {1}", path, IMG_GetError()));
+    return false;
   }
-  return ok;
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) {
+    Log::Error(Format("[Render] cannot write {0}: {1}", path, std::strerror(errno)));
+    return false;
+  }
+  errno = 0;
+  const bool flushed =
+      std::fwrite(png.bytes.data(), 1, png.bytes.size(), file) == png.bytes.size() && std::fflush(file) == 0;
+  const int flushError = errno;
+  const bool closed = std::fclose(file) == 0;
+  if (!flushed || !closed) {
+    Log::Error(Format("[Render] cannot write {0}: {1}", path, std::strerror(flushed ? errno : flushError)));
+    return false;
+  }
+  return true;
 }
 
 PixelImage PixelImage::Load(const std::string& path) {

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace engine {
 
 namespace {
+
+// 2^31: the first float past the largest int.
+constexpr float kIntLimit = 2147483648.0f;
 
 bool ParseNumber(std::string_view s, float& out) {
   if (s.empty()) {
@@ -104,7 +108,8 @@ std::vector<RichTextSpan> ParseRichText(std::string_view text, float baseSize, b
           }
         } else if (tag.starts_with("sprite=")) {
           float n = 0.0f;
-          if (ParseNumber(tag.substr(7), n) && n >= 0.0f && n == static_cast<float>(static_cast<int>(n))) {
+          // Range first: casting a float outside int's range is undefined.
+          if (ParseNumber(tag.substr(7), n) && n >= 0.0f && n < kIntLimit && n == std::floor(n)) {
             flush();
             const Style s = current();
             spans.push_back({RichTextSpan::Kind::Sprite, {}, static_cast<int>(n), s.color, s.size, s.face});

@@ -36,7 +36,12 @@ std::optional<Vector2> CanvasSpace::ScreenToLocal(const RectTransform& rect, Vec
 Rect CanvasSpace::ScreenRect(const RectTransform& rect) { return ScreenRect(rect, WorldToScreen(rect.sceneObject())); }
 
 Rect CanvasSpace::ScreenRect(const RectTransform& rect, const Matrix4x4& toScreen) {
-  const auto corners = rect.GetWorldCorners();
+  return ScreenRect(rect.rect(), toScreen * rect.localToWorldMatrix());
+}
+
+Rect CanvasSpace::ScreenRect(const Rect& local, const Matrix4x4& toScreen) {
+  const Vector3 corners[4] = {{local.xMin(), local.yMin(), 0}, {local.xMin(), local.yMax(), 0},
+                              {local.xMax(), local.yMax(), 0}, {local.xMax(), local.yMin(), 0}};
   Vector2 lo = toScreen.MultiplyPoint(corners[0]).xy(), hi = lo;
   for (const Vector3& c : corners) {
     const Vector2 p = toScreen.MultiplyPoint(c).xy();

@@ -21,6 +21,7 @@ class CanvasSpace {
   // The axis-aligned screen rectangle around a rectangle.
   static Rect ScreenRect(const RectTransform& rect);
   static Rect ScreenRect(const RectTransform& rect, const Matrix4x4& worldToScreen);
+  static Rect ScreenRect(const Rect& local, const Matrix4x4& localToScreen);
   static Vector2 WorldToScreenPoint(const SceneObject& object, const Vector3& world);
 };
 

@@ -1,6 +1,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
@@ -22,7 +23,8 @@ void ContentSizeFitter::Apply() {
 
 void AspectRatioFitter::Apply() {
   RectTransform* rt = RectTransform::Of(sceneObject()).Get();
-  if (!rt || aspectRatio <= 0.0f) {
+  // Written so that NaN fails too; an infinite ratio would write infinite or zero sizes.
+  if (!rt || !(aspectRatio > 0.0f) || !std::isfinite(aspectRatio)) {
     return;
   }
   const Vector2 size = rt->rect().size();

@@ -4,6 +4,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 
@@ -17,6 +18,7 @@ struct UiDrawContext {
   Renderer& renderer;
   Matrix4x4 localToDevice;
   float alpha = 1.0f;  // the canvas groups' product
+  Rect visible;        // device pixels that can show: the target, cut by the masks
 };
 
 // Something a canvas draws in its rect transform's rectangle, and a pointer target when

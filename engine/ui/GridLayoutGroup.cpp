@@ -1,7 +1,9 @@
 #include "engine/ui/GridLayoutGroup.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/ui/CopyMembers.h"
 #include "engine/ui/RectTransform.h"
@@ -13,25 +15,29 @@ void GridLayoutGroup::CalculateLayout() {
   if (!self) {
     return;
   }
-  const std::vector<RectTransform*> children = LayoutChildren();
+  const std::vector<Ref<RectTransform>> children = LayoutChildren();
   const int n = static_cast<int>(children.size());
   const Vector2 size = self->rect().size();
-  const int count = std::max(1, constraintCount);
+  // Counts are worked out in 64 bits and saturate at int's limit: a count near it, or a tiny
+  // cell in a flexible grid, would overflow.
+  const std::int64_t count = std::max(1, constraintCount);
   switch (constraint) {
     case Constraint::FixedColumnCount:
-      columns_ = count;
+      columns_ = static_cast<int>(count);
       break;
     case Constraint::FixedRowCount:
-      columns_ = std::max(1, (n + count - 1) / count);
+      columns_ = static_cast<int>(std::max<std::int64_t>(1, (n + count - 1) / count));
       break;
     case Constraint::Flexible: {
       const float room = size.x - paddingLeft - paddingRight + spacing.x;
       const float step = cellSize.x + spacing.x;
-      columns_ = step > 0 ? std::max(1, static_cast<int>(std::floor(room / step + 1e-4f))) : 1;
+      const float fit = step > 0 ? std::floor(room / step + 1e-4f) : 1.0f;
+      constexpr float kIntLimit = 2147483648.0f;  // 2^31
+      columns_ = fit >= kIntLimit ? INT_MAX : fit >= 1.0f ? static_cast<int>(fit) : 1;
       break;
     }
   }
-  rows_ = n > 0 ? (n + columns_ - 1) / columns_ : 0;
+  rows_ = n > 0 ? static_cast<int>((n + std::int64_t{columns_} - 1) / columns_) : 0;
   const int usedColumns = std::min(columns_, std::max(1, n));
   const float gridW = static_cast<float>(usedColumns) * cellSize.x + static_cast<float>(usedColumns - 1) * spacing.x;
   const float gridH = rows_ > 0 ? static_cast<float>(rows_) * cellSize.y + static_cast<float>(rows_ - 1) * spacing.y : 0.0f;

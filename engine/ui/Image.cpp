@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "engine/math/Mathf.h"
 #include "engine/render/Material.h"
@@ -38,6 +40,44 @@ Vector2 UvOf(const Rect& r, const Rect& uv, Vector2 p) {
   const float fx = r.width != 0 ? (p.x - r.x) / r.width : 0;
   const float fy = r.height != 0 ? (p.y - r.y) / r.height : 0;
   return {uv.x + uv.width * fx, uv.y + uv.height * (1 - fy)};
+}
+
+// More tiles in sight than this would each be a few pixels at most: the rows past it, from the
+// top down, are left out rather than flood the frame.
+constexpr double kMaxTiles = 1 << 16;
+
+// The first edge at or below `from` of tiles of a size laid from `start`. The start's
+// remainder by the size is exact and small, so edges near the screen stay exact however far
+// away the tiles start.
+double FirstEdge(float start, double size, float from) {
+  const double phase = std::fmod(static_cast<double>(start), size);
+  return std::max<double>(start, phase + size * std::floor((from - phase) / size));
+}
+
+// The tiles of a tiled image that reach the part in sight: whole tiles laid from the
+// rectangle's bottom left, cut at its top and right edges.
+void AddTiles(const GraphicStyle& style, UiMesh& mesh, const Rect& r, const Rect& uv, Vector2 tile, const Rect& inSight) {
+  if (!(inSight.width > 0 && inSight.height > 0)) {
+    return;
+  }
+  const double tw = tile.x, th = tile.y;
+  const double x0 = FirstEdge(r.xMin(), tw, inSight.xMin());
+  const double y0 = FirstEdge(r.yMin(), th, inSight.yMin());
+  const double columns = std::min(kMaxTiles, std::ceil((inSight.xMax() - x0) / tw));
+  const double rows = std::ceil((inSight.yMax() - y0) / th);
+  const auto drawnRows = static_cast<std::int64_t>(std::min(rows, std::max(1.0, std::floor(kMaxTiles / columns))));
+  const auto drawnColumns = static_cast<std::int64_t>(columns);
+  for (std::int64_t i = 0; i < drawnRows; ++i) {
+    const double y = y0 + (rows - 1 - static_cast<double>(i)) * th;
+    const float fy = static_cast<float>(std::min(1.0, (r.yMax() - y) / th));
+    for (std::int64_t j = 0; j < drawnColumns; ++j) {
+      const double x = x0 + static_cast<double>(j) * tw;
+      const float fx = static_cast<float>(std::min(1.0, (r.xMax() - x) / tw));
+      Rect part, partUv;
+      Sub(Rect(static_cast<float>(x), static_cast<float>(y), tile.x, tile.y), uv, 0, 0, fx, fy, part, partUv);
+      style.AddRect(mesh, part, partUv);
+    }
+  }
 }
 
 }  // namespace
@@ -99,19 +139,9 @@ void Image::Draw(const UiDrawContext& ctx) {
     case Type::Tiled: {
       const float tw = sprite ? sprite->rect.width : r.width;
       const float th = sprite ? sprite->rect.height : r.height;
-      if (tw <= 0 || th <= 0) {
-        break;
-      }
-      // Bounded so a tiny sprite in a huge rectangle cannot flood the frame.
-      constexpr int kMaxTiles = 4096;
-      int tiles = 0;
-      for (float y = r.yMin(); y < r.yMax() && tiles < kMaxTiles; y += th) {
-        for (float x = r.xMin(); x < r.xMax() && tiles < kMaxTiles; x += tw, ++tiles) {
-          const float fx = std::min(1.0f, (r.xMax() - x) / tw);
-          const float fy = std::min(1.0f, (r.yMax() - y) / th);
-          Rect part, partUv;
-          Sub(Rect(x, y, tw, th), uv, 0, 0, fx, fy, part, partUv);
-          style.AddRect(mesh, part, partUv);
+      if (tw > 0 && th > 0) {
+        if (const std::optional<Rect> inSight = ctx.localToDevice.PlanePreimage(ctx.visible)) {
+          AddTiles(style, mesh, r, uv, {tw, th}, r.Intersect(*inSight));
         }
       }
       break;

@@ -3,12 +3,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CopyMembers.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutPass.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
-std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
-  std::vector<RectTransform*> children;
+std::vector<Ref<RectTransform>> LayoutGroup::LayoutChildren() const {
+  std::vector<Ref<RectTransform>> children;
   const SceneObject& self = sceneObject();
   for (std::size_t i = 0; i < self.childCount(); ++i) {
     Ref<SceneObject> child = self.GetChild(i);
@@ -19,10 +20,24 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
       continue;
     }
     if (auto* rt = dynamic_cast<RectTransform*>(Transform::Find(*child))) {
-      children.push_back(rt);
+      children.emplace_back(rt);
     }
   }
   return children;
+}
+
+Vector2 LayoutGroup::PreferredSizeInPass() {
+  const LayoutPass pass;
+  if (laidOutInPass_ != LayoutPass::current()) {
+    // Marked first, so a layout that asks for its own size again reads the last one.
+    laidOutInPass_ = LayoutPass::current();
+    const Ref<LayoutGroup> self(this);
+    CalculateLayout();
+    if (!self) {
+      return {};
+    }
+  }
+  return preferred_;
 }
 
 RectTransform* LayoutGroup::Self() const { return RectTransform::Of(sceneObject()).Get(); }

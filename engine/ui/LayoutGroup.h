@@ -5,6 +5,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/render/TextAnchor.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 
@@ -21,11 +22,13 @@ class LayoutGroup : public Component {
   virtual void CalculateLayout() = 0;
   // The size the content needs, from the last CalculateLayout.
   Vector2 preferredSize() const { return preferred_; }
+  // The size the content needs, laid out at most once in the open LayoutPass.
+  Vector2 PreferredSizeInPass();
 
   void CopyStateFrom(const Component& original) override;
 
  protected:
-  std::vector<RectTransform*> LayoutChildren() const;
+  std::vector<Ref<RectTransform>> LayoutChildren() const;
   RectTransform* Self() const;
   // Sizes and places a child by its top-left corner, measured from the group's top-left.
   static void Place(RectTransform& child, float x, float y, float width, float height);
@@ -34,6 +37,9 @@ class LayoutGroup : public Component {
   float AlignY() const { return static_cast<float>(static_cast<int>(childAlignment) / 3) * 0.5f; }
 
   Vector2 preferred_;
+
+ private:
+  unsigned laidOutInPass_ = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutPass.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -21,8 +22,11 @@ void Pass(SceneObject& object) {
 }  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
-  Pass(root.sceneObject());
-  Pass(root.sceneObject());
+  // Each pass lays every group out afresh; inside one, a group's size is worked out once.
+  for (int i = 0; i < 2; ++i) {
+    const LayoutPass pass(LayoutPass::Join::Fresh);
+    Pass(root.sceneObject());
+  }
 }
 
 }  // namespace engine

@@ -19,8 +19,8 @@ float LayoutUtility::GetPreferredSize(RectTransform& rect, int axis) {
     }
   }
   if (Ref<LayoutGroup> g = object.GetComponent<LayoutGroup>()) {
-    g->CalculateLayout();
-    return axis == 0 ? g->preferredSize().x : g->preferredSize().y;
+    const Vector2 preferred = g->PreferredSizeInPass();
+    return axis == 0 ? preferred.x : preferred.y;
   }
   if (Ref<Text> t = object.GetComponent<Text>()) {
     return axis == 0 ? t->preferredWidth() : t->preferredHeight();

@@ -19,14 +19,20 @@ Rect RectTransform::parentRect() const {
   return parent ? parent->rect() : Rect();
 }
 
-Rect RectTransform::rect() const {
-  const Rect p = parentRect();
+Rect RectTransform::rect() const { return RectIn(parentRect()); }
+
+Rect RectTransform::RectIn(const Rect& p) const {
   const Vector2 size{p.width * (anchorMax.x - anchorMin.x) + sizeDelta.x, p.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
   return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
-Vector3 RectTransform::localPosition() const {
-  const Rect p = parentRect();
+Vector3 RectTransform::localPosition() const { return LocalPositionIn(parentRect()); }
+
+Matrix4x4 RectTransform::LocalMatrixIn(const Rect& parentRect) const {
+  return Matrix4x4::TRS(LocalPositionIn(parentRect), localRotation(), localScale());
+}
+
+Vector3 RectTransform::LocalPositionIn(const Rect& p) const {
   const float ax = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
   const float ay = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
   return {p.x + p.width * ax + anchoredPosition.x, p.y + p.height * ay + anchoredPosition.y, localPosition_.z};

@@ -35,6 +35,10 @@ class RectTransform final : public Transform {
   void SetLocalPosition(const Vector3& position) override;
 
   Rect rect() const;
+  // The rectangle and the local matrix for a given parent rectangle: a walk down the tree that
+  // carries it along works out each rectangle once, where rect() works out every ancestor's.
+  Rect RectIn(const Rect& parentRect) const;
+  Matrix4x4 LocalMatrixIn(const Rect& parentRect) const;
   Vector2 size() const { return rect().size(); }
   void SetSizeWithCurrentAnchors(Axis axis, float size);
   void SetSize(Vector2 size);
@@ -48,6 +52,9 @@ class RectTransform final : public Transform {
   // The parent's rectangle, or an empty one.
   Rect parentRect() const;
   bool ContainsLocalPoint(Vector2 local) const;
+
+ private:
+  Vector3 LocalPositionIn(const Rect& parentRect) const;
 };
 
 }  // namespace engine

@@ -16,6 +16,8 @@ namespace engine {
 
 namespace {
 
+bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
 float Axis(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
 void SetAxis(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
 
@@ -111,7 +113,9 @@ Vector2 ScrollView::CalculateOffset(Vector2 delta) const {
 }
 
 void ScrollView::SetContentPosition(Vector2 anchored) {
-  if (!content) return;
+  // A position past float's range (from NaN or infinite input, or huge sums) is refused, so
+  // the content can always be dragged back.
+  if (!content || !Finite(anchored)) return;
   if (!horizontal) anchored.x = content->anchoredPosition.x;
   if (!vertical) anchored.y = content->anchoredPosition.y;
   content->anchoredPosition = anchored;
@@ -122,6 +126,8 @@ void ScrollView::SetContentPosition(Vector2 anchored) {
   }
 }
 
+void ScrollView::SetVelocity(Vector2 v) { velocity_ = Finite(v) ? v : Vector2{}; }
+
 void ScrollView::OnPointerDown(PointerEventData&) { velocity_ = {}; }
 
 void ScrollView::OnBeginDrag(PointerEventData& data) {
@@ -129,7 +135,7 @@ void ScrollView::OnBeginDrag(PointerEventData& data) {
   if (data.button != 0 || !view || !content) return;
   // From the press, so the content stays under the finger across the drag threshold.
   const auto local = CanvasSpace::ScreenToLocal(*view, data.pressPosition);
-  if (!local) return;
+  if (!local || !Finite(*local)) return;
   pointerStart_ = *local;
   contentStart_ = content->anchoredPosition;
   dragging_ = true;
@@ -140,7 +146,7 @@ void ScrollView::OnDrag(PointerEventData& data) {
   const RectTransform* view = View();
   if (!dragging_ || !view || !content) return;
   const auto local = CanvasSpace::ScreenToLocal(*view, data.position);
-  if (!local) return;
+  if (!local || !Finite(*local)) return;
   Vector2 position = contentStart_ + (*local - pointerStart_);
   const Vector2 offset = CalculateOffset(position - content->anchoredPosition);
   position += offset;
@@ -157,7 +163,7 @@ void ScrollView::OnEndDrag(PointerEventData& data) {
 }
 
 void ScrollView::OnScroll(PointerEventData& data) {
-  if (!content || dragging_) return;
+  if (!content || dragging_ || !Finite(data.scrollDelta)) return;
   Vector2 delta = data.scrollDelta;
   if (vertical && !horizontal) {
     delta = {0.0f, std::fabs(delta.x) > std::fabs(delta.y) ? -delta.x : delta.y};
@@ -204,6 +210,7 @@ void ScrollView::OnLateUpdate() {
     const Vector2 fresh = (content->anchoredPosition - previousPosition_) / dt;
     velocity_ = Vector2::LerpUnclamped(velocity_, fresh, std::min(1.0f, dt * 10.0f));
   }
+  if (!Finite(velocity_)) velocity_ = {};
   previousPosition_ = content->anchoredPosition;
 }
 

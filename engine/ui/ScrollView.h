@@ -41,7 +41,7 @@ class ScrollView : public Component,
   void SetHorizontalNormalizedPosition(float value) { SetNormalizedAxis(0, value); }
   void SetVerticalNormalizedPosition(float value) { SetNormalizedAxis(1, value); }
   Vector2 velocity() const { return velocity_; }
-  void SetVelocity(Vector2 v) { velocity_ = v; }
+  void SetVelocity(Vector2 v);
   void StopMovement() { velocity_ = {}; }
   bool isDragging() const { return dragging_; }
 

@@ -39,16 +39,15 @@ void Text::Draw(const UiDrawContext& ctx) {
   }
   layout();
   Color tint = color.WithAlpha(color.a * ctx.alpha);
-  const Rect r = rt->rect();
+  std::optional<TextBlock::Shadow> shadow;
   if (material && material->shader() == Material::kTextShadow) {
     const float offset = material->GetFloat("_ShadowOffset", 2.0f);
-    const Color shadow = material->GetColor("_ShadowColor", Color::black());
-    block_.Draw(ctx.renderer, ctx.localToDevice, Rect(r.x + offset, r.y - offset, r.width, r.height),
-                shadow.WithAlpha(shadow.a * tint.a));
+    const Color shadowColor = material->GetColor("_ShadowColor", Color::black());
+    shadow = TextBlock::Shadow{{offset, -offset}, shadowColor.WithAlpha(shadowColor.a * tint.a)};
   } else if (material && material->shader() == Material::kGrey) {
     tint = tint.Greyscale();
   }
-  block_.Draw(ctx.renderer, ctx.localToDevice, r, tint);
+  block_.Draw(ctx.renderer, ctx.localToDevice, rt->rect(), tint, ctx.visible, shadow);
 }
 
 void Text::CopyStateFrom(const Component& original) {

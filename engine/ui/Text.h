@@ -32,6 +32,8 @@ class Text : public Graphic {
   float preferredWidth();
   float preferredHeight();
   const TextLayoutResult& layout();
+  // What the label keeps rasterized, as of its last draw.
+  const TextBlock& textBlock() const { return block_; }
 
   void Draw(const UiDrawContext& context) override;
 

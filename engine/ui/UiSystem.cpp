@@ -44,6 +44,7 @@ struct State {
   std::optional<Rect> clip;
   Matrix4x4 worldToScreen;
   Matrix4x4 parentToWorld;
+  Rect parentRect;  // rectangles come down the tree with the matrices, one per object
 };
 
 
@@ -84,7 +85,11 @@ class Collector {
         mask = m;
       }
     }
-    const Matrix4x4 localToWorld = transform ? state.parentToWorld * transform->localMatrix() : state.parentToWorld;
+    const auto* rect = dynamic_cast<const RectTransform*>(transform);
+    const Rect ownRect = rect ? rect->RectIn(state.parentRect) : Rect();
+    const Matrix4x4 localToWorld =
+        !transform ? state.parentToWorld
+                   : state.parentToWorld * (rect ? rect->LocalMatrixIn(state.parentRect) : transform->localMatrix());
     if (group) {
       state.alpha *= group->alpha;
       state.interactable = state.interactable && group->interactable;
@@ -99,10 +104,8 @@ class Collector {
         state.unit = NewUnit(SortingLayers::Rank(canvas->sortingLayerName), canvas->sortingOrder);
       }
     }
-    if (mask && mask->enabled) {
-      if (const auto* rt = dynamic_cast<const RectTransform*>(transform)) {
-        state.clip = Intersect(state.clip, CanvasSpace::ScreenRect(*rt, state.worldToScreen));
-      }
+    if (mask && mask->enabled && rect) {
+      state.clip = Intersect(state.clip, CanvasSpace::ScreenRect(ownRect, state.worldToScreen * localToWorld));
     }
     if (graphic && graphic->enabled && state.unit >= 0) {
       units[static_cast<std::size_t>(state.unit)].items.push_back(
@@ -115,6 +118,7 @@ class Collector {
            mainCamera_ ? mainCamera_->worldToScreenMatrix() : Camera::DefaultWorldToScreen(), localToWorld});
     }
     state.parentToWorld = localToWorld;
+    state.parentRect = ownRect;
     for (std::size_t i = 0; i < object.childCount(); ++i) {
       if (Ref<SceneObject> child = object.GetChild(i)) {
         Visit(*child, state);
@@ -180,7 +184,7 @@ std::unique_ptr<Renderer> UiSystem::Open(const RenderSettings& settings) {
 
 std::vector<UiSystem::DrawItem> UiSystem::Collect() {
   Collector collector(Camera::main());
-  const State top{-1, 1.0f, true, true, std::nullopt, Camera::DefaultWorldToScreen(), Matrix4x4::identity()};
+  const State top{-1, 1.0f, true, true, std::nullopt, Camera::DefaultWorldToScreen(), Matrix4x4::identity(), Rect()};
   auto visitScene = [&](const Scene& scene) {
     for (std::size_t i = 0; i < scene.rootCount(); ++i) {
       if (Ref<SceneObject> root = scene.GetRoot(i)) {
@@ -226,6 +230,8 @@ void UiSystem::Render(Renderer& renderer, const Color& clearColor) {
   renderer.Clear(clearColor);
   const Matrix4x4 toDevice = ScreenToDevice(renderer);
   std::optional<Rect> currentClip;
+  const Rect target(0, 0, static_cast<float>(renderer.width()), static_cast<float>(renderer.height()));
+  Rect visible = target;
   renderer.SetClip(std::nullopt);
   for (const DrawItem& item : Collect()) {
     if (item.clip != currentClip) {
@@ -234,13 +240,16 @@ void UiSystem::Render(Renderer& renderer, const Color& clearColor) {
         // Screen y up to device y down.
         const Vector3 a = toDevice.MultiplyPoint({currentClip->xMin(), currentClip->yMax(), 0});
         const Vector3 b = toDevice.MultiplyPoint({currentClip->xMax(), currentClip->yMin(), 0});
-        renderer.SetClip(Rect::MinMax(a.x, a.y, b.x, b.y));
+        const Rect deviceClip = Rect::MinMax(a.x, a.y, b.x, b.y);
+        renderer.SetClip(deviceClip);
+        visible = deviceClip.Intersect(target);
       } else {
         renderer.SetClip(std::nullopt);
+        visible = target;
       }
     }
     if (item.graphic) {
-      UiDrawContext ctx{renderer, toDevice * item.worldToScreen * item.localToWorld, item.alpha};
+      UiDrawContext ctx{renderer, toDevice * item.worldToScreen * item.localToWorld, item.alpha, visible};
       item.graphic->Draw(ctx);
     } else if (item.sorted) {
       item.sorted->Render(renderer, toDevice * item.worldToScreen, item.alpha);

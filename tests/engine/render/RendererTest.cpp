@@ -130,6 +130,7 @@ TEST(Renderer, ScreenshotWritesPngThatReadsBack) {
   EXPECT_EQ(back.GetPixel(29, 19), Color::FromBytes(10, 200, 30));
   std::filesystem::remove(path);
   EXPECT_FALSE(r->Screenshot("/nonexistent-dir/x.png"));
+  EXPECT_FALSE(r->Screenshot("/dev/full"));  // a full disk
 }
 
 TEST(Texture, GreyAndLerpVariants) {

@@ -35,6 +35,17 @@ TEST(RichText, MalformedOrUnknownTagsStayAsText) {
   }
 }
 
+TEST(RichText, SpriteIndicesOutsideTheIntRangeStayAsText) {
+  for (const char* text : {"<sprite=1e10>", "<sprite=2147483648>", "<sprite=3e38>", "<sprite=inf>", "<sprite=nan>"}) {
+    const auto spans = ParseRichText(text, 10.0f);
+    ASSERT_EQ(spans.size(), 1u) << text;
+    EXPECT_EQ(spans[0].text, text);
+  }
+  const auto largest = ParseRichText("<sprite=2147483520>", 10.0f);  // the largest float below 2^31
+  ASSERT_EQ(largest.size(), 1u);
+  EXPECT_EQ(largest[0].spriteIndex, 2147483520);
+}
+
 TEST(RichText, BoldAndItalicNestAndCombine) {
   const auto spans = ParseRichText("a<b>b<i>c</b>d</i>e<b><b>f</b>g</b>h</i></b>k", 10.0f);
   const std::pair<const char*, FontStyle> expected[] = {

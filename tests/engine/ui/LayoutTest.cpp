@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
+
 #include "../math/MathTestUtil.h"
 #include "UiFixture.h"
+#include "engine/scene/ObjectLifetime.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
@@ -134,6 +138,108 @@ TEST_F(LayoutTest, AspectRatioFitterModes) {
   a->aspectMode = AspectRatioFitter::AspectMode::EnvelopeParent;
   a->Apply();
   EXPECT_EQ(icon->rect().size(), Vector2(400, 400));
+}
+
+// A group that counts its layouts and may destroy an object while it lays out, as a list
+// that recycles its rows would.
+class CountingGroup : public VerticalLayoutGroup {
+ public:
+  int layouts = 0;
+  Ref<SceneObject> destroyWhileLaying;
+  void CalculateLayout() override {
+    ++layouts;
+    if (destroyWhileLaying) DestroyNow(destroyWhileLaying);
+    VerticalLayoutGroup::CalculateLayout();
+  }
+};
+
+TEST_F(LayoutTest, ChildDestroyedDuringTheLayoutIsSkipped) {
+  Ref<RectTransform> row = Box("row", canvasObject, 600, 100);
+  Ref<HorizontalLayoutGroup> h = row->sceneObject().AddComponent<HorizontalLayoutGroup>();
+  h->childControlWidth = h->childControlHeight = true;
+  Ref<RectTransform> first = Box("first", Obj(row), 0, 0);
+  Ref<CountingGroup> recycler = first->sceneObject().AddComponent<CountingGroup>();
+  Ref<RectTransform> doomed = Box("doomed", Obj(row), 50, 50);
+  Ref<RectTransform> last = Box("last", Obj(row), 0, 0);
+  last->sceneObject().AddComponent<LayoutElement>()->preferredWidth = 70;
+  recycler->destroyWhileLaying = Obj(doomed);
+  h->CalculateLayout();
+  EXPECT_FALSE(doomed);
+  EXPECT_EQ(FromTopLeft(*last), Rect(0, 0, 70, 0));
+  EXPECT_EQ(h->preferredSize(), Vector2(70, 0));
+}
+
+TEST_F(LayoutTest, NestedGroupsLayEachGroupOutOncePerPass) {
+  constexpr int kDepth = 16;
+  Ref<RectTransform> root = Box("root", canvasObject, 800, 800);
+  Ref<RectTransform> at = root;
+  for (int i = 0; i < kDepth; ++i) {
+    Ref<VerticalLayoutGroup> v = at->sceneObject().AddComponent<VerticalLayoutGroup>();
+    v->childControlWidth = v->childControlHeight = true;
+    v->paddingLeft = v->paddingTop = 1;
+    at = Box("nested", Obj(at), 0, 0);
+  }
+  Ref<CountingGroup> leaf = at->sceneObject().AddComponent<CountingGroup>();
+  leaf->childControlWidth = leaf->childControlHeight = true;
+  Box("cell", Obj(at), 0, 0)->sceneObject().AddComponent<LayoutElement>()->preferredHeight = 30;
+  Ref<VerticalLayoutGroup> top = root->sceneObject().GetComponent<VerticalLayoutGroup>();
+
+  top->CalculateLayout();
+  EXPECT_LE(leaf->layouts, 2);
+  EXPECT_EQ(top->preferredSize(), Vector2(kDepth, 30 + kDepth));
+  leaf->layouts = 0;
+  LayoutRebuilder::ForceRebuildLayoutImmediate(*root);
+  EXPECT_LE(leaf->layouts, 4);  // two passes
+  EXPECT_EQ(at->rect().size(), Vector2(0, 30));
+}
+
+TEST_F(LayoutTest, GridCountsStayInRange) {
+  struct Case {
+    const char* name;
+    GridLayoutGroup::Constraint constraint;
+    int count;
+    Vector2 cell;
+    int columns;
+    int rows;
+  };
+  using C = GridLayoutGroup::Constraint;
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const std::vector<Case> cases = {
+      {"the most columns", C::FixedColumnCount, INT_MAX, {10, 10}, INT_MAX, 1},
+      {"the most rows", C::FixedRowCount, INT_MAX, {10, 10}, 1, 3},
+      {"tiny flexible cells", C::Flexible, 0, {1e-30f, 1e-30f}, INT_MAX, 1},
+      {"no flexible cell size", C::Flexible, 0, {0, 10}, 1, 3},
+      {"NaN flexible cells", C::Flexible, 0, {nan, nan}, 1, 3},
+  };
+  Ref<RectTransform> group = Box("grid", canvasObject, 350, 500);
+  Ref<GridLayoutGroup> g = group->sceneObject().AddComponent<GridLayoutGroup>();
+  for (int i = 0; i < 3; ++i) Box("cell", Obj(group), 1, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    g->constraint = c.constraint;
+    g->constraintCount = c.count;
+    g->cellSize = c.cell;
+    g->CalculateLayout();
+    EXPECT_EQ(g->columns(), c.columns);
+    EXPECT_EQ(g->rows(), c.rows);
+  }
+}
+
+TEST_F(LayoutTest, AspectRatioFitterIgnoresRatiosThatAreNotPositiveNumbers) {
+  Ref<RectTransform> parent = Box("parent", canvasObject, 400, 200);
+  Ref<RectTransform> icon = Box("icon", Obj(parent), 100, 10);
+  Ref<AspectRatioFitter> a = icon->sceneObject().AddComponent<AspectRatioFitter>();
+  using M = AspectRatioFitter::AspectMode;
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  for (const float ratio : {nan, inf, 0.0f, -2.0f}) {
+    for (const M mode : {M::WidthControlsHeight, M::HeightControlsWidth, M::FitInParent, M::EnvelopeParent}) {
+      SCOPED_TRACE(::testing::Message() << "ratio " << ratio << " mode " << static_cast<int>(mode));
+      a->aspectRatio = ratio;
+      a->aspectMode = mode;
+      a->Apply();
+      EXPECT_EQ(icon->rect().size(), Vector2(100, 10));
+    }
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "UiFixture.h"
@@ -140,6 +142,57 @@ TEST_F(ScrollViewTest, WheelScrollsWithinTheEnds) {
     EXPECT_NEAR(content->anchoredPosition.y, turn.contentY, 0.01f);
   }
   EXPECT_NEAR(changes.front(), 1.0f - 60.0f / 800.0f, 1e-4f);
+}
+
+TEST_F(ScrollViewTest, NonFiniteInputLeavesTheViewWorking) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  using T = PointerEvent::Type;
+  struct Case {
+    const char* name;
+    std::vector<PointerEvent> events;
+  };
+  auto drag = [](Vector2 to, Vector2 up) {
+    return std::vector<PointerEvent>{{T::Down, 0, {540, 900}, 0, {}},
+                                     {T::Move, 0, {540, 850}, 0, {}},
+                                     {T::Move, 0, to, 0, {}},
+                                     {T::Up, 0, up, 0, {}}};
+  };
+  auto wheel = [](Vector2 notches) { return std::vector<PointerEvent>{{T::Scroll, -1, {540, 960}, 0, notches}}; };
+  const std::vector<Case> cases = {
+      {"a NaN move in a drag", drag({nan, nan}, {nan, nan})},
+      {"an infinite move in a drag", drag({540, inf}, {540, -inf})},
+      {"a move far beyond the screen", drag({3e38f, -3e38f}, {3e38f, 3e38f})},
+      {"a NaN wheel turn", wheel({nan, nan})},
+      {"an infinite wheel turn", wheel({0, -inf})},
+      {"a wheel turn too large to scroll by", wheel({0, -3e38f})},
+  };
+  auto finite = [](Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    content->anchoredPosition = {};
+    scroll->StopMovement();
+    Application::RunFrames(1);
+    for (const PointerEvent& e : c.events) {
+      EventSystem::Handle(e);
+      Application::RunFrames(1);
+      EXPECT_TRUE(finite(content->anchoredPosition));
+      EXPECT_TRUE(finite(scroll->velocity()));
+    }
+    Application::RunFrames(60);
+    ASSERT_TRUE(finite(content->anchoredPosition));
+    EXPECT_GE(content->anchoredPosition.y, -0.5f);
+    EXPECT_LE(content->anchoredPosition.y, 800.5f);
+    // A plain drag afterwards still moves the content.
+    content->anchoredPosition = {};
+    scroll->movementType = ScrollView::MovementType::Clamped;
+    scroll->inertia = false;
+    ScriptedInput::Drag({540, 800}, {540, 1000}, 4);
+    Application::RunFrames(8);
+    EXPECT_NEAR(content->anchoredPosition.y, 200.0f, 0.01f);
+    scroll->movementType = ScrollView::MovementType::Elastic;
+    scroll->inertia = true;
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/SortingLayers.h"
@@ -52,6 +53,17 @@ class UiFixture : public EngineFixture {
     Ref<Image> image = object->AddComponent<Image>();
     image->color = color;
     return image;
+  }
+
+  // A rect mask spanning (x, y) .. (x + w, y + h) in screen pixels from the bottom left.
+  Ref<SceneObject> AddMask(const char* name, const Ref<SceneObject>& parent, float x, float y, float w, float h) {
+    Ref<SceneObject> object = SceneObject::Create(name, parent);
+    Ref<RectTransform> rt = RectTransform::Of(*object);
+    rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
+    rt->anchoredPosition = {x, y};
+    rt->sizeDelta = {w, h};
+    object->AddComponent<RectMask>();
+    return object;
   }
 
   PixelImage Draw() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "UiFixture.h"
 #include "engine/app/Application.h"
 #include "engine/render/Material.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/HitArea.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Transform.h"
 
 using namespace engine;
 
@@ -216,6 +219,71 @@ TEST_F(UiRender, TextShadowMaterialDrawsAnOffsetCopy) {
   for (int y = 0; y < grey.height; ++y)
     for (int x = 0; x < grey.width; ++x) greyPixels += grey.GetPixel(x, y).r > 0.2f && grey.GetPixel(x, y).g > 0.2f ? 1 : 0;
   EXPECT_GT(greyPixels, 10);
+}
+
+TEST_F(UiRender, MaskedLabelRasterizesOnlyWhatTheMaskShows) {
+  // A 600 x 200 mask over screen (100, 300)..(700, 500) and a long label hanging from its top.
+  Ref<SceneObject> mask = AddMask("mask", canvasObject, 100, 300, 600, 200);
+  Ref<SceneObject> o = SceneObject::Create("label", mask);
+  Ref<RectTransform> rt = RectTransform::Of(*o);
+  rt->anchorMin = rt->anchorMax = rt->pivot = {0, 1};
+  rt->sizeDelta = {600, 40000};
+  Ref<Text> text = o->AddComponent<Text>();
+  text->fontSize = 40;
+  std::string prose;
+  while (prose.size() < 16000) prose += "the quick brown fox jumps over the lazy dog ";
+  text->text = prose;
+  for (const float scrolled : {0.0f, 5000.0f, 5020.0f}) {
+    SCOPED_TRACE(scrolled);
+    rt->anchoredPosition = {0, 200 + scrolled};
+    const PixelImage image = Draw();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < image.height; ++y) {
+      for (int x = 0; x < image.width; ++x) {
+        if (image.GetPixel(x, y).r < 0.3f) continue;
+        (x >= 10 && x < 70 && y >= 192 - 50 && y < 192 - 30 ? inside : outside)++;
+      }
+    }
+    EXPECT_GT(inside, 20);
+    EXPECT_EQ(outside, 0);
+    EXPECT_LE(text->textBlock().textureCount(), 6u);  // 200 px of lines about 47 px high
+  }
+}
+
+// A plain transform that counts how often its place is read.
+class CountingTransform : public Transform {
+ public:
+  mutable int reads = 0;
+  Vector3 localPosition() const override {
+    ++reads;
+    return Transform::localPosition();
+  }
+};
+
+TEST_F(UiRender, NestedMasksReadEachPlaceOnceAFrame) {
+  // Masks 200 deep below a counted transform at the screen's middle, each 2 px smaller on
+  // every side than the one above.
+  constexpr int kDepth = 200;
+  Ref<SceneObject> holder = SceneObject::Create("holder", canvasObject);
+  Ref<CountingTransform> counted = holder->AddComponent<CountingTransform>();
+  Ref<SceneObject> at = SceneObject::Create("mask", holder);
+  Ref<RectTransform> outer = RectTransform::Of(*at);
+  outer->sizeDelta = {1080, 1920};
+  at->AddComponent<RectMask>();
+  for (int i = 1; i < kDepth; ++i) {
+    at = SceneObject::Create("mask", at);
+    RectTransform::Of(*at)->Stretch(2, 2, 2, 2);
+    at->AddComponent<RectMask>();
+  }
+  AddImage("inside", at, -1000, -1000, 4000, 4000, Color::red())->rectTransform()->Stretch(-500, -500, -500, -500);
+  const PixelImage image = Draw();
+  EXPECT_LE(counted->reads, 2);
+  // The innermost mask is 4 * 199 px smaller each way: 284 x 1124 canvas pixels.
+  EXPECT_NEAR(Count(image, Color::red()), 28 * 112, 2 * (28 + 112));
+  counted->reads = 0;
+  EXPECT_TRUE(UiSystem::Raycast({540, 960}).graphic);
+  EXPECT_FALSE(UiSystem::Raycast({100, 960}).graphic);
+  EXPECT_LE(counted->reads, 4);
 }
 
 class UiRaycast : public engine::testing::UiFixture {};
