@@ -68,6 +68,17 @@ class TycoonProcess {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   std::string Log() const { return engine::Files::ReadAll(log_).value_or(""); }
+  // Waits until the log holds the text (true) or the game ended or the limit passed (false).
+  bool WaitForLog(const std::string& text, std::chrono::milliseconds limit = std::chrono::seconds(20)) const {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (Log().find(text) == std::string::npos) {
+      if (std::chrono::steady_clock::now() > deadline || waitpid(pid_, nullptr, WNOHANG) != 0) {
+        return false;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
 
  private:
   std::filesystem::path log_;

@@ -15,7 +15,7 @@
 #include "game/player/LocalStoreService.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/tools/devserver/DevServerProcess.h"
-#include "tests/tools/devserver/GatedDevServerConfig.h"
+#include "tests/tools/devserver/DevServerConfigFile.h"
 #include "tests/tools/tycoon/TycoonProcess.h"
 
 namespace {
