@@ -32,6 +32,8 @@ class DevServer {
 
   void AddRoutes();
   bool SignatureOk(const Request& request) const;
+  // False, answered 413, when the body is longer than the limit.
+  static bool WithinLimit(const Request& request, Response& response, std::size_t limit);
 
   // [Users]
   void HandleUser(const Request& request, Response& response);

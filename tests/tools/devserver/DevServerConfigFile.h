@@ -1,7 +1,7 @@
 #pragma once
 
-// A devserver configuration in a folder of its own whose remote configuration is the
-// devserver's own with a JSON merge patch applied; the rest is the devserver's own configuration.
+// A devserver configuration in a folder of its own: the devserver's own configuration and its
+// remote configuration, each with a JSON merge patch applied.
 
 #include <filesystem>
 #include <string>
@@ -11,7 +11,8 @@
 
 namespace tests {
 
-inline std::string WriteDevServerConfig(const std::filesystem::path& folder, const engine::json::Json& remotePatch) {
+inline std::string WriteDevServerConfig(const std::filesystem::path& folder, const engine::json::Json& remotePatch,
+                                        const engine::json::Json& serverPatch = engine::json::Json::object()) {
   const std::string source = std::string(TYCOON_SOURCE_DIR) + "/tools/devserver/";
   engine::json::Json remote;
   engine::json::Parse(engine::Files::ReadAll(source + "remote_config.json").value_or(""), remote);
@@ -22,6 +23,7 @@ inline std::string WriteDevServerConfig(const std::filesystem::path& folder, con
   config["AppConfigFile"] = source + config.value("AppConfigFile", "");
   config["EventsFile"] = source + config.value("EventsFile", "");
   config["RemoteConfigFile"] = (folder / "remote_config.json").string();
+  config.merge_patch(serverPatch);
   const auto path = folder / "devserver_config.json";
   engine::Files::WriteAtomic(path, engine::json::Dump(config));
   return path.string();
