@@ -81,7 +81,10 @@ constexpr Flag Flags[] = {
     {"--assets-dir", "DIR", "the folder holding Resources and StreamingAssets",
      [](LaunchOptions&, const char* v) { return engine::AssetPaths::SetRoot(v), true; }},
     {"--set", "Field=Value", "replace an app configuration setting for this run (repeatable)",
-     [](LaunchOptions& o, const char* v) { return o.configOverrides.push_back(v), true; }},
+     [](LaunchOptions& o, const char* v) {
+       o.configOverrides.push_back(v);
+       return std::string_view(v).find('=') != std::string_view::npos;
+     }},
     {"--log", "FILE", "mirror the log into FILE",
      [](LaunchOptions&, const char* v) {
        if (!engine::Log::SetFile(v)) {
@@ -130,11 +133,7 @@ Launch ParseArguments(int argc, char** argv, LaunchOptions& options) {
 
 void ApplyConfigOverrides(const std::vector<std::string_view>& overrides) {
   for (const std::string_view setting : overrides) {
-    const auto equals = setting.find('=');
-    if (equals == std::string_view::npos) {
-      engine::Log::Warning(engine::Format("[Main] --set takes Field=Value, not \"{0}\"", setting));
-      continue;
-    }
+    const auto equals = setting.find('=');  // there, or the command line was refused
     game::AppConfig::Override(setting.substr(0, equals), setting.substr(equals + 1));
   }
 }

@@ -146,7 +146,7 @@ TEST(Tycoon, HelpPrintsEveryFlagAndWrongArgumentsExitWithTheUsage) {
     EXPECT_NE(help.out.find(std::string("\n  ") + flag + " "), std::string::npos) << flag;
   }
   for (const std::vector<std::string>& wrong : std::vector<std::vector<std::string>>{
-           {"--bogus"}, {"start"}, {"--headless", "--frames"}, {"--frames", "many"}, {"--log"}}) {
+           {"--bogus"}, {"start"}, {"--headless", "--frames"}, {"--frames", "many"}, {"--log"}, {"--set", "Speed"}}) {
     const auto run = TycoonProcess::Run(wrong);
     EXPECT_EQ(run.exitCode, 2) << wrong.back();
     EXPECT_TRUE(run.out.empty()) << run.out;
