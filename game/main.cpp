@@ -1,18 +1,13 @@
-// tycoon: boots the game from its loading scene and runs the frame loop.
-//   --headless    no window, even where there is a display (drawing goes off-screen)
-//   --screenshot F  writes the last frame's picture to the PNG file F at exit
-//   --fast        fixed steps back to back, the device clock moving with them
-//   --frames N    stop after N frames
-//   --seconds S   stop after S seconds (of game time when fast)
-//   --data-dir D  the persistent data folder
-//   --assets-dir D  the folder holding Resources and StreamingAssets
-//   --set Field=Value  replaces an app configuration setting for this run
-//   --log FILE    mirrors the log into FILE
-// At the end (limit reached, SIGINT or SIGTERM) the game pauses as it would in the background,
-// which saves the player data, and the save is written before the process exits.
+// tycoon: boots the game from its loading scene and runs the frame loop; `tycoon --help` lists
+// the options (the table below). At the end (limit reached, SIGINT or SIGTERM) the game pauses as
+// it would in the background, which saves the player data, and the save is written before the
+// process exits.
 
+#include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,59 +44,96 @@ struct LaunchOptions {
 
 extern "C" void RequestStop(int) { engine::Application::Quit(); }
 
-// A number that does not parse leaves the option off, with a log line.
+// A number not below 0; false when the text is not one.
 template <class T>
-bool ParseNumber(std::string_view flag, const char* text, T& out) {
+bool ParseNumber(const char* text, T& out) {
   char* end = nullptr;
   const double value = std::strtod(text, &end);
   if (end == text || *end != '\0' || value < 0) {
-    engine::Log::Warning(engine::Format("[Main] {0} takes a number not below 0, not \"{1}\"", flag, text));
     return false;
   }
   out = static_cast<T>(value);
   return true;
 }
 
-LaunchOptions ParseArguments(int argc, char** argv) {
-  LaunchOptions options;
+// One command-line option: its name, the name of its value (none for a switch), what it does,
+// and how it applies (false when the value does not fit).
+struct Flag {
+  const char* name;
+  const char* value;
+  const char* help;
+  bool (*apply)(LaunchOptions& options, const char* value);
+};
+
+constexpr Flag Flags[] = {
+    {"--headless", nullptr, "no window, even where there is a display (drawing goes off-screen)",
+     [](LaunchOptions& o, const char*) { return o.settings.headless = o.headlessAsked = true; }},
+    {"--fast", nullptr, "fixed steps back to back, the device clock moving with them",
+     [](LaunchOptions& o, const char*) { return o.settings.fast = true; }},
+    {"--frames", "N", "stop after N frames, with a clean save first",
+     [](LaunchOptions& o, const char* v) { return ParseNumber(v, o.frames); }},
+    {"--seconds", "S", "stop after S seconds (of game time when fast), with a clean save first",
+     [](LaunchOptions& o, const char* v) { return ParseNumber(v, o.seconds); }},
+    {"--screenshot", "FILE", "write the last frame's picture to the PNG file FILE at exit",
+     [](LaunchOptions& o, const char* v) { return !(o.screenshot = v).empty(); }},
+    {"--data-dir", "DIR", "the persistent data folder",
+     [](LaunchOptions&, const char* v) { return engine::DataFolder::Set(v), true; }},
+    {"--assets-dir", "DIR", "the folder holding Resources and StreamingAssets",
+     [](LaunchOptions&, const char* v) { return engine::AssetPaths::SetRoot(v), true; }},
+    {"--set", "Field=Value", "replace an app configuration setting for this run (repeatable)",
+     [](LaunchOptions& o, const char* v) {
+       o.configOverrides.push_back(v);
+       return std::string_view(v).find('=') != std::string_view::npos;
+     }},
+    {"--log", "FILE", "mirror the log into FILE",
+     [](LaunchOptions&, const char* v) {
+       if (!engine::Log::SetFile(v)) {
+         engine::Log::Warning(engine::Format("[Main] cannot write the log to \"{0}\"", v));
+       }
+       return true;
+     }},
+    {"--help", nullptr, "print this and exit", [](LaunchOptions&, const char*) { return true; }},
+};
+
+void PrintUsage(std::FILE* out) {
+  std::fprintf(out, "usage: tycoon [option...]\n");
+  for (const Flag& flag : Flags) {
+    const std::string spelled = std::string(flag.name) + (flag.value ? std::string(" ") + flag.value : "");
+    std::fprintf(out, "  %-20s %s\n", spelled.c_str(), flag.help);
+  }
+}
+
+enum class Launch { Run, Help, Wrong };
+
+// Fills the options from the command line; Wrong (with a line on standard error) for an unknown
+// argument, a missing value or a value that does not fit.
+Launch ParseArguments(int argc, char** argv, LaunchOptions& options) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (argument == "--headless") {
-      options.settings.headless = true;
-      options.headlessAsked = true;
-    } else if (argument == "--screenshot" && hasValue) {
-      options.screenshot = argv[++i];
-    } else if (argument == "--fast") {
-      options.settings.fast = true;
-    } else if (argument == "--frames" && hasValue) {
-      ParseNumber(argument, argv[++i], options.frames);
-    } else if (argument == "--seconds" && hasValue) {
-      ParseNumber(argument, argv[++i], options.seconds);
-    } else if (argument == "--data-dir" && hasValue) {
-      engine::DataFolder::Set(argv[++i]);
-    } else if (argument == "--assets-dir" && hasValue) {
-      engine::AssetPaths::SetRoot(argv[++i]);
-    } else if (argument == "--log" && hasValue) {
-      if (!engine::Log::SetFile(argv[++i])) {
-        engine::Log::Warning(engine::Format("[Main] cannot write the log to \"{0}\"", argv[i]));
-      }
-    } else if (argument == "--set" && hasValue) {
-      options.configOverrides.push_back(argv[++i]);
-    } else {
-      engine::Log::Warning(engine::Format("[Main] ignoring the argument \"{0}\"", argument));
+    const Flag* flag = std::find_if(std::begin(Flags), std::end(Flags), [&](const Flag& f) { return argument == f.name; });
+    if (flag == std::end(Flags)) {
+      std::fprintf(stderr, "tycoon: unknown argument \"%s\"\n", argv[i]);
+      return Launch::Wrong;
+    }
+    if (argument == "--help") {
+      return Launch::Help;
+    }
+    if (flag->value && i + 1 >= argc) {
+      std::fprintf(stderr, "tycoon: %s takes %s\n", flag->name, flag->value);
+      return Launch::Wrong;
+    }
+    const char* value = flag->value ? argv[++i] : nullptr;
+    if (!flag->apply(options, value)) {
+      std::fprintf(stderr, "tycoon: %s takes %s, not \"%s\"\n", flag->name, flag->value, value);
+      return Launch::Wrong;
     }
   }
-  return options;
+  return Launch::Run;
 }
 
 void ApplyConfigOverrides(const std::vector<std::string_view>& overrides) {
   for (const std::string_view setting : overrides) {
-    const auto equals = setting.find('=');
-    if (equals == std::string_view::npos) {
-      engine::Log::Warning(engine::Format("[Main] --set takes Field=Value, not \"{0}\"", setting));
-      continue;
-    }
+    const auto equals = setting.find('=');  // there, or the command line was refused
     game::AppConfig::Override(setting.substr(0, equals), setting.substr(equals + 1));
   }
 }
@@ -109,7 +141,17 @@ void ApplyConfigOverrides(const std::vector<std::string_view>& overrides) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const LaunchOptions options = ParseArguments(argc, argv);
+  LaunchOptions options;
+  switch (ParseArguments(argc, argv, options)) {
+    case Launch::Help:
+      PrintUsage(stdout);
+      return 0;
+    case Launch::Wrong:
+      PrintUsage(stderr);
+      return 2;
+    case Launch::Run:
+      break;
+  }
   ApplyConfigOverrides(options.configOverrides);
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 
@@ -8,10 +9,10 @@
 
 namespace engine {
 
-// HTTP over libcurl's multi interface. Nothing blocks: Update advances every transfer a little
-// and runs the completion handlers of the ones that ended, so completions run on the thread
-// that calls Update. The frame loop updates every live client once per frame, at its input
-// stage. Main thread only.
+// HTTP over libcurl's multi interface. Transfers move on a worker thread of the client, between
+// frames as well as during them; Update only runs the completion handlers of the ones that ended,
+// so completions run on the thread that calls Update. The frame loop updates every live client
+// once per frame, at its input stage. Every member is for the main thread.
 class HttpClient {
  public:
   explicit HttpClient(HttpClientSettings settings = {});
@@ -23,16 +24,19 @@ class HttpClient {
   void SetSettings(const HttpClientSettings& settings);
   const HttpClientSettings& Settings() const;
 
-  // Queues the request; it starts once its host has a free connection. A request that is
-  // already in flight is ignored.
+  // Queues the request; it starts at once on the worker when its host has a free connection.
+  // A request that is already in flight is ignored.
   void Send(std::shared_ptr<HttpRequest> request);
   // Stops a request in flight; its completion runs with Aborted at the next Update.
   void Abort(const std::shared_ptr<HttpRequest>& request);
   void AbortAll();
 
-  // Advances the transfers and completes the ended ones. Requests sent by a completion
-  // handler start within the same call.
+  // Completes the requests that ended since the last call, in the order they ended.
   void Update();
+
+  // Blocks until a request has ended and waits for Update, or the limit passes; true when one
+  // has. For tools and tests without a frame loop.
+  bool WaitForCompletion(std::chrono::milliseconds limit);
 
   // Requests sent and not yet completed (queued, transferring, or ended and not yet reported).
   std::size_t InFlightCount() const;

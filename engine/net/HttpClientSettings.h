@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 
 namespace engine {
 
@@ -12,6 +13,8 @@ struct HttpClientSettings {
   std::chrono::milliseconds requestTimeout{60000};
   // Opening the connection.
   std::chrono::milliseconds connectTimeout{20000};
+  // A longer reply body ends the request as an Error and none of it is kept.
+  std::size_t maxReplyBytes = 4 * 1024 * 1024;
 };
 
 }  // namespace engine

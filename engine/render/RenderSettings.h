@@ -12,8 +12,8 @@ struct RenderSettings {
   // Draw off-screen even where there is a display (tests, tools, --screenshot runs).
   bool headless = false;
   std::string title = "Tycoon";
-  // Largest share of the display's height the window takes.
-  float windowHeightShare = 0.9f;
+  // Largest share of the display's width and height the window takes.
+  float windowDesktopShare = 0.9f;
 };
 
 }  // namespace engine

@@ -59,14 +59,18 @@ bool Renderer::OpenWindow(const RenderSettings& settings) {
     return false;
   }
   videoStarted_ = true;
+  // The reference scaled down to fit the desktop on both sides, keeping its aspect; never up.
+  float scale = 1.0f;
   SDL_DisplayMode mode;
-  int windowHeight = height();
-  if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.h > 0) {
-    windowHeight = std::min(height(), static_cast<int>(static_cast<float>(mode.h) * settings.windowHeightShare));
+  if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0) {
+    const float share = settings.windowDesktopShare;
+    scale = std::min({1.0f, static_cast<float>(mode.h) * share / static_cast<float>(height()),
+                      static_cast<float>(mode.w) * share / static_cast<float>(width())});
   }
-  const int windowWidth = std::max(1, width() * windowHeight / height());
+  const int windowWidth = std::max(1, static_cast<int>(static_cast<float>(width()) * scale));
+  const int windowHeight = std::max(1, static_cast<int>(static_cast<float>(height()) * scale));
   window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
-                             std::max(1, windowHeight), SDL_WINDOW_RESIZABLE);
+                             windowHeight, SDL_WINDOW_RESIZABLE);
   if (window_) {
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
   }

@@ -1,5 +1,6 @@
 #include "game/player/GsonSchema.h"
 
+#include <algorithm>
 #include <cstring>
 #include <nlohmann/json.hpp>
 
@@ -60,6 +61,13 @@ bool GsonSchema::FromText(std::string_view text, GsonObject& record, std::string
   GsonMember::Json parsed;
   if (!engine::json::Parse(text, parsed)) {
     error = "the text is not JSON";
+    return false;
+  }
+  // An object of none of the members is some other text, not an empty record: reading it would
+  // pass a reset off as the record.
+  if (parsed.is_object() && std::none_of(parsed.items().begin(), parsed.items().end(),
+                                         [this](const auto& item) { return Find(item.key()) != nullptr; })) {
+    error = std::string("the object names none of the members of ") + _typeName;
     return false;
   }
   return Read(record, parsed, error);

@@ -78,7 +78,8 @@ class GsonSchema {
   // Sets each member of the JSON object in text order; unknown members are dropped.
   bool Read(GsonObject& record, const GsonMember::Json& in, std::string& error) const;
 
-  // The compact save text of the record, and its reading back into an empty record.
+  // The compact save text of the record, and its reading back into an empty record; a text
+  // whose object names none of the members is refused.
   std::string ToText(GsonObject& record) const;
   bool FromText(std::string_view text, GsonObject& record, std::string& error) const;
 

@@ -21,6 +21,15 @@ void AnalyticsRoutes::Add(httplib::Server& server) {
   for (const char* channel : Channels) {
     const std::string name = channel;
     server.Post("/v2/" + name, [this, name](const httplib::Request& q, httplib::Response& r) { Receive(name, q, r); });
+  }
+  if (settings_.testControls) {
+    AddTestControls(server);
+  }
+}
+
+void AnalyticsRoutes::AddTestControls(httplib::Server& server) {
+  for (const char* channel : Channels) {
+    const std::string name = channel;
     server.Get("/dev/analytics/" + name, [this, name](const httplib::Request&, httplib::Response& r) {
       std::lock_guard lock(mutex_);
       Json batches = Json::array();
@@ -46,6 +55,10 @@ void AnalyticsRoutes::Add(httplib::Server& server) {
 
 void AnalyticsRoutes::Receive(const std::string& channel, const httplib::Request& request,
                               httplib::Response& response) {
+  if (request.body.size() > settings_.bodyLimit) {
+    Reply(response, 413, 1, "batch larger than " + std::to_string(settings_.bodyLimit) + " bytes");
+    return;
+  }
   std::lock_guard lock(mutex_);
   if (failuresToAnswer_ > 0) {
     --failuresToAnswer_;
@@ -60,14 +73,18 @@ void AnalyticsRoutes::Receive(const std::string& channel, const httplib::Request
     Reply(response, 400, 1, "expected {\"data\": ...}");
     return;
   }
-  const engine::CryptoResult plain = engine::Aes::DecryptFromBase64(data->get<std::string>(), key_);
+  const engine::CryptoResult plain = engine::Aes::DecryptFromBase64(data->get<std::string>(), settings_.key);
   Json batch;
   if (!plain || !engine::json::Parse(plain.value, batch) || !batch.is_object() || !batch.contains("events") ||
       !batch["events"].is_array()) {
     Reply(response, 400, 1, "not a batch of this key");
     return;
   }
-  batches_[channel].push_back(plain.value);
+  auto& kept = batches_[channel];
+  kept.push_back(plain.value);
+  while (kept.size() > settings_.batchesPerChannel) {
+    kept.pop_front();
+  }
   Reply(response, 200, 0, "ok");
 }
 

@@ -55,8 +55,13 @@ void SendError(httplib::Response& response, int status, const std::string& messa
 
 template <class T>
 bool ReadBody(const httplib::Request& request, httplib::Response& response, T& record) {
-  if (!engine::json::FromText(request.body, record)) {
-    SendError(response, 400, "malformed body");
+  Json body;
+  if (!engine::json::Parse(request.body, body) || !body.is_object()) {
+    SendError(response, 400, "malformed body: not a JSON object");
+    return false;
+  }
+  if (!engine::json::Read(body, record)) {
+    SendError(response, 400, "malformed body: a member has the wrong type");
     return false;
   }
   return true;
@@ -79,8 +84,19 @@ std::string NewUserId(const std::string& appName) {
 }  // namespace
 
 DevServer::DevServer(DevServerConfig config, DevDatabase& database)
-    : config_(std::move(config)), database_(database), analytics_(config_.analyticsKey) {
+    : config_(std::move(config)),
+      database_(database),
+      analytics_({config_.analyticsKey, config_.eventsBodyLimit, config_.analyticsBatchesPerChannel,
+                  config_.testControls}) {
   AddRoutes();
+}
+
+bool DevServer::WithinLimit(const Request& request, Response& response, std::size_t limit) {
+  if (request.body.size() <= limit) {
+    return true;
+  }
+  SendError(response, 413, "body larger than " + std::to_string(limit) + " bytes");
+  return false;
 }
 
 int DevServer::Bind(int port) {
@@ -118,9 +134,14 @@ void DevServer::StoreUser(const game::LumoUser& user, const std::string& deviceI
 }
 
 void DevServer::AddRoutes() {
-  // Every POST is signed over its raw body.
-  const auto post = [this](const std::string& pattern, httplib::Server::Handler handler) {
-    server_.Post(pattern, [this, handler](const Request& request, Response& response) {
+  // Every POST is signed over its raw body, and refused past its route's limit.
+  const auto post = [this](const std::string& pattern, httplib::Server::Handler handler,
+                           std::size_t limit = 0) {
+    limit = limit == 0 ? config_.requestBodyLimit : limit;
+    server_.Post(pattern, [this, handler, limit](const Request& request, Response& response) {
+      if (!WithinLimit(request, response, limit)) {
+        return;
+      }
       if (!SignatureOk(request)) {
         SendError(response, 403, "bad signature");
         return;
@@ -131,6 +152,18 @@ void DevServer::AddRoutes() {
 
   // Replies go out as written; waiting to coalesce them only meets the client's delayed ack.
   server_.set_tcp_nodelay(true);
+  // No body past the largest route limit is even read.
+  server_.set_payload_max_length(config_.LargestBodyLimit());
+  // A body whose values have other types than a handler reads is the client's fault.
+  server_.set_exception_handler([](const Request&, Response& response, std::exception_ptr thrown) {
+    try {
+      std::rethrow_exception(thrown);
+    } catch (const Json::exception& error) {
+      SendError(response, 400, std::string("malformed body: ") + error.what());
+    } catch (const std::exception& error) {
+      SendError(response, 500, error.what());
+    }
+  });
   server_.set_logger([](const Request& request, const Response& response) {
     std::fprintf(stderr, "devserver: %s %s %d\n", request.method.c_str(), request.path.c_str(), response.status);
   });
@@ -139,8 +172,9 @@ void DevServer::AddRoutes() {
   analytics_.Add(server_);
 
   // [Users]
-  post(R"(/user/bind_sns_account_upload_user_data/([^/]*))", [this](const Request& q, Response& r) { Bind(q, r); });
-  post(R"(/user/([^/]*))", [this](const Request& q, Response& r) { HandleUser(q, r); });
+  post(R"(/user/bind_sns_account_upload_user_data/([^/]*))", [this](const Request& q, Response& r) { Bind(q, r); },
+       config_.saveBodyLimit);
+  post(R"(/user/([^/]*))", [this](const Request& q, Response& r) { HandleUser(q, r); }, config_.signInBodyLimit);
 
   server_.Get(R"(/qrv/sync_time/([^/]*))", [](const Request&, Response& r) {
     game::SyncTimeAPIOutput output;
@@ -319,7 +353,7 @@ void DevServer::AddRoutes() {
     game::UploadGameRecordOutput output;
     output.message = "OK";
     SendRecord(r, output);
-  });
+  }, config_.saveBodyLimit);
 
   // [Purchases]
   const auto purchase = [this](bool checkOnly) {
@@ -406,7 +440,7 @@ void DevServer::AddRoutes() {
     }
     database_.PutGameData(q.matches[1], engine::json::ToText(input.data.value_or(game::UploadData{})));
     SendRecord(r, game::LoadUserDataAPIOutput{});
-  });
+  }, config_.saveBodyLimit);
   server_.Get(R"(/qrv/user/user_data/([^/]*))", [this](const Request& q, Response& r) {
     game::GetUserDataAPIOutput output;
     if (const auto stored = database_.FindGameData(q.matches[1])) {
@@ -421,11 +455,16 @@ void DevServer::AddRoutes() {
 void DevServer::HandleUser(const Request& request, Response& response) {
   Json body;
   if (!engine::json::Parse(request.body, body) || !body.is_object()) {
-    SendError(response, 400, "malformed body");
+    SendError(response, 400, "malformed body: not a JSON object");
+    return;
+  }
+  const auto actionField = body.find("action");
+  if (actionField == body.end() || !actionField->is_string()) {
+    SendError(response, 400, "malformed body: \"action\" must be a text");
     return;
   }
   const std::string userId = request.matches[1];
-  const std::string action = body.value("action", "");
+  const std::string action = actionField->get<std::string>();
   if (action == "sign_in") {
     SignIn(userId, body, response);
     return;
@@ -447,7 +486,7 @@ void DevServer::HandleUser(const Request& request, Response& response) {
   if (action == "update_user") {
     game::UpdateCurrentUserAPIInput input;
     if (!engine::json::Read(body, input) || !input.user) {
-      SendError(response, 400, "malformed body");
+      SendError(response, 400, "malformed body: \"user\" must be a user record");
       return;
     }
     // The profile only; ids, coins and the binding stay the server's.
@@ -467,7 +506,7 @@ void DevServer::HandleUser(const Request& request, Response& response) {
 void DevServer::SignIn(const std::string& userId, const Json& body, Response& response) {
   game::LoginAPInput input;
   if (!engine::json::Read(body, input)) {
-    SendError(response, 400, "malformed body");
+    SendError(response, 400, "malformed body: a member of the sign-in has the wrong type");
     return;
   }
   const std::string deviceId = input.device_info ? input.device_info->device_id : "";

@@ -16,7 +16,9 @@
 namespace devserver {
 
 // The backend stand-in: answers the client's routes on 127.0.0.1 only. Every POST must carry
-// the body's "accesskey" signature (403 otherwise); routes with a social token check it (401).
+// the body's "accesskey" signature (403 otherwise) and stay within its route's body limit (413);
+// a body of the wrong shape or types gets 400 with the reason; routes with a social token check
+// it (401).
 class DevServer {
  public:
   DevServer(DevServerConfig config, DevDatabase& database);
@@ -32,6 +34,8 @@ class DevServer {
 
   void AddRoutes();
   bool SignatureOk(const Request& request) const;
+  // False, answered 413, when the body is longer than the limit.
+  static bool WithinLimit(const Request& request, Response& response, std::size_t limit);
 
   // [Users]
   void HandleUser(const Request& request, Response& response);

@@ -1,5 +1,6 @@
 #include "DevServerConfig.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,12 +15,22 @@ struct ConfigFile {
   std::string RemoteConfigFile;
   std::string EventsFile;
   std::string SocialTokenSecret;
+  std::size_t SignInBodyLimit = 0;
+  std::size_t EventsBodyLimit = 0;
+  std::size_t SaveBodyLimit = 0;
+  std::size_t RequestBodyLimit = 0;
+  std::size_t AnalyticsBatchesPerChannel = 0;
   template <class V>
   void Fields(V& v) {
     v("AppConfigFile", AppConfigFile);
     v("RemoteConfigFile", RemoteConfigFile);
     v("EventsFile", EventsFile);
     v("SocialTokenSecret", SocialTokenSecret);
+    v("SignInBodyLimit", SignInBodyLimit);
+    v("EventsBodyLimit", EventsBodyLimit);
+    v("SaveBodyLimit", SaveBodyLimit);
+    v("RequestBodyLimit", RequestBodyLimit);
+    v("AnalyticsBatchesPerChannel", AnalyticsBatchesPerChannel);
   }
 };
 
@@ -44,6 +55,11 @@ bool DevServerConfig::Load(const std::string& path, DevServerConfig& config, std
   const std::filesystem::path base = std::filesystem::path(path).parent_path();
   engine::json::Json json;
   ConfigFile file;
+  file.SignInBodyLimit = config.signInBodyLimit;
+  file.EventsBodyLimit = config.eventsBodyLimit;
+  file.SaveBodyLimit = config.saveBodyLimit;
+  file.RequestBodyLimit = config.requestBodyLimit;
+  file.AnalyticsBatchesPerChannel = config.analyticsBatchesPerChannel;
   if (!ReadJson(path, json, error) || !engine::json::Read(json, file)) {
     error = error.empty() ? "bad devserver configuration: " + path : error;
     return false;
@@ -63,7 +79,16 @@ bool DevServerConfig::Load(const std::string& path, DevServerConfig& config, std
   config.appName = app.AppName;
   config.socialTokenSecret = file.SocialTokenSecret;
   config.analyticsKey = app.KoEventKey;
+  config.signInBodyLimit = file.SignInBodyLimit;
+  config.eventsBodyLimit = file.EventsBodyLimit;
+  config.saveBodyLimit = file.SaveBodyLimit;
+  config.requestBodyLimit = file.RequestBodyLimit;
+  config.analyticsBatchesPerChannel = file.AnalyticsBatchesPerChannel;
   return true;
+}
+
+std::size_t DevServerConfig::LargestBodyLimit() const {
+  return std::max({signInBodyLimit, eventsBodyLimit, saveBodyLimit, requestBodyLimit});
 }
 
 }  // namespace devserver

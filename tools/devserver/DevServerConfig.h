@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/json/JsonRecord.h"
@@ -17,6 +18,19 @@ struct DevServerConfig {
   std::string analyticsKey;  // the game's analytics batch key
   engine::json::Json remoteConfig;  // served as it stands
   engine::json::Json events;        // list of {"event": record, "starts_hours_ago": h, "lasts_hours": h}
+
+  // Largest request bodies by route; a longer one is answered 413 and never stored.
+  std::size_t signInBodyLimit = 64 * 1024;      // the user routes: sign-in, profile, unbinding
+  std::size_t eventsBodyLimit = 512 * 1024;     // one analytics batch
+  std::size_t saveBodyLimit = 4 * 1024 * 1024;  // the routes that upload a save
+  std::size_t requestBodyLimit = 64 * 1024;     // every other route
+  // Analytics batches kept per channel for the tests to read back; the oldest go first.
+  std::size_t analyticsBatchesPerChannel = 200;
+  // The /dev/ routes that let a local process read back batches and make uploads fail; off
+  // unless the command line asks (the tests do).
+  bool testControls = false;
+
+  std::size_t LargestBodyLimit() const;
 
   // False, with the reason, when a file is missing or broken.
   static bool Load(const std::string& path, DevServerConfig& config, std::string& error);

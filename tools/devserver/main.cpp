@@ -1,7 +1,7 @@
-// devserver --port P --db FILE [--config FILE]
+// devserver --port P --db FILE [--config FILE] [--test-controls]
 // The backend stand-in on 127.0.0.1. With --port 0 it picks a free port; either way it prints
 // the port on the first line of standard output once it is ready for requests. It serves until
-// it is terminated.
+// it is terminated. --test-controls serves the /dev/ routes the tests steer it with.
 
 #include <cstdio>
 #include <string>
@@ -13,7 +13,7 @@
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: devserver --port P --db FILE [--config FILE]\n");
+  std::fprintf(stderr, "usage: devserver --port P --db FILE [--config FILE] [--test-controls]\n");
   return 2;
 }
 
@@ -23,23 +23,32 @@ int main(int argc, char** argv) {
   int port = -1;
   std::string database;
   std::string configPath = TYCOON_DEVSERVER_DEFAULT_CONFIG;
-  for (int i = 1; i + 1 < argc; i += 2) {
+  bool testControls = false;
+  for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
+    if (option == "--test-controls") {
+      testControls = true;
+      continue;
+    }
+    if (i + 1 >= argc) {
+      return Usage();
+    }
+    const std::string value = argv[++i];
     if (option == "--port") {
       try {
-        port = std::stoi(argv[i + 1]);
+        port = std::stoi(value);
       } catch (...) {
         return Usage();
       }
     } else if (option == "--db") {
-      database = argv[i + 1];
+      database = value;
     } else if (option == "--config") {
-      configPath = argv[i + 1];
+      configPath = value;
     } else {
       return Usage();
     }
   }
-  if (argc % 2 == 0 || port < 0 || port > 65535 || database.empty()) {
+  if (port < 0 || port > 65535 || database.empty()) {
     return Usage();
   }
 
@@ -49,6 +58,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "devserver: %s\n", error.c_str());
     return 1;
   }
+  config.testControls = testControls;
   devserver::DevDatabase store;
   if (!store.Open(database, error)) {
     std::fprintf(stderr, "devserver: %s\n", error.c_str());

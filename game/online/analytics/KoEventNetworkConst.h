@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 
 namespace game::KoEventSystem {
@@ -10,6 +11,8 @@ struct KoEventNetworkConst {
   static constexpr std::uint8_t MaxConnectionPerServer = 5;
   static constexpr std::chrono::milliseconds RequestTimeout{30'000};
   static constexpr std::chrono::milliseconds ConnectionTimeout{10'000};
+  // The channels answer with a status and a message only.
+  static constexpr std::size_t MaxReplyBytes = 16 * 1024;
   static constexpr const char* POST = "POST";
 };
 

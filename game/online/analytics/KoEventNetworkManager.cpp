@@ -12,6 +12,7 @@ engine::HttpClientSettings Limits() {
   settings.maxConnectionsPerHost = KoEventNetworkConst::MaxConnectionPerServer;
   settings.requestTimeout = KoEventNetworkConst::RequestTimeout;
   settings.connectTimeout = KoEventNetworkConst::ConnectionTimeout;
+  settings.maxReplyBytes = KoEventNetworkConst::MaxReplyBytes;
   return settings;
 }
 

@@ -1,6 +1,7 @@
 #include "game/online/backend/DeviceCommonInfoLinux.h"
 
 #include "engine/core/Log.h"
+#include "game/online/backend/NetworkExtensions.h"
 #include "platform/deviceinfo/DeviceInfoPlugin.h"
 
 namespace game {
@@ -14,7 +15,7 @@ void DeviceCommonInfoLinux::StartFetch(LumoDeviceFetchResult handler) {
       }
       return;
     }
-    engine::Log::Info("LumoDeviceInfo did fetch device id " + id);
+    engine::Log::Info("LumoDeviceInfo did fetch device id " + NetworkExtensions::MaskIdentifier(id));
     advertiseId = id;
     if (handler) {
       handler(true);

@@ -88,6 +88,10 @@ struct LoginAPOutput : LumoAPIOutput {
   std::optional<LumoUser> user;
   std::optional<LumoRemoteConfig> remote_config;
   std::int64_t utc_time = 0;
+
+  // The sign-in cannot go on without its user and the user's id.
+  const char* MissingRecord() const { return !user ? "user" : !user->user_id ? "user.user_id" : nullptr; }
+
   template <class V>
   void Fields(V& v) {
     v("user", user);

@@ -46,8 +46,8 @@ std::string LumoClientRequestBase::SendGet(const std::string& url, NetworkManage
   return NetworkManager::Instance().Get(url, std::move(onText), std::move(onFail));
 }
 
-void LumoClientRequestBase::ReportUnreadable(const std::string& name, const RequestFail& onFail) {
-  NetworkError error{ErrorState::Error, 0, "Reply of " + name + " could not be read"};
+void LumoClientRequestBase::ReportUnreadable(const std::string& reason, const RequestFail& onFail) {
+  NetworkError error{ErrorState::Error, 0, reason};
   engine::Log::Warning("【LumoNetwork】:" + error.ToString());
   if (onFail) {
     onFail(error);

@@ -25,7 +25,8 @@ class LumoClientRequestBase {
   static std::string SendPost(const std::string& url, const std::string& body,
                               NetworkManager::OnSuccess onText, RequestFail onFail);
   static std::string SendGet(const std::string& url, NetworkManager::OnSuccess onText, RequestFail onFail);
-  static void ReportUnreadable(const std::string& name, const RequestFail& onFail);
+  // A success reply the caller cannot use: the failure callback with the reason.
+  static void ReportUnreadable(const std::string& reason, const RequestFail& onFail);
 };
 
 template <class APIOperation, class APIInput, class APIOutput>
@@ -46,8 +47,15 @@ class LumoClientRequest : public LumoClientRequestBase {
     auto onText = [name, onSuccess = std::move(onSuccess), onFail](const std::string& text) {
       APIOutput output;
       if (!engine::json::FromText(text, output)) {
-        ReportUnreadable(name, onFail);
+        ReportUnreadable("Reply of " + name + " could not be read", onFail);
         return;
+      }
+      // An output that names what its caller cannot go on without (MissingRecord) is checked.
+      if constexpr (requires { output.MissingRecord(); }) {
+        if (const char* missing = output.MissingRecord()) {
+          ReportUnreadable("Reply of " + name + " lacks " + missing, onFail);
+          return;
+        }
       }
       if (onSuccess) {
         onSuccess(output);

@@ -13,9 +13,14 @@ namespace {
 constexpr std::array<std::string_view, 9> kSecretKeys = {
     "auth_token", "purchase_token", "purchase_data", "signature", "sec", "app_id", "api_key", "client_secret", "token"};
 
-bool IsSecret(std::string_view key) {
-  for (const auto secret : kSecretKeys) {
-    if (key == secret) {
+// Identifiers that sign back into an account: the log keeps their first characters only.
+constexpr std::array<std::string_view, 1> kIdentifierKeys = {"device_id"};
+constexpr std::size_t kShownIdentifierCharacters = 4;
+
+template <std::size_t N>
+bool IsOneOf(std::string_view key, const std::array<std::string_view, N>& keys) {
+  for (const auto listed : keys) {
+    if (key == listed) {
       return true;
     }
   }
@@ -25,8 +30,10 @@ bool IsSecret(std::string_view key) {
 void Mask(engine::json::Json& value) {
   if (value.is_object()) {
     for (auto& [key, item] : value.items()) {
-      if (IsSecret(key)) {
+      if (IsOneOf(key, kSecretKeys)) {
         item = "***";
+      } else if (IsOneOf(key, kIdentifierKeys)) {
+        item = item.is_string() ? NetworkExtensions::MaskIdentifier(item.get<std::string>()) : "***";
       } else {
         Mask(item);
       }
@@ -65,14 +72,24 @@ std::string NetworkExtensions::ForLog(const std::string& text) {
     Mask(parsed);
     return engine::json::Dump(parsed);
   }
-  for (const auto secret : kSecretKeys) {
-    std::string quoted(1, '"');
-    quoted.append(secret).push_back('"');
-    if (text.find(quoted) != std::string::npos) {
-      return engine::Format("[{0} bytes]", text.size());
+  const auto namesAny = [&text](const auto& keys) {
+    for (const auto key : keys) {
+      std::string quoted(1, '"');
+      quoted.append(key).push_back('"');
+      if (text.find(quoted) != std::string::npos) {
+        return true;
+      }
     }
+    return false;
+  };
+  if (namesAny(kSecretKeys) || namesAny(kIdentifierKeys)) {
+    return engine::Format("[{0} bytes]", text.size());
   }
   return text;
+}
+
+std::string NetworkExtensions::MaskIdentifier(std::string_view id) {
+  return std::string(id.substr(0, kShownIdentifierCharacters)) + "***";
 }
 
 }  // namespace game

@@ -16,8 +16,11 @@ class NetworkExtensions {
   // The URL without its query, as logs show it.
   static std::string WithoutQuery(const std::string& url);
   // A body or reply fit for the log: the values of tokens, purchase data, signatures and the
-  // remote configuration's keys are masked; other text that names one of them shows its size only.
+  // remote configuration's keys are masked, device ids show their first characters; other text
+  // that names one of them shows its size only.
   static std::string ForLog(const std::string& text);
+  // An identifier fit for the log: its first characters only.
+  static std::string MaskIdentifier(std::string_view id);
 };
 
 }  // namespace game

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../ui/PointerRecorder.h"
-#include "../ui/UiFixture.h"
+#include "WindowedUiFixture.h"
 #include "engine/app/Application.h"
 #include "engine/input/InputQueue.h"
 #include "engine/ui/EventSystem.h"
@@ -26,10 +26,10 @@ using Log = std::vector<std::string>;
 // renderer opens a window only where it sees a display, so the test names one for it.
 // The 216 x 384 target shows in a 600 x 768 window at twice its size, centred with 84-pixel
 // bars left and right: window x = 84 + 0.4 * screen x, window y = 0.4 * (1920 - screen y).
-class SdlInputTest : public testing::UiFixture {
+class SdlInputTest : public testing::WindowedUiFixture {
  protected:
   void SetUp() override {
-    UiFixture::SetUp();
+    WindowedUiFixture::SetUp();
     if (const char* display = std::getenv("DISPLAY")) {
       savedDisplay_ = display;
     }
@@ -38,34 +38,18 @@ class SdlInputTest : public testing::UiFixture {
     RenderSettings settings;
     settings.width = 216;
     settings.height = 384;
-    windowed_ = Renderer::Create(settings);
-    ASSERT_TRUE(windowed_ && windowed_->hasWindow());
-    Renderer::SetMain(windowed_.get());
-    window_ = FindWindow();
-    ASSERT_NE(window_, nullptr);
-    SDL_SetWindowSize(window_, 600, 768);
-    UiSystem::Install();
-    EventSystem::Reset();
-    InputQueue::Clear();
+    OpenWindow(settings);
+    if (!HasFatalFailure()) {
+      SDL_SetWindowSize(window_, 600, 768);
+    }
   }
   void TearDown() override {
-    EventSystem::Reset();
-    windowed_.reset();
+    WindowedUiFixture::TearDown();
     if (savedDisplay_) {
       setenv("DISPLAY", savedDisplay_->c_str(), 1);
     } else {
       unsetenv("DISPLAY");
     }
-    UiFixture::TearDown();
-  }
-
-  static SDL_Window* FindWindow() {
-    for (Uint32 id = 1; id < 64; ++id) {
-      if (SDL_Window* window = SDL_GetWindowFromID(id)) {
-        return window;
-      }
-    }
-    return nullptr;
   }
 
   Ref<testing::PointerRecorder> Button(const char* name, float x, float y) {
@@ -126,8 +110,6 @@ class SdlInputTest : public testing::UiFixture {
     return e;
   }
 
-  std::unique_ptr<Renderer> windowed_;
-  SDL_Window* window_ = nullptr;
   std::optional<std::string> savedDisplay_;
   Log log;
 };

@@ -284,4 +284,84 @@ TEST(HttpClient, FrameLoopAdvancesEveryClient) {
   EXPECT_EQ(outcome.text, "framed");
 }
 
+TEST(HttpClient, ReplyOverTheLimitIsAnErrorAndNothingOfItIsKept) {
+  constexpr std::size_t Limit = 64 * 1024;
+  struct Case {
+    bool announced;
+    std::size_t size;
+    HttpRequestState state;
+  };
+  for (const Case& c : {Case{true, Limit, HttpRequestState::Finished}, Case{true, Limit + 1, HttpRequestState::Error},
+                        Case{false, Limit, HttpRequestState::Finished}, Case{false, 4 * Limit, HttpRequestState::Error}}) {
+    SCOPED_TRACE(std::to_string(c.size) + (c.announced ? " bytes announced" : " bytes unannounced"));
+    tests::LoopbackServer server;
+    server.SetAnnounceLength(c.announced);
+    server.SetReply(200, "OK", std::string(c.size, 'x'));
+    engine::HttpClientSettings settings;
+    settings.maxReplyBytes = Limit;
+    HttpClient client(settings);
+    Outcome outcome;
+    client.Send(MakeRequest("GET", server.Url("/big"), outcome));
+    ASSERT_TRUE(PumpUntil(client, &server, [&] { return outcome.completed; }));
+    EXPECT_EQ(outcome.state, c.state);
+    if (c.state == HttpRequestState::Error) {
+      EXPECT_EQ(outcome.error, "the reply is larger than 65536 bytes");
+      EXPECT_TRUE(outcome.text.empty());
+    } else {
+      EXPECT_EQ(outcome.text.size(), c.size);
+    }
+  }
+}
+
+TEST(HttpClient, TransfersMoveBetweenUpdatesAndCompleteOnTheUpdatingThread) {
+  tests::LoopbackServer server;
+  server.SetReply(200, "OK", "moved");
+  HttpClient client;
+  Outcome outcome;
+  std::thread::id completedOn;
+  client.Send(std::make_shared<HttpRequest>("GET", server.Url("/"), [&](const HttpRequest& request) {
+    completedOn = std::this_thread::get_id();
+    outcome.completed = true;
+    outcome.text = request.Response() ? request.Response()->text : "";
+  }));
+  // No Update here: the server alone is pumped until it has answered.
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  while ((server.Requests().empty() || server.OpenConnections() > 0) && std::chrono::steady_clock::now() < deadline) {
+    server.Poll();
+    std::this_thread::sleep_for(1ms);
+  }
+  ASSERT_EQ(server.Requests().size(), 1u);
+  ASSERT_TRUE(client.WaitForCompletion(5s));
+  EXPECT_FALSE(outcome.completed) << "completions wait for Update";
+  client.Update();
+  EXPECT_TRUE(outcome.completed);
+  EXPECT_EQ(outcome.text, "moved");
+  EXPECT_EQ(completedOn, std::this_thread::get_id());
+}
+
+TEST(HttpClient, AbortOfARequestThatEndedBeforeTheUpdateReportsOnlyTheAbort) {
+  tests::LoopbackServer server;
+  server.SetReply(200, "OK", "late");
+  HttpClient client;
+  int completions = 0;
+  HttpRequestState state = HttpRequestState::Initial;
+  auto request = std::make_shared<HttpRequest>("GET", server.Url("/"), [&](const HttpRequest& finished) {
+    ++completions;
+    state = finished.State();
+  });
+  client.Send(request);
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (server.Requests().empty() && std::chrono::steady_clock::now() < deadline) {
+    server.Poll();
+    std::this_thread::sleep_for(1ms);
+  }
+  ASSERT_TRUE(client.WaitForCompletion(5s));
+  client.Abort(request);
+  client.Update();
+  client.Update();
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(state, HttpRequestState::Aborted);
+  EXPECT_EQ(client.InFlightCount(), 0u);
+}
+
 }  // namespace

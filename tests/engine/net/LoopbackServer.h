@@ -60,6 +60,8 @@ class LoopbackServer {
   void SetHolding(bool holding) { holding_ = holding; }
   // Keeps connections open after an answer, so the client may send its next request on one.
   void SetKeepAlive(bool keepAlive) { keepAlive_ = keepAlive; }
+  // Without a length, the body ends where the server closes the connection.
+  void SetAnnounceLength(bool announce) { announceLength_ = announce; }
 
   void Poll() {
     for (;;) {
@@ -140,11 +142,15 @@ class LoopbackServer {
   }
 
   void Answer(Connection& connection) {
-    const std::string reply = "HTTP/1.1 " + std::to_string(status_) + " " + reason_ +
-                              "\r\nContent-Length: " + std::to_string(body_.size()) +
-                              (keepAlive_ ? "\r\n\r\n" : "\r\nConnection: close\r\n\r\n") + body_;
+    const bool keepAlive = keepAlive_ && announceLength_;
+    const std::string length = announceLength_ ? "\r\nContent-Length: " + std::to_string(body_.size()) : "";
+    const std::string reply = "HTTP/1.1 " + std::to_string(status_) + " " + reason_ + length +
+                              (keepAlive ? "\r\n\r\n" : "\r\nConnection: close\r\n\r\n") + body_;
+    // Blocking for the write: a large body outgrows the socket buffer.
+    fcntl(connection.fd, F_SETFL, fcntl(connection.fd, F_GETFL) & ~O_NONBLOCK);
     send(connection.fd, reply.data(), reply.size(), MSG_NOSIGNAL);
-    if (keepAlive_) {
+    fcntl(connection.fd, F_SETFL, fcntl(connection.fd, F_GETFL) | O_NONBLOCK);
+    if (keepAlive) {
       connection.complete = false;
       return;
     }
@@ -159,6 +165,7 @@ class LoopbackServer {
   std::string body_;
   bool holding_ = false;
   bool keepAlive_ = false;
+  bool announceLength_ = true;
   std::vector<Connection> connections_;
   std::vector<Received> received_;
 };

@@ -20,7 +20,7 @@
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/game/online/backend/BackendTestSetup.h"
 #include "tests/tools/devserver/DevServerProcess.h"
-#include "tests/tools/devserver/GatedDevServerConfig.h"
+#include "tests/tools/devserver/DevServerConfigFile.h"
 
 namespace tests {
 

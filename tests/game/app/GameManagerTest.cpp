@@ -32,6 +32,7 @@
 #include "game/services/CashCollectionMode.h"
 #include "game/services/EventBus.h"
 #include "game/services/GoalService.h"
+#include "tests/engine/net/LoopbackServer.h"
 #include "tests/game/app/BootedGame.h"
 #include "tests/game/services/ScriptedPlayer.h"
 
@@ -535,6 +536,30 @@ TEST_F(GameManagerWorkerSeasonPlay, TheEventTownReachesItsCashThresholdsThroughT
   auto* again = dynamic_cast<game::CashCollectionMode*>(&Goals().GoalAssociateMode());
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->ReachedCashRequirementBreakpointCount(), reached);
+}
+
+TEST(GameManagerWorkerBoot, SignInReplyWithoutItsUserShowsTheErrorAndTheRetryGoesOn) {
+  BootedGame game;
+  tests::LoopbackServer empty;
+  empty.SetReply(200, "OK", "{}");
+  BootedGame::PointAt(empty.Url(""));
+  std::vector<bool> responses;
+  game.Start();
+  BootedGame::Manager().onLoadingResponse.Add([&responses](bool ok) { responses.push_back(ok); });
+  ASSERT_TRUE(tests::BackendTestSetup::PumpUntil([&] { return !responses.empty(); }, [&] {
+    empty.Poll();
+    engine::Application::StepFrame();
+  }));
+  EXPECT_EQ(responses, std::vector<bool>{false});
+  EXPECT_TRUE(game::LumoUserInfoCache::Instance().CurrentUser().user_id == std::nullopt);
+  auto screen = engine::FindInScenes<game::LaunchScreen>();
+  ASSERT_TRUE(screen && screen->ShownDialog());
+  EXPECT_EQ(screen->ShownDialog()->title, "ERROR");
+
+  BootedGame::PointAt(game.Server().Domain());
+  screen->PressDialogButton();
+  ASSERT_TRUE(BootedGame::StepUntil(BootedGame::MainSceneReady));
+  EXPECT_EQ(responses, (std::vector<bool>{false, true}));
 }
 
 }  // namespace

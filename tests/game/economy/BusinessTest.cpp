@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <limits>
+#include <string>
 
 #include "tests/game/economy/EconomyFixture.h"
 
@@ -81,34 +84,32 @@ TEST_F(BusinessTest, BuildWithExactlyTheBuildCostLeavesNothingAndEndsTheFirstCyc
   EXPECT_EQ(business.ProductionStartingTime(), Now());
 }
 
-TEST_F(BusinessTest, CycleAmountsFollowCustomersAndBreakpoints) {
-  struct Case {
-    int customers;
-    double duration;
-    double revenue;
-    int currentBreakpoint;
-    int lastBreakpoint;
-    int reached;
-  };
-  const Case cases[] = {
-      {1, 60, 10, 5, 0, 0},
-      {4, 60, 40, 5, 0, 0},
-      {5, 30, 50, 10, 5, 1},
-      {9, 30, 90, 10, 5, 1},
-      {10, 30, 300, std::numeric_limits<std::int32_t>::max(), 10, 2},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.customers);
-    TearDown();
-    SetUp();
-    Business& business = BuiltWith(c.customers);
-    EXPECT_DOUBLE_EQ(business.ProductionDuration(), c.duration);
-    EXPECT_DOUBLE_EQ(business.ProductionRevenue(), c.revenue);
-    EXPECT_EQ(business.CurrentBreakpointLevel(), c.currentBreakpoint);
-    EXPECT_EQ(business.LastBreakpointLevel(), c.lastBreakpoint);
-    EXPECT_EQ(business.ReachedBreakpointCount(), c.reached);
-  }
+struct CycleCase {
+  int customers;
+  double duration;
+  double revenue;
+  int currentBreakpoint;
+  int lastBreakpoint;
+  int reached;
+};
+
+// Each case on a fresh fixture.
+class BusinessCycleTest : public BusinessTest, public ::testing::WithParamInterface<CycleCase> {};
+
+TEST_P(BusinessCycleTest, CycleAmountsFollowCustomersAndBreakpoints) {
+  const CycleCase& c = GetParam();
+  Business& business = BuiltWith(c.customers);
+  EXPECT_DOUBLE_EQ(business.ProductionDuration(), c.duration);
+  EXPECT_DOUBLE_EQ(business.ProductionRevenue(), c.revenue);
+  EXPECT_EQ(business.CurrentBreakpointLevel(), c.currentBreakpoint);
+  EXPECT_EQ(business.LastBreakpointLevel(), c.lastBreakpoint);
+  EXPECT_EQ(business.ReachedBreakpointCount(), c.reached);
 }
+
+INSTANTIATE_TEST_SUITE_P(Customers, BusinessCycleTest,
+                         ::testing::Values(CycleCase{1, 60, 10, 5, 0, 0}, CycleCase{4, 60, 40, 5, 0, 0},
+                                           CycleCase{5, 30, 50, 10, 5, 1}, CycleCase{9, 30, 90, 10, 5, 1},
+                                           CycleCase{10, 30, 300, std::numeric_limits<std::int32_t>::max(), 10, 2}));
 
 TEST_F(BusinessTest, CustomerPricesTakeTheTableFromTheSecondEntryThenGrowByTheCoefficient) {
   Business& business = MapBusiness();
@@ -252,42 +253,52 @@ TEST_F(BusinessTest, AManualCycleThatEndedWhileClosedWaitsAtStartUp) {
   EXPECT_TRUE(reloaded.IsCashWaiting());
 }
 
-TEST_F(BusinessTest, OfflineCyclesArePricedWithAndWithoutDoubleCash) {
-  struct Case {
-    const char* name;
-    double doubleCashEndSeconds;  // after the cycle start; < 0 means none saved
-    double profitNow;
-    std::int32_t with;
-    std::int32_t without;
-    double cash;
-  };
-  const Case cases[] = {
-      {"no double cash", -1, 1, 0, 120, 6000},
-      {"double cash ended 600 s in", 600, 1, 20, 100, 7000},
-      {"double cash ended before the start", -0.001, 1, 0, 120, 6000},
-      {"double cash still running", 7200, 2, 120, 0, 12000},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Business& business = Automated(5);
-    const DateTime start = business.ProductionStartingTime();
-    const auto town = user->CurrentUserVariedData();
-    town->SetDoubleCashEndTime(c.doubleCashEndSeconds == -1 ? DateTime::MinValue()
-                                                            : start + TimeSpan::FromSeconds(c.doubleCashEndSeconds));
-    EconomyContext::Current().currentDoubleCashProfit = [profit = c.profitNow] { return profit; };
-    EXPECT_EQ(business.GetMissedRevenueInfo(start + TimeSpan::FromSeconds(29.9)), std::nullopt);
-    const auto info = business.GetMissedRevenueInfo(start + TimeSpan::FromSeconds(3600));
-    ASSERT_TRUE(info.has_value());
-    EXPECT_EQ(info->cyclesWithBonus, c.with);
-    EXPECT_EQ(info->cyclesWithountBonus, c.without);
-    EXPECT_DOUBLE_EQ(info->withBonusRevenue + info->withoutBonusRevenue, c.cash);
-    business.AwayResumeBusiness(*info);
-    EXPECT_EQ(business.ProductionStartingTime(), start + TimeSpan::FromSeconds(3600));
+struct OfflineCase {
+  const char* name;
+  double doubleCashEndSeconds;  // after the cycle start; < 0 means none saved
+  double profitNow;
+  std::int32_t with;
+  std::int32_t without;
+  double cash;
+};
+
+// Each case on a fresh fixture.
+class BusinessOfflineTest : public BusinessTest, public ::testing::WithParamInterface<OfflineCase> {
+ protected:
+  void TearDown() override {
     EconomyContext::Current().currentDoubleCashProfit = nullptr;
-    TearDown();
-    SetUp();
+    BusinessTest::TearDown();
   }
+};
+
+TEST_P(BusinessOfflineTest, OfflineCyclesArePricedWithAndWithoutDoubleCash) {
+  const OfflineCase& c = GetParam();
+  Business& business = Automated(5);
+  const DateTime start = business.ProductionStartingTime();
+  const auto town = user->CurrentUserVariedData();
+  town->SetDoubleCashEndTime(c.doubleCashEndSeconds == -1 ? DateTime::MinValue()
+                                                          : start + TimeSpan::FromSeconds(c.doubleCashEndSeconds));
+  EconomyContext::Current().currentDoubleCashProfit = [profit = c.profitNow] { return profit; };
+  EXPECT_EQ(business.GetMissedRevenueInfo(start + TimeSpan::FromSeconds(29.9)), std::nullopt);
+  const auto info = business.GetMissedRevenueInfo(start + TimeSpan::FromSeconds(3600));
+  ASSERT_TRUE(info.has_value());
+  EXPECT_EQ(info->cyclesWithBonus, c.with);
+  EXPECT_EQ(info->cyclesWithountBonus, c.without);
+  EXPECT_DOUBLE_EQ(info->withBonusRevenue + info->withoutBonusRevenue, c.cash);
+  business.AwayResumeBusiness(*info);
+  EXPECT_EQ(business.ProductionStartingTime(), start + TimeSpan::FromSeconds(3600));
 }
+
+INSTANTIATE_TEST_SUITE_P(DoubleCash, BusinessOfflineTest,
+                         ::testing::Values(OfflineCase{"no double cash", -1, 1, 0, 120, 6000},
+                                           OfflineCase{"double cash ended 600 s in", 600, 1, 20, 100, 7000},
+                                           OfflineCase{"double cash ended before the start", -0.001, 1, 0, 120, 6000},
+                                           OfflineCase{"double cash still running", 7200, 2, 120, 0, 12000}),
+                         [](const ::testing::TestParamInfo<OfflineCase>& info) {
+                           std::string name = info.param.name;
+                           std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(ch); }, '_');
+                           return name;
+                         });
 
 TEST_F(BusinessTest, TimeSkipKeepsTheProgressTheCycleWouldHave) {
   Business& automated = Automated(1, 2);  // 35 s cycles

@@ -165,6 +165,8 @@ TEST_F(DataStoreTest, BadFilesLoadAsANewPlayerAndStayInPlace) {
       {"wrong key", engine::Aes::EncryptToBase64(json, OtherKey).value, true},
       {"not JSON", engine::Aes::EncryptToBase64("{\"Coins\":", TestKey).value, true},
       {"a text for Coins", engine::Aes::EncryptToBase64(R"({"Coins":"12"})", TestKey).value, true},
+      {"an empty object", engine::Aes::EncryptToBase64("{}", TestKey).value, true},
+      {"unknown keys only", engine::Aes::EncryptToBase64(R"({"coins":5,"Town":{"Cash":1}})", TestKey).value, true},
       {"no text", engine::Aes::EncryptToBase64("", TestKey).value, false},
   };
   for (const auto& c : cases) {
@@ -180,6 +182,15 @@ TEST_F(DataStoreTest, BadFilesLoadAsANewPlayerAndStayInPlace) {
     EXPECT_EQ(ReadFile(), c.content) << "left in place";
     EXPECT_TRUE(Store().LocalStore().HasUnreadableSave());
   }
+}
+
+TEST_F(DataStoreTest, SaveWithSomeKnownFieldsLoadsWithDefaultsForTheRest) {
+  WriteFile(engine::Aes::EncryptToBase64(R"({"Unknown":1,"Coins":7})", TestKey).value);
+  const LoadResult loaded = Load();
+  ASSERT_EQ(loaded.error, std::nullopt);
+  ASSERT_NE(loaded.data, nullptr);
+  EXPECT_EQ(loaded.data->Coins(), 7);
+  EXPECT_FALSE(Store().LocalStore().HasUnreadableSave());
 }
 
 TEST_F(DataStoreTest, SaveOfANewPlayerKeepsAnUnreadableFileAside) {

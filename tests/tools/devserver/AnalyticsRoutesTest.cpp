@@ -19,6 +19,9 @@
 #include "game/online/analytics/KoEventTracker.h"
 #include "game/online/analytics/SimpleEncryption.h"
 #include "tests/game/online/analytics/KoEventTestHost.h"
+#include "engine/crypto/Aes.h"
+#include "tests/engine/storage/TempFolder.h"
+#include "tests/tools/devserver/DevServerConfigFile.h"
 #include "tests/tools/devserver/DevServerProcess.h"
 
 namespace {
@@ -44,6 +47,25 @@ class WatchingSender : public KoEventsSender {
   std::shared_ptr<KoEventsSender> inner_;
 };
 
+// One request, answered before it returns; the reply text of a 200, or none.
+std::optional<std::string> Exchange(engine::HttpClient& client, const std::string& method, const std::string& url,
+                                    const std::string& body = "") {
+  std::optional<std::string> text;
+  bool done = false;
+  auto request = std::make_shared<engine::HttpRequest>(method, url, [&](const engine::HttpRequest& answered) {
+    done = true;
+    if (answered.Response() && answered.Response()->statusCode == 200) {
+      text = answered.Response()->text;
+    }
+  });
+  request->SetBody(body);
+  client.Send(request);
+  while (!done && client.WaitForCompletion(std::chrono::seconds(5))) {
+    client.Update();
+  }
+  return text;
+}
+
 // The game's event system talking to the devserver on loopback, on a headless engine whose
 // frames run fast (30 s of game time in about a second of pumping).
 class AnalyticsRoutesTest : public ::testing::Test {
@@ -51,7 +73,7 @@ class AnalyticsRoutesTest : public ::testing::Test {
   AnalyticsRoutesTest()
       : database(std::filesystem::temp_directory_path() /
                  ("analytics_routes_" + std::to_string(::getpid()) + ".sqlite")),
-        server(database.string()) {
+        server(database.string(), {}, {"--test-controls"}) {
     SimpleEncryption::SetKey(game::AppConfig::Model().KoEventKey);
     Launch();
   }
@@ -99,24 +121,7 @@ class AnalyticsRoutesTest : public ::testing::Test {
 
   // One request to the server's own routes, answered before it returns; the reply text, or none.
   std::optional<std::string> Ask(const std::string& method, const std::string& path, const std::string& body = "") {
-    std::optional<std::string> text;
-    bool done = false;
-    auto request = std::make_shared<engine::HttpRequest>(method, server.Domain() + path,
-                                                         [&](const engine::HttpRequest& answered) {
-                                                           done = true;
-                                                           if (answered.Response() &&
-                                                               answered.Response()->statusCode == 200) {
-                                                             text = answered.Response()->text;
-                                                           }
-                                                         });
-    request->SetBody(body);
-    probe.Send(request);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done && std::chrono::steady_clock::now() < deadline) {
-      probe.Update();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return text;
+    return Exchange(probe, method, server.Domain() + path, body);
   }
   // The batches the server decrypted on a route.
   Json Received(const std::string& route) {
@@ -207,6 +212,31 @@ TEST_F(AnalyticsRoutesTest, PauseWhileTheServerIsDownSavesTheQueueAndTheNextStar
   EXPECT_EQ(events[0]["placement_id"], "a");
   EXPECT_EQ(events[1]["placement_id"], "b");
   ASSERT_TRUE(Pump([&] { return !device.store->Has(MonetizationKey); }));
+}
+
+TEST(AnalyticsRoutes, EachChannelKeepsOnlyItsLatestBatches) {
+  TempFolder folder;
+  const std::string config =
+      tests::WriteDevServerConfig(folder.path(), Json::object(), {{"AnalyticsBatchesPerChannel", 3}});
+  tests::DevServerProcess server((folder / "db.sqlite").string(), config, {"--test-controls"});
+  ASSERT_GT(server.Port(), 0);
+  engine::HttpClient client;
+  for (int i = 0; i < 5; ++i) {
+    const std::string batch = engine::json::Dump(Json{{"events", Json::array()}, {"n", i}});
+    const std::string sealed = engine::Aes::EncryptToBase64(batch, game::AppConfig::Model().KoEventKey).value;
+    ASSERT_TRUE(Exchange(client, "POST", server.Domain() + "/v2/in-app-ad", engine::json::Dump(Json{{"data", sealed}})));
+  }
+  ASSERT_TRUE(Exchange(client, "POST", server.Domain() + "/v2/in-app-behavior",
+                       engine::json::Dump(Json{{"data", std::string(600 * 1024, 'A')}})) == std::nullopt);
+  const auto reply = Exchange(client, "GET", server.Domain() + "/dev/analytics/in-app-ad");
+  ASSERT_TRUE(reply);
+  Json kept;
+  ASSERT_TRUE(engine::json::Parse(*reply, kept));
+  std::vector<int> numbers;
+  for (const auto& batch : kept["batches"]) {
+    numbers.push_back(batch["n"].get<int>());
+  }
+  EXPECT_EQ(numbers, (std::vector<int>{2, 3, 4}));
 }
 
 }  // namespace

@@ -17,9 +17,11 @@ namespace tests {
 
 class DevServerProcess {
  public:
-  // An empty configPath runs the devserver's own configuration.
-  explicit DevServerProcess(const std::string& databasePath, std::string configPath = {})
-      : database_(databasePath), config_(std::move(configPath)) {
+  // An empty configPath runs the devserver's own configuration; the extra arguments follow
+  // (such as "--test-controls").
+  explicit DevServerProcess(const std::string& databasePath, std::string configPath = {},
+                            std::vector<std::string> extra = {})
+      : database_(databasePath), config_(std::move(configPath)), extra_(std::move(extra)) {
     Start();
   }
 
@@ -82,6 +84,16 @@ class DevServerProcess {
       return;
     }
     const std::string binary = Binary();
+    std::vector<std::string> arguments{binary, "--port", "0", "--db", database_};
+    if (!config_.empty()) {
+      arguments.insert(arguments.end(), {"--config", config_});
+    }
+    arguments.insert(arguments.end(), extra_.begin(), extra_.end());
+    std::vector<char*> argv;
+    for (auto& argument : arguments) {
+      argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
     pid_ = fork();
     if (pid_ == 0) {
       dup2(out[1], STDOUT_FILENO);
@@ -89,12 +101,7 @@ class DevServerProcess {
       dup2(null, STDERR_FILENO);
       close(out[0]);
       close(out[1]);
-      if (config_.empty()) {
-        execl(binary.c_str(), binary.c_str(), "--port", "0", "--db", database_.c_str(), static_cast<char*>(nullptr));
-      } else {
-        execl(binary.c_str(), binary.c_str(), "--port", "0", "--db", database_.c_str(), "--config", config_.c_str(),
-              static_cast<char*>(nullptr));
-      }
+      execv(binary.c_str(), argv.data());
       _exit(127);
     }
     close(out[1]);
@@ -119,6 +126,7 @@ class DevServerProcess {
 
   std::string database_;
   std::string config_;
+  std::vector<std::string> extra_;
   pid_t pid_ = -1;
   int port_ = 0;
 };

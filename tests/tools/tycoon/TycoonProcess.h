@@ -26,6 +26,47 @@ class TycoonProcess {
     return (std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "tycoon").string();
   }
 
+  struct Finished {
+    int exitCode = -1;
+    std::string out;  // standard output
+    std::string err;  // standard error
+  };
+  // Runs the game with just these arguments to its end.
+  static Finished Run(const std::vector<std::string>& arguments) {
+    const std::string binary = Binary();
+    std::vector<std::string> all{binary};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (auto& argument : all) {
+      argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    int out[2];
+    int err[2];
+    if (pipe(out) != 0 || pipe(err) != 0) {
+      return {};
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+      dup2(out[1], STDOUT_FILENO);
+      dup2(err[1], STDERR_FILENO);
+      for (const int fd : {out[0], out[1], err[0], err[1]}) {
+        close(fd);
+      }
+      execv(argv[0], argv.data());
+      _exit(127);
+    }
+    close(out[1]);
+    close(err[1]);
+    Finished finished;
+    finished.out = ReadToEnd(out[0]);
+    finished.err = ReadToEnd(err[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    finished.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return finished;
+  }
+
   // Starts the game against the domain, with its data and log in the folder.
   TycoonProcess(const std::filesystem::path& folder, const std::string& domain, std::vector<std::string> extra,
                 const std::string& logName = "game.log")
@@ -68,8 +109,29 @@ class TycoonProcess {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   std::string Log() const { return engine::Files::ReadAll(log_).value_or(""); }
+  // Waits until the log holds the text (true) or the game ended or the limit passed (false).
+  bool WaitForLog(const std::string& text, std::chrono::milliseconds limit = std::chrono::seconds(20)) const {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (Log().find(text) == std::string::npos) {
+      if (std::chrono::steady_clock::now() > deadline || waitpid(pid_, nullptr, WNOHANG) != 0) {
+        return false;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
 
  private:
+  static std::string ReadToEnd(int fd) {
+    std::string text;
+    char buffer[4096];
+    for (ssize_t count; (count = read(fd, buffer, sizeof(buffer))) > 0;) {
+      text.append(buffer, static_cast<size_t>(count));
+    }
+    close(fd);
+    return text;
+  }
+
   std::filesystem::path log_;
   pid_t pid_ = -1;
 };

@@ -6,16 +6,16 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
+#include <string>
+#include <vector>
 
 #include "engine/render/PixelImage.h"
 #include "game/app/LaunchScreen.h"
 #include "game/player/LocalStoreService.h"
 #include "tests/engine/storage/TempFolder.h"
+#include "tests/tools/devserver/DevServerConfigFile.h"
 #include "tests/tools/devserver/DevServerProcess.h"
-#include "tests/tools/devserver/GatedDevServerConfig.h"
 #include "tests/tools/tycoon/TycoonProcess.h"
 
 namespace {
@@ -24,6 +24,7 @@ using tests::DevServerProcess;
 using tests::TycoonProcess;
 
 constexpr const char* NewPlayer = "starting a new player";
+constexpr const char* MainSceneReady = "[GameManager] main scene ready";
 
 // A loopback port that takes connections and never answers: the sign-in waits.
 class SilentServer {
@@ -72,8 +73,10 @@ bool LoadingBarShown(const engine::PixelImage& shot) { return shot.GetPixel(300,
 
 TEST(Tycoon, FirstStartSavesANewPlayerAndTheNextStartLoadsIt) {
   TempFolder folder;
-  DevServerProcess server((folder / "devserver.sqlite").string());
+  // The backend's debug switch on, so the game logs that its main scene is ready.
+  DevServerProcess server((folder / "devserver.sqlite").string(), tests::WriteDebugDevServerConfig(folder.path()));
   ASSERT_NE(server.Port(), 0);
+  const std::vector<std::string> debugTools{"--set", "AllowDebugTools=true"};
   const auto save = folder / "data" / game::LocalStoreService::FileName;
   {
     TycoonProcess first(folder.path(), server.Domain(), {"--seconds", "3"});
@@ -83,13 +86,13 @@ TEST(Tycoon, FirstStartSavesANewPlayerAndTheNextStartLoadsIt) {
   ASSERT_TRUE(std::filesystem::exists(save));
   const auto written = std::filesystem::last_write_time(save);
 
-  // Stopped by a signal: the same clean stop saves again.
-  TycoonProcess second(folder.path(), server.Domain(), {}, "second.log");
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  // Stopped by a signal once it runs: the same clean stop saves again.
+  TycoonProcess second(folder.path(), server.Domain(), debugTools, "second.log");
+  ASSERT_TRUE(second.WaitForLog(MainSceneReady)) << second.Log();
   second.Signal(SIGTERM);
   EXPECT_EQ(second.Wait(), 0);
   EXPECT_EQ(second.Log().find(NewPlayer), std::string::npos) << second.Log();
-  EXPECT_GE(std::filesystem::last_write_time(save), written);
+  EXPECT_GT(std::filesystem::last_write_time(save), written) << "the second run wrote its own save";
 }
 
 TEST(Tycoon, WithoutTheServerTheSignInErrorShows) {
@@ -132,6 +135,23 @@ TEST(Tycoon, MinimumVersionAboveTheAppStopsAtTheUpdatePrompt) {
   EXPECT_EQ(game.Wait(), 0);
   EXPECT_NE(game.Log().find(game::LaunchScreen::UpdateMessage), std::string::npos) << game.Log();
   EXPECT_EQ(game.Log().find(game::LaunchScreen::ErrorMessage), std::string::npos);
+}
+
+TEST(Tycoon, HelpPrintsEveryFlagAndWrongArgumentsExitWithTheUsage) {
+  const auto help = TycoonProcess::Run({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_TRUE(help.err.empty()) << help.err;
+  for (const char* flag : {"--headless", "--fast", "--frames N", "--seconds S", "--screenshot FILE", "--data-dir DIR",
+                           "--assets-dir DIR", "--set Field=Value", "--log FILE", "--help"}) {
+    EXPECT_NE(help.out.find(std::string("\n  ") + flag + " "), std::string::npos) << flag;
+  }
+  for (const std::vector<std::string>& wrong : std::vector<std::vector<std::string>>{
+           {"--bogus"}, {"start"}, {"--headless", "--frames"}, {"--frames", "many"}, {"--log"}, {"--set", "Speed"}}) {
+    const auto run = TycoonProcess::Run(wrong);
+    EXPECT_EQ(run.exitCode, 2) << wrong.back();
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    EXPECT_NE(run.err.find("usage: tycoon"), std::string::npos) << run.err;
+  }
 }
 
 }  // namespace

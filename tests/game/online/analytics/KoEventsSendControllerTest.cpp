@@ -222,13 +222,21 @@ TEST_F(KoEventsSendControllerTest, UnreadableStoredQueueStartsEmpty) {
   EXPECT_TRUE(senders.monetization->sent.empty());
 }
 
+// The completion must not reach the destroyed controller (AddressSanitizer reports a use after
+// free if it does): it puts nothing back, sends nothing and stores nothing.
 TEST_F(KoEventsSendControllerTest, CompletionAfterTheTrackerIsGoneIsIgnored) {
   Track("a");
   Track("b");
   auto sender = senders.monetization;
+  ASSERT_EQ(sender->sent.size(), 1u);
+  ASSERT_TRUE(sender->sent[0].done) << "the batch is still in flight";
   tracker.reset();
-  sender->Complete(false);  // must not touch the destroyed queue
-  SUCCEED();
+  const bool storedBefore = device.store->Has(MonetizationKey);
+  const std::string before = device.store->GetString(MonetizationKey);
+  sender->Complete(false);
+  EXPECT_EQ(sender->sent.size(), 1u);
+  EXPECT_EQ(device.store->Has(MonetizationKey), storedBefore);
+  EXPECT_EQ(device.store->GetString(MonetizationKey), before);
 }
 
 }  // namespace

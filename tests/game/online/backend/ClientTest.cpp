@@ -151,4 +151,32 @@ TEST(Client, SignInBodyCarriesUserDeviceAndNetworkInfo) {
   EXPECT_EQ(body["login_info"]["device_model"], "Test Phone");
 }
 
+TEST(Client, SignInReplyWithoutItsUserOrOverTheLimitFailsAndStoresNothing) {
+  const std::string oversized =
+      R"({"user":{"user_id":"u1","name":")" + std::string(game::NetworkConst::MaxReplyBytes, 'x') + R"("}})";
+  struct Case {
+    const char* name;
+    std::string reply;
+    bool succeeds;
+  };
+  for (const Case& c : {Case{"no records", "{}", false}, Case{"a user without its id", R"({"user":{"name":"n"}})", false},
+                        Case{"a null id", R"({"user":{"user_id":null}})", false},
+                        Case{"larger than the limit", oversized, false},
+                        Case{"a user with its id", R"({"user":{"user_id":"u1"}})", true}}) {
+    SCOPED_TRACE(c.name);
+    ClientOnLoopback peer;
+    peer.server.SetReply(200, "OK", c.reply);
+    std::optional<NetworkError> error;
+    bool succeeded = false;
+    Client::Login([&](const game::LoginAPOutput&) { succeeded = true; }, [&](const NetworkError& e) { error = e; });
+    peer.Pump([&] { return error || succeeded; });
+    EXPECT_EQ(succeeded, c.succeeds);
+    EXPECT_EQ(error.has_value(), !c.succeeds);
+    const std::string stored =
+        engine::KeyValueStore::Default().GetString(game::LumoUserInfoCache::LOCAL_SAVED_USER_INFO_KEY);
+    EXPECT_EQ(!stored.empty(), c.succeeds);
+    EXPECT_EQ(game::LumoUserInfoCache::Instance().CurrentUser().user_id.has_value(), c.succeeds);
+  }
+}
+
 }  // namespace

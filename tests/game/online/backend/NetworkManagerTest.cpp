@@ -130,9 +130,9 @@ TEST(NetworkManager, SharedHeadersGoOnEveryRequestAndLogsHideSecrets) {
   NetworkManager::Instance().ConfigHTTPHeader(NetworkManager::Headers{{"Client-Name", "tycoon-test"}});
   NetworkManager::Instance().ConfigHTTPHeader(std::nullopt);  // ignored
   Result result;
-  NetworkManager::Instance().Post(server.Url("/user/u?accesskey=q"),
-                                  R"({"auth_token":"TOKEN-SECRET","purchase_token":"PT","name":"n"})", Keep(result),
-                                  KeepError(result));
+  const std::string body =
+      R"({"auth_token":"TOKEN-SECRET","purchase_token":"PT","name":"n","device_info":{"device_id":"DEVICE-0123456789"}})";
+  NetworkManager::Instance().Post(server.Url("/user/u?accesskey=q"), body, Keep(result), KeepError(result));
   ASSERT_TRUE(tests::BackendTestSetup::PumpUntil([&] { return result.Done(); }, [&] { server.Poll(); }));
   engine::Log::SetSink(nullptr);
   ASSERT_EQ(server.Requests().size(), 1u);
@@ -143,7 +143,8 @@ TEST(NetworkManager, SharedHeadersGoOnEveryRequestAndLogsHideSecrets) {
   }
   EXPECT_NE(all.find("Did Send Request with tag: "), std::string::npos);
   EXPECT_NE(all.find("\"name\":\"n\""), std::string::npos);
-  for (const char* secret : {"TOKEN-SECRET", "\"PT\"", "APP-SECRET", "accesskey"}) {
+  EXPECT_NE(all.find("\"device_id\":\"DEVI***\""), std::string::npos) << all;
+  for (const char* secret : {"TOKEN-SECRET", "\"PT\"", "APP-SECRET", "accesskey", "0123456789"}) {
     EXPECT_EQ(all.find(secret), std::string::npos) << secret;
   }
 }
