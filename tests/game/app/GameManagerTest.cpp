@@ -63,9 +63,11 @@ TEST(GameManagerStartup, ServicesStartInTheFixedOrder) {
   for (const auto& step : GameManager::StartupOrder()) {
     names.emplace_back(step.name);
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"BusinessService::Initialize", "CharacterService::Initialize",
-                                             "GoalService::Initialize", "BusinessService::ResumeBusiness",
-                                             "TrackService::Initialize"}));
+  EXPECT_EQ(names, (std::vector<std::string>{
+                       "BusinessService::Initialize", "CharacterService::Initialize", "GoalService::Initialize",
+                       "FreeBonusService::Initialize", "SpecialDealService::Initialize", "DoubleCashService::Initialize",
+                       "TradeService::Initialize", "ShopService::Initialize", "BusinessService::ResumeBusiness",
+                       "GameManager::InitializeIap", "TrackService::Initialize"}));
 }
 
 TEST(GameManagerWorkerBoot, FirstStartCreatesAPlayerAndReachesTheMainScene) {
