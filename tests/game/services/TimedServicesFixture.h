@@ -41,6 +41,9 @@ class TimedServicesFixture : public ShippedGameFixture {
     DataStore::Instance().Configure(nullptr);
     ASSERT_TRUE(LoadDevServerRemoteConfig(remote));
     LumoConfigCache::Instance().ReloadConfig(remote);
+    // Midday, away from the date line of the day rules.
+    MoveDevice(TimeSpan::FromHours(12));
+    Run(FrameStep);
     GoalService::Instance().Initialize();
   }
   void TearDown() override {
@@ -89,6 +92,8 @@ class TimedServicesFixture : public ShippedGameFixture {
     MoveDevice(closedFor);
     Run(FrameStep);  // the clock samples the device
     RestartFrom(UserData::Schema().ToText(*back));
+    // A new start signs in again and brings the remote configuration.
+    ApplyRemote();
     StartTimedServices();
   }
 
