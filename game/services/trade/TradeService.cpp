@@ -88,13 +88,11 @@ void TradeService::RefreshTradeState() {
     DisableTrade();
     return;
   }
-  const std::vector<TradeItemConfig>& configs = DataManager::Instance().TradeItemConfigs();
-  if (RandomUtils::WeightSum(configs) <= 0) {
-    engine::Log::Warning("[TradeService] the trade list is empty or weighs nothing: no trader");
+  const TradeItemConfig* config = DrawTradeItemConfig(DataManager::Instance().TradeItemConfigs());
+  if (!config) {
     DisableTrade();
     return;
   }
-  const TradeItemConfig* config = RandomUtils::GetRandomObject(configs);
   std::optional<game::TradeInfo> info = GenerateNewTradeInfo(*config);
   if (!info) {
     // Waits for an unlock that makes it possible.
@@ -107,6 +105,14 @@ void TradeService::RefreshTradeState() {
     return;
   }
   HoldOffer(*info);
+}
+
+const TradeItemConfig* TradeService::DrawTradeItemConfig(const std::vector<TradeItemConfig>& configs) {
+  if (RandomUtils::WeightSum(configs) <= 0) {
+    engine::Log::Warning("[TradeService] the trade list is empty or weighs nothing: no trader");
+    return nullptr;
+  }
+  return RandomUtils::GetRandomObject(configs);
 }
 
 bool TradeService::IsGated() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "game/core/Singleton.h"
@@ -39,6 +40,10 @@ class TradeService : public Singleton<TradeService> {
   // Moves the end of a running cooldown earlier.
   void SkipTime(float hours);
   static int TradeIntervalTimeInSeconds();
+  // One configuration by weight; none, with a log line, for a list that is empty or weighs nothing.
+  static const TradeItemConfig* DrawTradeItemConfig(const std::vector<TradeItemConfig>& configs);
+  // The configuration filled with cards the player can use; none when it cannot be filled yet.
+  std::optional<game::TradeInfo> GenerateNewTradeInfo(const TradeItemConfig& config) const;
 
   engine::Event<bool> OnTradeStateUpdate;
 
@@ -50,7 +55,6 @@ class TradeService : public Singleton<TradeService> {
   void OnGatedCustomersAdded(Business& business);
   // True while the event town's trader still waits for customers.
   bool IsGated();
-  std::optional<game::TradeInfo> GenerateNewTradeInfo(const TradeItemConfig& config) const;
   void HoldOffer(const game::TradeInfo& info);
   void StartCooldown();
   void ScheduleTradeRefreshTimer(DateTime time);
