@@ -7,6 +7,8 @@
 
 namespace game {
 
+DoubleCashService::~DoubleCashService() { ServiceContext::CancelTask(_doubleCashTimerTask); }
+
 void DoubleCashService::Initialize() {
   EconomyContext::Current().currentDoubleCashProfit = [] {
     return DoubleCashService::Instance().CurrentDoubleCashProfit();

@@ -16,6 +16,9 @@ class DoubleCashService : public Singleton<DoubleCashService> {
   static constexpr int MaxDoubleCashHours = 12;
 
   // Fills the economy's revenue factor, refreshes once and follows the town switches.
+  // Takes its task off the clock.
+  ~DoubleCashService();
+
   void Initialize();
   void RefreshDoubleCashStatus();
   void HandleOnContentChanged() { RefreshDoubleCashStatus(); }

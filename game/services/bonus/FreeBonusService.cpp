@@ -21,6 +21,8 @@ std::tm LocalDate(DateTime time) {
 
 }  // namespace
 
+FreeBonusService::~FreeBonusService() { ServiceContext::CancelTask(_freeBonusCooldownTimer); }
+
 void FreeBonusService::Initialize() {
   if (UserData* user = ServiceContext::Player()) {
     user->OnContentChanged.Add([] { FreeBonusService::Instance().OnContentChanged(); });

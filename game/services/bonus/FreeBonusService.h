@@ -15,6 +15,9 @@ struct FreeBonusConfig;
 // The count starts again on a later local calendar date. Main thread only.
 class FreeBonusService : public Singleton<FreeBonusService> {
  public:
+  // Takes its task off the clock.
+  ~FreeBonusService();
+
   void Initialize();
   // Offers the bonus when it may be offered now; withdraws an offer that may not.
   void RefreshFreeBonusStatus();

@@ -25,6 +25,8 @@ const SpecialDealRemoteItemConfig* RemoteConfig(int id) {
 
 }  // namespace
 
+SpecialDealService::~SpecialDealService() { ServiceContext::CancelTask(_specialDealTimer); }
+
 void SpecialDealService::Initialize() {
   RefreshSpecialDealStatus();
   BusinessService& businesses = BusinessService::Instance();

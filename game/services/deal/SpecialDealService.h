@@ -24,6 +24,9 @@ class SpecialDealService : public Singleton<SpecialDealService> {
  public:
   using PurchaseCallback = std::function<void(bool success)>;
 
+  // Takes its task off the clock.
+  ~SpecialDealService();
+
   void Initialize();
   void RefreshSpecialDealStatus();
   // Starts the newest deal whose trigger is met, unless a paid deal waits for its claim.

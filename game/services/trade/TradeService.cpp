@@ -53,6 +53,8 @@ int TradeService::TradeIntervalTimeInSeconds() {
   return ServiceContext::InEventTown() ? EventTownIntervalInSeconds : MainTownIntervalInSeconds;
 }
 
+TradeService::~TradeService() { ServiceContext::CancelTask(_tradeRefreshTimer); }
+
 void TradeService::Initialize() {
   EventBus& bus = EventBus::Instance();
   bus.OnNewEventUnlocked.Remove(_newEventToken);

@@ -26,6 +26,9 @@ class TradeService : public Singleton<TradeService> {
   static constexpr int EventTownIntervalInSeconds = 5;
   static constexpr int EventTownRequiredCustomers = 50;
 
+  // Takes its task off the clock.
+  ~TradeService();
+
   void Initialize();
   void RefreshTradeState();
 
