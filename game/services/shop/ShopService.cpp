@@ -13,6 +13,7 @@
 #include "game/services/GoalService.h"
 #include "game/services/RewardUtils.h"
 #include "game/services/ServiceContext.h"
+#include "game/services/shop/LumoBoxTypeMethod.h"
 #include "game/services/trade/TradeService.h"
 
 namespace game {
@@ -76,6 +77,9 @@ LegendaryBox* ShopService::CreateLegendaryBoxIfNotExist() {
 }
 
 CommonStoreBox* ShopService::GenerateStoreBox(LumoBoxType type) {
+  if (!LumoBoxTypeMethod::IsStoreBox(type)) {
+    return nullptr;
+  }
   const BoxConfig* config = DataManager::Instance().FindStoreBoxItemConfigByType(type);
   if (!config) {
     return nullptr;

@@ -192,5 +192,12 @@ TEST_F(IAPHelperTest, AFailedInitialisationLeavesPurchasingOff) {
   EXPECT_FALSE(answers[0].success);
 }
 
+TEST_F(IAPHelperTest, RestoringTransactionsIsLogged) {
+  Initialize();
+  Iap().RestoreButtonClick();
+  Frame();
+  EXPECT_TRUE(Logged("Transactions restored."));
+}
+
 }  // namespace
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "game/core/RandomSource.h"
 #include "game/services/RewardUtils.h"
+#include "game/services/shop/LumoBoxTypeMethod.h"
 #include "tests/game/services/TimedServicesFixture.h"
 
 namespace game {
@@ -218,6 +219,30 @@ TEST_F(ShopServiceTest, BoxStateSurvivesARestartAndFollowsTheTown) {
   EnterMainTown();
   EXPECT_TRUE(Shop().CreateGoldBoxIfNotExist()->CanClaim());
   EXPECT_FALSE(Shop().CreateFreeBoxIfNotExist()->CanClaim());
+}
+
+TEST_F(ShopServiceTest, PaidBoxPreviewsShowAtMostThreeCharactersOfRareOrBetter) {
+  for (const int id : {2, 3, 101, 201, 301}) {
+    user->UnlockUpgradeable(UpgradeableType::Character, id);
+  }
+  for (CommonStoreBox* box : std::initializer_list<CommonStoreBox*>{Shop().CreateGoldBoxIfNotExist(),
+                                                                    Shop().CreateLegendaryBoxIfNotExist()}) {
+    SCOPED_TRACE(box->BoxConfig().BoxName());
+    const auto preview = box->ChanceOfGettingInfo();
+    ASSERT_TRUE(preview);
+    EXPECT_LE(preview->ChanceOfGettingCharacterIds.size(), 3u);
+    for (const int id : preview->ChanceOfGettingCharacterIds) {
+      const Character* character = CharacterService::Instance().FindCharacterById(id);
+      ASSERT_NE(character, nullptr) << id;
+      const bool fighter = std::ranges::count(DataManager::Instance().GetFightCharacterIdList(), id) > 0;
+      EXPECT_TRUE(fighter || character->CharacterConfig().GetItemRarity() >= ItemRarity::Rare) << id;
+      if (box->GetBoxType() == LumoBoxType::StoreGold) {
+        EXPECT_FALSE(!fighter && character->CharacterConfig().IsMainCharacter()) << id;
+      }
+    }
+  }
+  EXPECT_TRUE(LumoBoxTypeMethod::IsStoreBox(LumoBoxType::StoreFree));
+  EXPECT_FALSE(LumoBoxTypeMethod::IsStoreBox(LumoBoxType::Boss));
 }
 
 }  // namespace

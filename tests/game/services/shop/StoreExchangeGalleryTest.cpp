@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/StringFormat.h"
 #include "game/core/RandomSource.h"
 #include "tests/game/services/TimedServicesFixture.h"
 
@@ -72,11 +73,13 @@ TEST_F(StoreExchangeGalleryTest, PricesStartByCardAndRiseWithEachExchange) {
     const StoreGalleryCardInfo& card = *Gallery().StoreGalleryCardInfos().front();
     for (const int expected : c.prices) {
       EXPECT_EQ(card.CurrentExchangeWithColaAmount(), expected);
+      EXPECT_EQ(card.NextExchangeWithColaAmount(), expected + c.prices[1] - c.prices[0]);
       const int cola = user->Cola();
       ASSERT_EQ(Gallery().ExchangeCard(card), Result::Done);
       EXPECT_EQ(user->Cola(), cola - expected);
     }
     EXPECT_EQ(record->ExchangedTimes(), 3);
+    EXPECT_EQ(card.ToString(), engine::Format("Prop id {0},Prop type{1} ExchangedTimes3", c.id, static_cast<int>(c.type)));
   }
 }
 
@@ -183,6 +186,18 @@ TEST_F(StoreExchangeGalleryTest, OffersAndExchangeCountsSurviveARestartAndFollow
   EnterMainTown();
   EXPECT_EQ(Shown(), shown);
   EXPECT_EQ(Gallery().StoreGalleryCardInfos().front()->CurrentExchangeWithColaAmount(), price);
+}
+
+TEST_F(StoreExchangeGalleryTest, ASeasonChangeDrawsNewCards) {
+  Gallery();
+  ASSERT_EQ(Gallery().ExchangeCard(*Gallery().StoreGalleryCardInfos().front()), Result::Done);
+  user->CurrentUserVariedData()->SetIsCompletedCurrentSeason(true);
+  user->ResetOnAscension(2);
+  EXPECT_EQ(Saved()->PropsInGallery()->size(), Gallery().StoreGalleryCardInfos().size());
+  EXPECT_NEAR(Gallery().RemainTimeSpan().TotalHours(), 2, 0.01);
+  for (const auto& card : Gallery().StoreGalleryCardInfos()) {
+    EXPECT_EQ(card->StoreGalleryPropItemData()->ExchangedTimes(), 0);
+  }
 }
 
 }  // namespace
