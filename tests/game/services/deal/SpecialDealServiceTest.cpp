@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "engine/resources/AssetPaths.h"
+
 #include "tests/game/services/TimedServicesFixture.h"
 
 namespace game {
@@ -182,6 +188,59 @@ TEST_F(SpecialDealServiceTest, EachTownHasItsOwnDeal) {
   EXPECT_EQ(Record()->SpecialDealID(), 0);
   EnterMainTown();
   EXPECT_EQ(OfferedId(), BusinessDeal);
+}
+
+// The first season with three deals whose triggers can all be met at once: 3 and 5 by
+// businesses 1 and 2 having a customer, 7 by character 101's unlock.
+class ThreeSpecialDealsTest : public SpecialDealServiceTest {
+ protected:
+  void SetUp() override {
+    root = std::filesystem::temp_directory_path() / ("three-deals-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::copy(engine::AssetPaths::Root(), root, std::filesystem::copy_options::recursive);
+    std::ofstream(root / "StreamingAssets" / "main" / "SpecialDealConfig.asset")
+        << R"({"_specialDealItems": [)"
+        << R"({"_specialDealID": 3, "_limitedSeason": 1, "_triggerType": 1, "_triggerCondition": "1#1", "_limitedReward": "1:2:10"},)"
+        << R"({"_specialDealID": 5, "_limitedSeason": 1, "_triggerType": 1, "_triggerCondition": "2#1", "_limitedReward": "1:2:20"},)"
+        << R"({"_specialDealID": 7, "_limitedSeason": 1, "_triggerType": 2, "_triggerCondition": "101", "_limitedReward": "1:2:30"}]})";
+    engine::AssetPaths::SetRoot(root);
+    SpecialDealServiceTest::SetUp();
+    OfferRemotely({3, 5, 7});
+  }
+  void TearDown() override {
+    SpecialDealServiceTest::TearDown();
+    engine::AssetPaths::SetRoot({});
+    std::filesystem::remove_all(root);
+  }
+  void MeetAll() {
+    for (const int id : {1, 2}) {
+      Business& business = MapBusiness(id);
+      if (!business.IsBuilt()) {
+        ASSERT_TRUE(business.Build());
+      }
+      business.AddCustomers(1, 0);
+    }
+    user->UnlockUpgradeable(UpgradeableType::Character, 101);
+  }
+  std::filesystem::path root;
+};
+
+TEST_F(ThreeSpecialDealsTest, AllMetAtOnceOffersTheLastAndTheEarlierNeverCome) {
+  ASSERT_EQ(DataManager::Instance().SpecialDealLocalItemConfigs().size(), 3u);
+  // All met while no deal was ever offered: the start-up's refresh finds all three at once.
+  MeetAll();
+  user->CurrentUserVariedData()->SetLastActiveSpecialDeal(std::make_shared<SpecialDealData>());
+  RestartThroughTheSave();
+  EXPECT_EQ(OfferedId(), 7);
+  EXPECT_NEAR((Record()->ExpiredDateTime() - Now()).TotalSeconds(), 3600, 1) << "a new offer";
+  ASSERT_EQ(Buy(), std::optional<bool>(true));
+  ASSERT_NE(Claim(Deals().CurActiveSpecialDealItem()), nullptr);
+  EXPECT_EQ(OfferedId(), 0);
+  MeetAll();
+  Deals().RefreshSpecialDealStatus();
+  EXPECT_EQ(OfferedId(), 0) << "3 and 5 never come again";
+  RestartThroughTheSave();
+  EXPECT_EQ(OfferedId(), 0);
 }
 
 }  // namespace
