@@ -7,6 +7,7 @@
 #include "game/online/backend/LumoConfigCache.h"
 #include "game/online/purchase/IAPHelper.h"
 #include "game/services/EventBus.h"
+#include "game/services/deal/SpecialDealService.h"
 #include "game/services/shop/ShopService.h"
 #include "game/services/trade/TradeService.h"
 #include "platform/analytics/AnalyticsStandIn.h"
@@ -112,6 +113,27 @@ TEST_F(GameManagerShopTest, BoxTimeSkipAndACoinPackMoveTogether) {
     return false;
   };
   EXPECT_TRUE(BootedGame::StepUntil(checked)) << "the devserver answered the purchase check";
+}
+
+TEST_F(GameManagerShopTest, ASpecialDealOfTheDevserversOffersIsBoughtAndClaimed) {
+  game::UserData& user = User();
+  user.CurrentUserVariedData()->SetCash(1e15);
+  // The first season's deal 11 comes when business 3 reaches 25 customers.
+  game::Business& business = *game::BusinessService::Instance().FindBusinessInMapById(3);
+  ASSERT_TRUE(business.Build());
+  business.AddCustomers(25 - business.CustomerCount(), 0);
+  game::SpecialDealService& deals = game::SpecialDealService::Instance();
+  const auto deal = deals.CurActiveSpecialDealItem();
+  ASSERT_NE(deal, nullptr);
+  EXPECT_EQ(deal->SpecialDealData()->SpecialDealID(), 11);
+  std::optional<bool> bought;
+  deals.PurchaseSpecialDeal(deal, [&](bool success) { bought = success; });
+  ASSERT_TRUE(BootedGame::StepUntil([&] { return bought.has_value(); }));
+  ASSERT_TRUE(*bought);
+  const int coins = user.Coins();
+  deals.ClaimSpecialDeal(deal, [](const std::shared_ptr<game::RewardInfo>&, std::function<void()> claim) { claim(); });
+  EXPECT_GT(user.Coins(), coins);
+  EXPECT_EQ(deals.CurActiveSpecialDealItem(), nullptr);
 }
 
 }  // namespace
