@@ -50,6 +50,7 @@
 #include "game/online/backend/LumoUserInfoCache.h"
 #include "game/online/backend/NetworkError.h"
 #include "game/online/backend/SyncTimeAPI.h"
+#include "game/online/purchase/IAPHelper.h"
 #include "game/player/DataStore.h"
 #include "game/player/IPlayerConfig.h"
 #include "game/player/UserData.h"
@@ -65,6 +66,11 @@
 #include "game/services/EventBus.h"
 #include "game/services/GoalProgressReporter.h"
 #include "game/services/GoalService.h"
+#include "game/services/bonus/DoubleCashService.h"
+#include "game/services/bonus/FreeBonusService.h"
+#include "game/services/deal/SpecialDealService.h"
+#include "game/services/shop/ShopService.h"
+#include "game/services/trade/TradeService.h"
 #include "platform/crashreport/CrashReportSdk.h"
 
 namespace game {
@@ -397,7 +403,13 @@ const std::vector<GameManager::StartupStep>& GameManager::StartupOrder() {
        }},
       {"CharacterService::Initialize", [](GameManager&) { CharacterService::Instance().Initialize(); }},
       {"GoalService::Initialize", [](GameManager&) { GoalService::Instance().Initialize(); }},
+      {"FreeBonusService::Initialize", [](GameManager&) { FreeBonusService::Instance().Initialize(); }},
+      {"SpecialDealService::Initialize", [](GameManager&) { SpecialDealService::Instance().Initialize(); }},
+      {"DoubleCashService::Initialize", [](GameManager&) { DoubleCashService::Instance().Initialize(); }},
+      {"TradeService::Initialize", [](GameManager&) { TradeService::Instance().Initialize(); }},
+      {"ShopService::Initialize", [](GameManager&) { ShopService::Instance().Initialize(); }},
       {"BusinessService::ResumeBusiness", [](GameManager&) { BusinessService::Instance().ResumeBusiness(); }},
+      {"GameManager::InitializeIap", [](GameManager& manager) { manager.InitializeIap(); }},
       {"TrackService::Initialize",
        [](GameManager& manager) {
          TrackService::Instance().Initialize(*manager._userData);
@@ -406,6 +418,17 @@ const std::vector<GameManager::StartupStep>& GameManager::StartupOrder() {
       {"AudioService::Initialize", [](GameManager& manager) { AudioService::Instance().Initialize(*manager._userData); }},
   };
   return order;
+}
+
+void GameManager::InitializeIap() {
+  std::vector<IAPHelper::IapItem> items;
+  const LumoRemoteConfig& remote = LumoConfigCache::Instance().RemoteConfig();
+  if (remote.iap_config) {
+    for (const std::string& id : remote.iap_config->consumable_product_id_list) {
+      items.push_back({id, platform::StoreProductType::Consumable});
+    }
+  }
+  IAPHelper::Instance().InitializeIap(items, nullptr);
 }
 
 void GameManager::StartupManagers() {

@@ -75,6 +75,8 @@ class GameManager : public MonoSingleton<GameManager> {
   void StartupTracker();
   engine::Routine SetupGame();
   void StartupManagers();
+  // The remote configuration's consumables registered with the store.
+  void InitializeIap();
 
   // The service starts in their fixed order; a service that lands takes its slot here.
   static const std::vector<StartupStep>& StartupOrder();

@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <limits>
 
 namespace game {
 
@@ -21,6 +22,8 @@ struct TimeSpan {
   static constexpr TimeSpan FromHours(double h) { return FromSeconds(h * 3600.0); }
   static constexpr TimeSpan FromDays(double d) { return FromSeconds(d * 86400.0); }
   static constexpr TimeSpan Zero() { return TimeSpan{0}; }
+  // The smallest span: what a countdown without a timer reports.
+  static constexpr TimeSpan MinValue() { return TimeSpan{std::numeric_limits<std::int64_t>::min()}; }
 
   constexpr double TotalMilliseconds() const { return static_cast<double>(ticks) / TicksPerMillisecond; }
   constexpr double TotalSeconds() const { return static_cast<double>(ticks) / TicksPerSecond; }

@@ -13,6 +13,7 @@
 #include "game/services/CashCollectionMode.h"
 #include "game/services/EventBus.h"
 #include "game/services/RewardUtils.h"
+#include "game/services/shop/ShopService.h"
 
 namespace game {
 
@@ -142,6 +143,10 @@ void GoalService::RegisterUpdateCallback() {
     return RewardUtils::GetRewardInfoByAwardIdList(awardIds, LumoBoxType::None);
   };
   economy.claimReward = [](const std::shared_ptr<RewardInfo>& reward) { RewardUtils::ClaimReward(reward); };
+
+  ShopService& shop = ShopService::Instance();
+  shop.OnStoreBoxOpened.Remove(_storeBoxOpenedToken);
+  _storeBoxOpenedToken = shop.OnStoreBoxOpened.Add([](CommonStoreBox&) { GoalService::Instance().OnStoreBoxOpened(); });
 
   BusinessService& businesses = BusinessService::Instance();
   HandleActiveBusinessesChanged(businesses.ActiveBusinessesInMap());

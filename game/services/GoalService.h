@@ -86,6 +86,7 @@ class GoalService : public Singleton<GoalService> {
   std::unique_ptr<IGoalAssociate> _goalAssociateMode;
   // A second start (a soft restart) replaces the subscription instead of adding one.
   engine::Event<const std::vector<Business*>&>::Token _activeBusinessesToken = 0;
+  engine::Event<>::Token _storeBoxOpenedToken = 0;
 };
 
 }  // namespace game

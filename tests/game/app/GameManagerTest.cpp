@@ -82,7 +82,7 @@ constexpr DesignedStep DesignedStartOrder[] = {
     {"BusinessService::ResumeBusiness", "BusinessService"},
     {"CacheTextureService::Initialize", "CacheTextureService"},
     {"AdsMediationService::Initialize", "AdsMediationService"},
-    {"IAPHelper::InitializeIap", "IAPHelper"},
+    {"GameManager::InitializeIap", "IAPHelper"},
     {"TrackService::Initialize", "TrackService"},
     {"SnsAccountService::Initialize", "SnsAccountService"},
     {"RedNotificationService::Initialize", "RedNotificationService"},
