@@ -84,7 +84,7 @@ bool NeedsAppUpgrade(const LumoRemoteConfig& remote) {
   return CalculateUtil::CompareVersionName(AppConfig::Model().AppVersion, upgrade.min_app_version) < 0;
 }
 
-engine::Routine RunHook(const std::function<engine::Routine()>& hook) {
+engine::Routine RunHook(engine::RoutineFunction<engine::Routine()> hook) {
   if (hook) {
     co_await hook();
   }

@@ -229,9 +229,12 @@ engine::Routine ScreenManager::RebuildScreens() {
   for (ScreenID id : {ScreenID::Map, ScreenID::Character, ScreenID::Business, ScreenID::Store}) {
     TaskManager::CreateTask(BuildScreen(id))->Start();
   }
-  while (self && !(self->_mapScreenInited && self->_characterScreenInited && self->_businessScreenInited &&
-                   self->_storeScreenInited)) {
-    co_await engine::NextFrame{};
+  const auto built = [self] {
+    return !self || (self->_mapScreenInited && self->_characterScreenInited && self->_businessScreenInited &&
+                     self->_storeScreenInited);
+  };
+  if (!built()) {
+    co_await engine::Until{built};
   }
 }
 
