@@ -201,7 +201,7 @@ std::size_t RoutineScheduler::runningCount() {
   return running;
 }
 
-void RoutineScheduler::ResetForTests() {
+void RoutineScheduler::StopAll() {
   SchedulerState& scheduler = State();
   for (std::size_t i = 0; i < scheduler.routines.size(); ++i) {
     Finish(*scheduler.routines[i]);

@@ -47,7 +47,8 @@ class RoutineScheduler {
   static void StepEndOfFrame();
 
   static std::size_t runningCount();
-  static void ResetForTests();
+  // Ends every routine and frees its frames (shutdown and the engine's test reset).
+  static void StopAll();
 
  private:
   static void Resume(RoutineState& state);
