@@ -30,13 +30,12 @@ class RoutineFunction<R(Args...)> {
  public:
   RoutineFunction() = default;
   template <class F>
-    requires(!std::same_as<std::remove_cvref_t<F>, RoutineFunction> && HeldCallable<F &&> &&
+    requires(!std::same_as<std::remove_cvref_t<F>, RoutineFunction> && HeldCallable<F&&> &&
              std::is_invocable_r_v<R, std::remove_cvref_t<F>&, Args...>)
   RoutineFunction(F&& function) : function_(std::forward<F>(function)) {}  // NOLINT: converts like std::function
 
   explicit operator bool() const { return static_cast<bool>(function_); }
   R operator()(Args... args) const { return function_(std::forward<Args>(args)...); }
-  const std::function<R(Args...)>& function() const { return function_; }
 
  private:
   std::function<R(Args...)> function_;

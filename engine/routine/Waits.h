@@ -27,7 +27,7 @@ struct RealSeconds {
 class PredicateWait {
  public:
   template <class F>
-    requires(HeldCallable<F &&> && std::is_invocable_r_v<bool, std::remove_cvref_t<F>&>)
+    requires(HeldCallable<F&&> && std::is_invocable_r_v<bool, std::remove_cvref_t<F>&>)
   explicit PredicateWait(F&& test) : predicate(std::forward<F>(test)) {}
 
   std::function<bool()> predicate;
