@@ -1,7 +1,7 @@
 // tycoon: boots the game from its loading scene and runs the frame loop; `tycoon --help` lists
 // the options (the table below). At the end (limit reached, SIGINT or SIGTERM) the game pauses as
-// it would in the background, which saves the player data, and the save is written before the
-// process exits.
+// it would in the background, which saves the player data, and the save is written; then the
+// scenes are torn down before the process exits.
 
 #include <algorithm>
 #include <csignal>
@@ -176,6 +176,8 @@ int main(int argc, char** argv) {
   if (!options.screenshot.empty() && renderer) {
     renderer->Screenshot(options.screenshot);
   }
+  // The world goes down with its hooks, so every routine's frame is freed before the exit.
+  engine::Application::Shutdown();
   engine::KeyValueStore::Default().Flush();
   engine::Log::Info(engine::Format("[Main] tycoon stopped after {0} frames", engine::Time::frameCount()));
   return 0;

@@ -4,9 +4,9 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <exception>
 #include <thread>
-#include <vector>
 
 #include "engine/app/ManualClock.h"
 #include "engine/app/Time.h"
@@ -29,7 +29,8 @@ struct Hook {
 
 struct AppState {
   ApplicationSettings settings;
-  std::array<std::vector<Hook>, kFrameStageCount> hooks;
+  // A deque: a hook that adds hooks to its own stage does not move the one running.
+  std::array<std::deque<Hook>, kFrameStageCount> hooks;
   Application::HookToken lastToken = 0;
   bool hooksHaveHoles = false;
   int runningStages = 0;
@@ -135,6 +136,9 @@ bool Application::RemoveFrameHook(HookToken token) {
 }
 
 void Application::StepFrame() {
+  // Frame hooks, tween and operation callbacks run outside any component hook: objects they
+  // destroy keep their memory until the frame is done with them.
+  SceneRuntime::HookScope scope;
   AppState& state = State();
   auto [unscaled, realtime] = NextStep(state);
   const double delta = std::min(unscaled, state.settings.maxDeltaTime);
@@ -195,6 +199,7 @@ void Application::SetPaused(bool paused) {
     return;
   }
   state.paused = paused;
+  SceneRuntime::HookScope scope;
   SceneRuntime::BroadcastApplicationPause(paused);
   state.pauseEvent.Invoke(paused);
 }
@@ -203,11 +208,17 @@ bool Application::isPaused() { return State().paused; }
 
 Event<bool>& Application::OnApplicationPause() { return State().pauseEvent; }
 
+void Application::Shutdown() {
+  SceneRuntime::HookScope scope;
+  SceneManager::UnloadAll();
+  RoutineScheduler::StopAll();
+  AsyncOperation::CancelAll();
+}
+
 void Application::ResetForTests() {
+  Shutdown();
   SceneManager::ResetForTests();
-  RoutineScheduler::ResetForTests();
   SceneRuntime::ResetForTests();
-  AsyncOperation::CancelAllForTests();
   Time::Reset();
   AppState& state = State();
   state.paused = false;

@@ -14,7 +14,8 @@ namespace engine {
 //   components; routines; OnLateUpdate; Animation, Layout and Render hooks; end-of-frame
 //   waits; deferred destroys.
 // Other modules plug in through frame hooks, so the loop knows none of them. Exceptions
-// thrown by hooks, components and routines are logged and never leave a frame.
+// thrown by hooks, components and routines are logged and never leave a frame. An object
+// destroyed during a frame reads as null at once and keeps its memory until the frame ends.
 class Application {
  public:
   using FrameHook = std::function<void()>;
@@ -50,9 +51,13 @@ class Application {
   static bool isPaused();
   static Event<bool>& OnApplicationPause();
 
-  // Destroys every scene and object, stops every routine and pending operation, and starts
-  // the clock again: fast headless at 30 frames per second with a ManualClock at
-  // kTestClockStart. Frame hooks stay: modules register theirs once.
+  // At exit: unloads every scene and destroys the objects kept across scene loads (OnDisable
+  // and OnDestroy run), ends every routine, freeing its frames, and drops pending operations.
+  static void Shutdown();
+
+  // Shutdown, forgets the scene builders, and starts the clock again: fast headless at 30
+  // frames per second with a ManualClock at kTestClockStart. Frame hooks stay: modules
+  // register theirs once.
   static void ResetForTests();
   static constexpr std::int64_t kTestClockStartUnixSeconds = 1767225600;  // 2026-01-01 00:00:00 UTC
 };

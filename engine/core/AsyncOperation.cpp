@@ -34,6 +34,6 @@ void AsyncOperation::StepAll() {
 
 std::size_t AsyncOperation::PendingCount() { return Pending().size(); }
 
-void AsyncOperation::CancelAllForTests() { Pending().clear(); }
+void AsyncOperation::CancelAll() { Pending().clear(); }
 
 }  // namespace engine

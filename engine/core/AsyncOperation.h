@@ -24,8 +24,8 @@ class AsyncOperation {
   static void StepAll();
   // Operations started and not yet done.
   static std::size_t PendingCount();
-  // Forgets every started operation without stepping it (the engine's test reset).
-  static void CancelAllForTests();
+  // Forgets every started operation without stepping it (shutdown and the engine's test reset).
+  static void CancelAll();
 
  protected:
   // One frame's share of the work; true once everything is done.

@@ -32,18 +32,22 @@ void Routine::WaitAwaiter::await_suspend(Handle routine) {
 }
 
 Routine::NestedAwaiter::~NestedAwaiter() {
-  // The parent's frame owns the nested one: stopping the parent destroys both.
+  // The parent's frame owns the nested one once it is done; a stop tears the chain down from
+  // the innermost frame and lets go of it here first (RoutineState::DestroyFrames).
   if (child) {
     child.destroy();
   }
 }
 
-std::coroutine_handle<> Routine::NestedAwaiter::await_suspend(Handle parent) noexcept {
+void Routine::NestedAwaiter::await_suspend(Handle parent) noexcept {
   promise_type& promise = child.promise();
   promise.state = parent.promise().state;
   promise.continuation = parent;
+  promise.heldBy = &child;
+  // The scheduler runs the nested routine's first step at once, from its own loop: however deep
+  // a chain of nested routines goes, it takes no stack per level.
   promise.state->current = child;
-  return child;  // the nested routine's first step runs at once
+  promise.state->resumeCurrent = true;
 }
 
 void Routine::NestedAwaiter::await_resume() const {
@@ -52,14 +56,14 @@ void Routine::NestedAwaiter::await_resume() const {
   }
 }
 
-std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle routine) noexcept {
+void Routine::FinalAwaiter::await_suspend(Handle routine) noexcept {
   promise_type& promise = routine.promise();
   if (promise.continuation) {
-    promise.state->current = Handle::from_address(promise.continuation.address());
-    return promise.continuation;
+    promise.state->current = promise.continuation;  // the parent goes on in this step
+    promise.state->resumeCurrent = true;
+    return;
   }
   promise.state->finished = true;
-  return std::noop_coroutine();
 }
 
 void Routine::promise_type::unhandled_exception() {

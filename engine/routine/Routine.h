@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/core/AsyncOperation.h"
+#include "engine/routine/RoutineFunction.h"
 #include "engine/routine/Waits.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ struct RoutineState;
 // Start one with Component::StartRoutine; its first step runs at once. co_await another
 // Routine to run it nested to its end; stopping the outer one stops the nested one too.
 // A routine that throws is logged and ends; a nested routine's throw reaches its parent first.
+// Parameters follow RoutineParameter (callables come as RoutineFunction); others do not compile.
 class Routine {
  public:
   struct promise_type;
@@ -48,22 +50,35 @@ class Routine {
     NestedAwaiter(const NestedAwaiter&) = delete;
     NestedAwaiter& operator=(const NestedAwaiter&) = delete;
     ~NestedAwaiter();
-    Handle child;
+    Handle child;  // owned until it is done; a stopped chain is torn down from its innermost frame
     bool await_ready() const noexcept { return !child || child.done(); }
-    std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    void await_suspend(Handle parent) noexcept;
     void await_resume() const;
   };
 
   struct FinalAwaiter {
     bool await_ready() const noexcept { return false; }
-    std::coroutine_handle<> await_suspend(Handle routine) noexcept;
+    void await_suspend(Handle routine) noexcept;
     void await_resume() const noexcept {}
   };
 
   struct promise_type {
-    RoutineState* state = nullptr;        // the started routine this frame runs under
-    std::coroutine_handle<> continuation;  // the parent, while nested
+    RoutineState* state = nullptr;  // the started routine this frame runs under
+    Handle continuation;            // the parent, while nested
+    Handle* heldBy = nullptr;       // the parent's hold on this frame, while nested
     std::exception_ptr exception;
+
+    promise_type() = default;
+    template <class... Params>
+    explicit promise_type(Params&&... /*parameters*/) noexcept {
+      (CheckParameter<Params>(), ...);
+    }
+    template <class P>
+    static constexpr void CheckParameter() {
+      static_assert(RoutineParameter<P>,
+                    "a routine takes callables as RoutineFunction, and no lambda type or aggregate whose members "
+                    "need destroying: g++ 12 destroys those twice when built in a co_await (see RoutineFunction.h)");
+    }
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

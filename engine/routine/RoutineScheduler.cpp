@@ -57,6 +57,21 @@ bool Test(RoutineState& state, bool& failed) {
 
 }  // namespace
 
+void RoutineState::DestroyFrames() {
+  Routine::Handle frame = current ? current : root;
+  root = {};
+  current = {};
+  while (frame) {
+    Routine::promise_type& promise = frame.promise();
+    const Routine::Handle parent = promise.continuation;
+    if (promise.heldBy != nullptr) {
+      *promise.heldBy = {};  // the parent's awaiter no longer owns it
+    }
+    frame.destroy();
+    frame = parent;
+  }
+}
+
 bool RoutineHandle::isRunning() const {
   auto state = state_.lock();
   return state && !state->finished && !state->stopRequested;
@@ -85,7 +100,10 @@ void RoutineScheduler::Resume(RoutineState& state) {
   // Objects the step destroys keep their memory until it returns.
   SceneRuntime::HookScope scope;
   state.resuming = true;
-  state.current.resume();
+  do {
+    state.resumeCurrent = false;
+    state.current.resume();
+  } while (state.resumeCurrent);
   state.resuming = false;
   if (state.finished || state.stopRequested) {
     Finish(state);
@@ -96,12 +114,7 @@ void RoutineScheduler::Finish(RoutineState& state) {
   state.finished = true;
   state.wait = {};
   State().hasFinished = true;
-  if (state.root) {
-    // Destroying the outermost frame destroys every nested one it awaits.
-    Routine::Handle root = std::exchange(state.root, {});
-    state.current = {};
-    root.destroy();
-  }
+  state.DestroyFrames();
 }
 
 void RoutineScheduler::Stop(const RoutineHandle& handle) {
@@ -188,7 +201,7 @@ std::size_t RoutineScheduler::runningCount() {
   return running;
 }
 
-void RoutineScheduler::ResetForTests() {
+void RoutineScheduler::StopAll() {
   SchedulerState& scheduler = State();
   for (std::size_t i = 0; i < scheduler.routines.size(); ++i) {
     Finish(*scheduler.routines[i]);

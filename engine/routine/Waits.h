@@ -4,6 +4,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/routine/RoutineFunction.h"
+
 namespace engine {
 
 // What a Routine can co_await besides an AsyncOperation and another Routine. Every wait is
@@ -20,21 +22,12 @@ struct RealSeconds {
   double seconds = 0.0;
 };
 
-// g++ 12 destroys the captures of a lambda written inside a co_await expression twice, so a
-// predicate whose captures need destroying (a Ref, a string, a shared_ptr) is taken only by name:
-//   auto ready = [self] { return self && self->ready(); };
-//   co_await Until{ready};
-// Predicates with plain captures ([this], [&], pointers, numbers) can be written in place.
-template <class F>
-concept HoldablePredicate = std::is_invocable_r_v<bool, std::remove_cvref_t<F>&> &&
-                            (std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>);
-
-// A wait on a predicate. Built by a constructor rather than as an aggregate: g++ 12 also destroys a
-// braced aggregate holding a std::function twice when it is the operand of co_await.
+// A wait on a predicate: a named one, or one written in place with plain captures (see
+// HeldCallable). Built by a constructor rather than as an aggregate, for the same g++ 12 fault.
 class PredicateWait {
  public:
   template <class F>
-    requires HoldablePredicate<F&&>
+    requires(HeldCallable<F&&> && std::is_invocable_r_v<bool, std::remove_cvref_t<F>&>)
   explicit PredicateWait(F&& test) : predicate(std::forward<F>(test)) {}
 
   std::function<bool()> predicate;

@@ -154,12 +154,17 @@ Scene& SceneManager::SceneForNewObjects() {
   return state.loaded.empty() ? *state.persistent : *state.loaded.front();
 }
 
-void SceneManager::ResetForTests() {
+void SceneManager::UnloadAll() {
   SceneState& state = State();
   while (!state.loaded.empty()) {
     UnloadScene(Ref<Scene>(state.loaded.back().get()));
   }
   SceneRuntime::DestroyScene(*state.persistent);
+}
+
+void SceneManager::ResetForTests() {
+  UnloadAll();
+  SceneState& state = State();
   state.builders.clear();
   state.building.clear();
 }

@@ -40,7 +40,10 @@ class SceneManager {
   static Ref<Scene> GetSceneByName(const std::string& name);
   static Scene& PersistentScene();
 
-  // Destroys every scene, the persistent one's objects included, and forgets the builders.
+  // Unloads every scene and destroys the objects kept across scene loads, their hooks run
+  // (the shutdown at exit).
+  static void UnloadAll();
+  // UnloadAll, and forgets the builders.
   static void ResetForTests();
 
  private:

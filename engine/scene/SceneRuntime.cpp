@@ -45,6 +45,16 @@ void Guarded(Component& component, std::string_view hook, Fn&& fn) {
   }
 }
 
+template <class T>
+std::vector<Ref<T>> RefsTo(const std::vector<std::unique_ptr<T>>& owned) {
+  std::vector<Ref<T>> refs;
+  refs.reserve(owned.size());
+  for (const auto& item : owned) {
+    refs.emplace_back(item.get());
+  }
+  return refs;
+}
+
 template <class Container, class Item>
 std::unique_ptr<Item> TakeOut(Container& items, const Item* item) {
   for (auto it = items.begin(); it != items.end(); ++it) {
@@ -150,14 +160,9 @@ void SceneRuntime::DestroyPending() {
 
 // [Lifetime]
 
-std::vector<Ref<Component>> SceneRuntime::ComponentsOf(const SceneObject& object) {
-  std::vector<Ref<Component>> components;
-  components.reserve(object.components_.size());
-  for (const auto& component : object.components_) {
-    components.emplace_back(component.get());
-  }
-  return components;
-}
+std::vector<Ref<Component>> SceneRuntime::ComponentsOf(const SceneObject& object) { return RefsTo(object.components_); }
+
+std::vector<Ref<SceneObject>> SceneRuntime::ChildrenOf(const SceneObject& object) { return RefsTo(object.children_); }
 
 void SceneRuntime::Enable(Component& component) {
   RuntimeState& state = State();
@@ -218,17 +223,26 @@ void SceneRuntime::Refresh(SceneObject& object) {
       Disable(*component);
     }
   }
-  std::vector<Ref<SceneObject>> children;
-  children.reserve(object.children_.size());
-  for (const auto& child : object.children_) {
-    children.emplace_back(child.get());
-  }
-  for (const auto& child : children) {
+  for (const auto& child : ChildrenOf(object)) {
     if (superseded()) {
       return;
     }
     if (child && child->parent_ == &object) {
       Refresh(*child);
+    }
+  }
+}
+
+void SceneRuntime::DisableRemaining(SceneObject& object) {
+  object.activeInHierarchy_ = false;
+  for (const auto& ref : ComponentsOf(object)) {
+    if (Component* component = ref.Get(); component != nullptr && component->enabled_) {
+      Disable(*component);
+    }
+  }
+  for (const auto& child : ChildrenOf(object)) {
+    if (child && child->parent_ == &object) {
+      DisableRemaining(*child);
     }
   }
 }
@@ -268,6 +282,7 @@ void SceneRuntime::DestroyNow(SceneObject& object) {
   HookScope scope;
   object.destroying_ = true;
   Refresh(object);  // OnDisable through the whole subtree
+  DisableRemaining(object);
   CallDestroyHooks(object);
   MarkDead(object);
   std::unique_ptr<SceneObject> owned = object.parent_ != nullptr ? TakeOut(object.parent_->children_, &object)

@@ -66,8 +66,12 @@ class SceneRuntime {
  private:
   // Hooks may add or remove components: walks go over a copy.
   static std::vector<Ref<Component>> ComponentsOf(const SceneObject& object);
+  static std::vector<Ref<SceneObject>> ChildrenOf(const SceneObject& object);
   static void Enable(Component& component);
   static void Disable(Component& component);
+  // A hook that destroys an object from its OnDisable cuts the deactivation walk short: what
+  // is still enabled below it is disabled here before the object goes.
+  static void DisableRemaining(SceneObject& object);
   static void CallDestroyHooks(SceneObject& object);
   static void MarkDead(SceneObject& object);
   static void Compact();

@@ -110,6 +110,9 @@ void SequenceCore::Sweep(float from, float to, bool fireCallbacks) {
       } else if (item.start <= to && item.start + item.tween->FullDuration() >= from) {
         PlaceNested(item, std::clamp(to - item.start, 0.0f, item.tween->FullDuration()));
       }
+      if (killed) {
+        return;  // by one of its callbacks
+      }
     }
   } else {
     for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
@@ -121,6 +124,9 @@ void SequenceCore::Sweep(float from, float to, bool fireCallbacks) {
         }
       } else if (item.tween->started && item.start + item.tween->FullDuration() >= to && item.start <= from) {
         PlaceNested(item, std::clamp(to - item.start, 0.0f, item.tween->FullDuration()));
+      }
+      if (killed) {
+        return;
       }
     }
   }

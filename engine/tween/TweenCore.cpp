@@ -42,8 +42,12 @@ void TweenCore::Advance(float dt) {
     return;
   }
   loopTime += dt;
+  // A sequence's callbacks run inside Render and may kill it: nothing more fires then.
   while (loopTime >= duration && (loops < 0 || loopIndex < loops - 1)) {
     Render(loopIndex, duration);
+    if (killed) {
+      return;
+    }
     loopTime -= duration;
     ++loopIndex;
     if (onStepComplete) {
@@ -58,7 +62,7 @@ void TweenCore::Advance(float dt) {
     return;
   }
   Render(loopIndex, loopTime);
-  if (onStep) {
+  if (onStep && !killed) {
     onStep();
   }
 }
@@ -67,6 +71,9 @@ void TweenCore::FinishLoops() {
   loopIndex = loops < 0 ? loopIndex : std::max(0, loops - 1);
   loopTime = duration;
   Render(loopIndex, loopTime);
+  if (killed) {
+    return;
+  }
   if (onStep) {
     onStep();
   }
@@ -105,7 +112,7 @@ void TweenCore::Goto(float position) {
   SetPosition(position);
   complete = loops >= 0 && position >= FullDuration();
   Render(loopIndex, loopTime);
-  if (complete && onComplete) {
+  if (complete && onComplete && !killed) {
     onComplete();
   }
 }

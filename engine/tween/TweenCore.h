@@ -5,6 +5,7 @@
 
 #include "engine/tween/Ease.h"
 #include "engine/tween/LoopType.h"
+#include "engine/tween/TweenCallback.h"
 
 namespace engine {
 
@@ -40,7 +41,7 @@ class TweenCore {
   int loopIndex = 0;
   float loopTime = 0.0f;
 
-  std::function<void()> onStart, onStep, onStepComplete, onComplete, onKill;
+  TweenCallback onStart, onStep, onStepComplete, onComplete, onKill;
 
   float FullDuration() const {
     return loops < 0 ? std::numeric_limits<float>::infinity() : duration * static_cast<float>(loops);

@@ -13,6 +13,7 @@ namespace {
 
 struct State {
   std::vector<std::shared_ptr<TweenCore>> tweens;
+  int updating = 0;  // killed tweens leave the list only outside an update: callbacks may kill them
   std::size_t tweenCapacity = TweenManager::kDefaultTweenCapacity;
   std::size_t sequenceCapacity = TweenManager::kDefaultSequenceCapacity;
 };
@@ -28,6 +29,12 @@ std::size_t CountLive(bool sequences) {
   return static_cast<std::size_t>(std::count_if(S().tweens.begin(), S().tweens.end(), [&](const auto& t) {
     return Live(t) && t->isSequence == sequences;
   }));
+}
+
+void DropKilled() {
+  if (S().updating == 0) {
+    std::erase_if(S().tweens, [](const auto& t) { return !Live(t); });
+  }
 }
 
 }  // namespace
@@ -58,6 +65,7 @@ void TweenManager::Add(std::shared_ptr<TweenCore> tween) {
 
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
   State& s = S();
+  ++s.updating;
   const std::size_t count = s.tweens.size();
   for (std::size_t i = 0; i < count; ++i) {
     // A copy: callbacks may add tweens and reallocate the list.
@@ -80,7 +88,8 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     }
     t->Advance((t->unscaledTime ? unscaledDeltaTime : deltaTime) * t->timeScale);
   }
-  std::erase_if(s.tweens, [](const auto& t) { return !Live(t); });
+  --s.updating;
+  DropKilled();
 }
 
 int TweenManager::Kill(const void* target, bool complete) {
@@ -103,7 +112,7 @@ void TweenManager::KillAll(bool complete) {
       t->Kill(complete);
     }
   }
-  std::erase_if(S().tweens, [](const auto& t) { return !Live(t); });
+  DropKilled();
 }
 
 bool TweenManager::IsTweening(const void* target) {
@@ -115,7 +124,10 @@ bool TweenManager::IsTweening(const void* target) {
 std::size_t TweenManager::ActiveCount() { return CountLive(false) + CountLive(true); }
 
 void TweenManager::Reset() {
-  S().tweens.clear();
+  for (const auto& t : S().tweens) {
+    t->killed = true;  // quietly: no callbacks
+  }
+  DropKilled();
   S().tweenCapacity = kDefaultTweenCapacity;
   S().sequenceCapacity = kDefaultSequenceCapacity;
 }

@@ -26,6 +26,35 @@ std::map<int, Pointer>& Pointers() {
   return pointers;
 }
 
+// A handler may reset the event system while its event is being sent: the records that event
+// reads stay alive until it is done, and it sends nothing more.
+struct Dispatch {
+  int depth = 0;
+  bool ended = false;  // reset by a handler
+  std::vector<std::map<int, Pointer>> retired;
+};
+
+Dispatch& Dispatching() {
+  static Dispatch dispatch;
+  return dispatch;
+}
+
+bool RoundEnded() { return Dispatching().ended; }
+
+class DispatchScope {
+ public:
+  DispatchScope() { ++Dispatching().depth; }
+  ~DispatchScope() {
+    Dispatch& dispatch = Dispatching();
+    if (--dispatch.depth == 0) {
+      dispatch.ended = false;
+      dispatch.retired.clear();
+    }
+  }
+  DispatchScope(const DispatchScope&) = delete;
+  DispatchScope& operator=(const DispatchScope&) = delete;
+};
+
 SceneObject* HitObject(const RaycastHit& hit) { return hit.graphic ? &hit.graphic->sceneObject() : nullptr; }
 
 template <class T, class Call>
@@ -34,7 +63,7 @@ void Send(const Ref<SceneObject>& target, Call call) {
     // Every handler among the target's own components, in component order (a press-scale
     // companion beside a button hears the same press); the handler was found on it already.
     // A handler that destroys the object ends the round.
-    for (std::size_t i = 0; target && i < object->componentCount(); ++i) {
+    for (std::size_t i = 0; target && !RoundEnded() && i < object->componentCount(); ++i) {
       Component* c = object->GetComponentAt(i).Get();
       if (c != nullptr && c->isActive()) {
         if (T* handler = dynamic_cast<T*>(c)) {
@@ -64,7 +93,7 @@ void UpdateHover(PointerEventData& data, SceneObject* now) {
     }
     return false;
   };
-  for (SceneObject* at = before; at != nullptr; at = at->parent().Get()) {
+  for (SceneObject* at = before; at != nullptr && !RoundEnded(); at = at->parent().Get()) {
     if (now != nullptr && isAncestorOrSelf(at, now)) break;
     Send<IPointerExitHandler>(Ref<SceneObject>(at), [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
   }
@@ -74,7 +103,7 @@ void UpdateHover(PointerEventData& data, SceneObject* now) {
     entering.push_back(at);
   }
   data.pointerEnter = Ref<SceneObject>(now);
-  for (auto it = entering.rbegin(); it != entering.rend(); ++it) {
+  for (auto it = entering.rbegin(); it != entering.rend() && !RoundEnded(); ++it) {
     Send<IPointerEnterHandler>(Ref<SceneObject>(*it), [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
   }
 }
@@ -90,6 +119,7 @@ void EventSystem::Process() {
 void EventSystem::Handle(const PointerEvent& e) {
   // Handlers may destroy objects, their own included: keep their memory until we are done.
   SceneRuntime::HookScope scope;
+  DispatchScope dispatch;
   Pointer& p = Pointers()[e.pointerId];
   PointerEventData& d = p.data;
   d.pointerId = e.pointerId;
@@ -104,6 +134,9 @@ void EventSystem::Handle(const PointerEvent& e) {
       // The mouse hovers as pointer -1, which its motion moves; its other buttons press there.
       if (e.pointerId >= -1) {
         UpdateHover(d, hit);
+      }
+      if (RoundEnded()) {
+        break;
       }
       p.down = true;
       d.delta = {};
@@ -120,7 +153,7 @@ void EventSystem::Handle(const PointerEvent& e) {
     }
     case PointerEvent::Type::Move: {
       UpdateHover(d, hit);
-      if (!p.down || !d.pointerDrag) {
+      if (RoundEnded() || !p.down || !d.pointerDrag) {
         break;
       }
       if (!d.dragging && Vector2::Distance(d.pressPosition, e.position) >= dragThreshold) {
@@ -128,13 +161,16 @@ void EventSystem::Handle(const PointerEvent& e) {
         d.eligibleForClick = false;
         Send<IBeginDragHandler>(d.pointerDrag, [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
       }
-      if (d.dragging) {
+      if (d.dragging && !RoundEnded()) {
         Send<IDragHandler>(d.pointerDrag, [&](IDragHandler& h) { h.OnDrag(d); });
       }
       break;
     }
     case PointerEvent::Type::Scroll: {
       UpdateHover(d, hit);
+      if (RoundEnded()) {
+        break;
+      }
       d.scrollDelta = e.scrollDelta;
       Send<IScrollHandler>(OwnerOf<IScrollHandler>(hit), [&](IScrollHandler& h) { h.OnScroll(d); });
       break;
@@ -145,9 +181,15 @@ void EventSystem::Handle(const PointerEvent& e) {
       }
       p.down = false;
       Send<IPointerUpHandler>(d.pointerPress, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+      if (RoundEnded()) {
+        break;
+      }
       const Ref<SceneObject> releasedOver = OwnerOf<IPointerClickHandler>(hit);
       if (d.eligibleForClick && e.button == 0 && p.clickTarget && releasedOver == p.clickTarget) {
         Send<IPointerClickHandler>(p.clickTarget, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+      }
+      if (RoundEnded()) {
+        break;
       }
       if (d.dragging) {
         Send<IEndDragHandler>(d.pointerDrag, [&](IEndDragHandler& h) { h.OnEndDrag(d); });
@@ -166,7 +208,15 @@ void EventSystem::Handle(const PointerEvent& e) {
   }
 }
 
-void EventSystem::Reset() { Pointers().clear(); }
+void EventSystem::Reset() {
+  Dispatch& dispatch = Dispatching();
+  if (dispatch.depth > 0) {
+    // The event being sent still reads its pointer's record: keep the records until it returns.
+    dispatch.ended = true;
+    dispatch.retired.push_back(std::move(Pointers()));
+  }
+  Pointers().clear();
+}
 
 bool EventSystem::anyPointerDown() {
   for (const auto& [id, p] : Pointers()) {

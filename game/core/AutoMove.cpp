@@ -9,7 +9,8 @@
 namespace game {
 
 engine::Routine AutoMove::CurveToWorld(engine::Ref<engine::Transform> transform, engine::Vector3 control,
-                                       engine::Vector3 target, float duration, Easer ease) {
+                                       engine::Vector3 target, float duration,
+                                       engine::RoutineFunction<float(float)> ease) {
   if (!transform) {
     co_return;
   }

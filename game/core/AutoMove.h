@@ -17,7 +17,7 @@ class AutoMove {
   // applied to the time fraction. z stays 0 during the move; the last step puts it exactly at
   // target. Ends early when the transform is destroyed.
   static engine::Routine CurveToWorld(engine::Ref<engine::Transform> transform, engine::Vector3 control,
-                                      engine::Vector3 target, float duration, Easer ease);
+                                      engine::Vector3 target, float duration, engine::RoutineFunction<float(float)> ease);
   static engine::Routine CurveToWorld(engine::Ref<engine::Transform> transform, engine::Vector3 control,
                                       engine::Vector3 target, float duration);
   static engine::Routine CurveToWorld(engine::Ref<engine::Transform> transform, engine::Vector3 control,

@@ -36,7 +36,7 @@ class WeakReference {
   // Fills the cache from the family's source.
   virtual void Load() const = 0;
   // Load as a routine that hands the reference to onLoaded when it is done.
-  virtual engine::Routine LoadAsyncRoutine(std::function<void(const WeakReference&)> onLoaded) const {
+  virtual engine::Routine LoadAsyncRoutine(engine::RoutineFunction<void(const WeakReference&)> onLoaded) const {
     _isLoading = true;
     Load();
     _isLoading = false;

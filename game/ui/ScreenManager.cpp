@@ -179,8 +179,9 @@ engine::Routine ScreenManager::RebuildScreens() {
       TaskManager::CreateTask(BuildScreen(row.id))->Start();
     }
   }
-  while (self && !self->AllScreensBuilt()) {
-    co_await engine::NextFrame{};
+  const auto built = [self] { return !self || self->AllScreensBuilt(); };
+  if (!built()) {
+    co_await engine::Until{built};
   }
 }
 

@@ -6,7 +6,12 @@
 #include "engine/app/ManualClock.h"
 #include "engine/app/Time.h"
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/Event.h"
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/ObjectLifetime.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine {
 namespace {
@@ -146,6 +151,119 @@ TEST_F(ApplicationTest, ThrowingFrameHookIsLoggedAndLaterHooksStillRun) {
   EXPECT_TRUE(Logged("[Application] a frame hook threw: layout broke"));
   Application::RemoveFrameHook(bad);
   Application::RemoveFrameHook(good);
+}
+
+// A hook may add hooks to its own stage while it runs; they run from the next frame.
+TEST_F(ApplicationTest, FrameHookMayAddHooksToItsOwnStage) {
+  std::vector<Application::HookToken> tokens;
+  int added = 0;
+  tokens.push_back(Application::AddFrameHook(FrameStage::Layout, [&tokens, &added] {
+    if (tokens.size() == 1) {
+      for (int i = 0; i < 16; ++i) {
+        tokens.push_back(Application::AddFrameHook(FrameStage::Layout, [&added] { ++added; }));
+      }
+    }
+    tokens.push_back(0);  // its captures are still its own
+    tokens.pop_back();
+  }));
+  Application::StepFrame();
+  EXPECT_EQ(added, 0);
+  Application::StepFrame();
+  EXPECT_EQ(added, 16);
+  for (auto token : tokens) {
+    EXPECT_TRUE(Application::RemoveFrameHook(token));
+  }
+}
+
+// An object that announces a change; its own handler may destroy it.
+class Announcer : public Component {
+ public:
+  Event<> changed;
+};
+
+class FinishesAtOnce : public AsyncOperation {
+ protected:
+  bool Step() override { return true; }
+};
+
+struct CallbackSourceCase {
+  const char* name;
+  // Raises the announcer's event from that source during the next frame.
+  std::function<Application::HookToken(Ref<Announcer>)> arm;
+};
+
+// A tween's completion, an operation's completion and a frame hook run outside any component
+// hook; the object a handler destroys still keeps its memory until the frame is done with it.
+TEST_F(ApplicationTest, CallbacksOutsideHooksMayDestroyTheObjectWhoseEventTheyRaise) {
+  const std::vector<CallbackSourceCase> cases = {
+      {"tween completion",
+       [](Ref<Announcer> announcer) {
+         Tweens::Delay(0.0f).OnComplete([announcer] { announcer->changed.Invoke(); });
+         return Application::AddFrameHook(FrameStage::Animation,
+                                          [] { TweenManager::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+       }},
+      {"operation completion",
+       [](Ref<Announcer> announcer) {
+         auto operation = std::make_shared<FinishesAtOnce>();
+         operation->OnCompleted().Add([announcer] { announcer->changed.Invoke(); });
+         AsyncOperation::Start(operation);
+         return Application::HookToken{0};
+       }},
+      {"frame hook",
+       [](Ref<Announcer> announcer) {
+         return Application::AddFrameHook(FrameStage::Input, [announcer] {
+           if (announcer) {
+             announcer->changed.Invoke();
+           }
+         });
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Application::ResetForTests();
+    TweenManager::Reset();
+    auto announcer = SceneObject::Create("Announcer")->AddComponent<Announcer>();
+    int heard = 0;
+    announcer->changed.Add([announcer] { DestroyNow(Ref<SceneObject>(&announcer->sceneObject())); });
+    announcer->changed.Add([&heard] { ++heard; });
+    const Application::HookToken hook = c.arm(announcer);
+    Application::RunFrames(2);
+    EXPECT_FALSE(announcer);
+    EXPECT_EQ(heard, 1);
+    Application::RemoveFrameHook(hook);
+    TweenManager::Reset();
+  }
+}
+
+// Shutdown at exit: every loaded scene and the objects kept across loads get OnDisable and
+// OnDestroy, and every routine, nested ones included, lets go of its frame.
+TEST_F(ApplicationTest, ShutdownTearsDownEveryObjectAndFreesEveryRoutine) {
+  auto held = std::make_shared<int>(0);
+  SceneManager::Register("Level", [this](Scene&) {
+    SceneObject::Create("InScene")->AddComponent<testing::Probe>(journal, "scene");
+  });
+  SceneManager::LoadScene("Level");
+  auto kept = SceneObject::Create("Kept");
+  auto keptProbe = kept->AddComponent<testing::Probe>(journal, "kept");
+  KeepAcrossSceneLoads(kept);
+  auto holds = [](std::shared_ptr<int> value) -> Routine {
+    auto nested = [](std::shared_ptr<int> inner) -> Routine {
+      while (*inner >= 0) {
+        co_await NextFrame{};
+      }
+    };
+    co_await nested(value);
+  };
+  keptProbe->StartRoutine(holds(held));
+  AsyncOperation::Start(std::make_shared<Marker>(journal));
+  Application::StepFrame();
+  journal.clear();
+  Application::Shutdown();
+  EXPECT_EQ(journal, (Journal{"scene.OnDisable", "scene.OnDestroy", "kept.OnDisable", "kept.OnDestroy"}));
+  EXPECT_EQ(held.use_count(), 1);
+  EXPECT_EQ(RoutineScheduler::runningCount(), 0u);
+  EXPECT_EQ(SceneManager::sceneCount(), 0u);
+  EXPECT_EQ(AsyncOperation::PendingCount(), 0u);
 }
 
 }  // namespace

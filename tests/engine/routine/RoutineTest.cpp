@@ -255,5 +255,118 @@ TEST_F(RoutineTest, ThrowingRoutineIsLoggedAndEndsWhileTheParentCanCatchANestedT
   EXPECT_TRUE(Logged("[Routine] a wait on \"Picky\" threw and its routine ended: bad test"));
 }
 
+// Callables handed to routines in the forms routines are written with; each one's captures are
+// on the heap, so destroying them twice or reading them after they were freed is a fault.
+Routine TakesFunction(RoutineFunction<bool()> ready, Frames* frames) {
+  while (!ready()) {
+    co_await NextFrame{};
+  }
+  frames->push_back(Time::frameCount());
+}
+
+Routine PassesCallables(std::shared_ptr<int> owned, Frames* frames) {
+  const std::string label(64, 'c');
+  const int first = 1;
+  const auto constCaptures = [label, first] { return Time::frameCount() >= first && label.size() == 64; };
+  co_await TakesFunction(constCaptures, frames);
+  auto sharedCapture = [owned] { return Time::frameCount() >= *owned - 1; };
+  co_await TakesFunction(sharedCapture, frames);
+  std::function<bool()> held = [owned, label] { return Time::frameCount() >= *owned && !label.empty(); };
+  co_await TakesFunction(held, frames);
+  co_await TakesFunction([&label, frames] { return frames->size() == 3 && label.size() == 64; }, frames);
+}
+
+TEST_F(RoutineTest, CallablesPassedToARoutineAreHeldOnceAndReleasedWhenItEnds) {
+  auto owned = std::make_shared<int>(3);
+  Frames frames;
+  auto handle = MakeHost()->StartRoutine(PassesCallables(owned, &frames));
+  Application::RunFrames(5);
+  EXPECT_EQ(frames, (Frames{1, 2, 3, 3}));
+  EXPECT_FALSE(handle.isRunning());
+  EXPECT_EQ(owned.use_count(), 1);
+}
+
+// What a caller could build in a co_await as a temporary that g++ 12 destroys twice does not
+// compile: a capturing lambda written in place, and a routine taking std::function, a lambda
+// type or an aggregate that needs destroying.
+struct Labelled {
+  std::string label;
+};
+using CapturingLambda = decltype([label = std::string("x")] { return label.empty(); });
+using PlainLambda = decltype([n = 1] { return n > 0; });
+static_assert(!std::is_constructible_v<RoutineFunction<bool()>, CapturingLambda>);
+static_assert(std::is_constructible_v<RoutineFunction<bool()>, CapturingLambda&>);
+static_assert(std::is_constructible_v<RoutineFunction<bool()>, const CapturingLambda&>);
+static_assert(std::is_constructible_v<RoutineFunction<bool()>, PlainLambda>);
+static_assert(!std::is_constructible_v<RoutineFunction<bool()>, std::function<bool()>>);
+static_assert(std::is_constructible_v<RoutineFunction<bool()>, std::function<bool()>&>);
+static_assert(!RoutineParameter<std::function<bool()>>);
+static_assert(!RoutineParameter<const std::function<Routine()>&>);
+static_assert(!RoutineParameter<std::function<void(const std::string&)>>);
+static_assert(!RoutineParameter<CapturingLambda>);
+static_assert(!RoutineParameter<Labelled>);
+static_assert(!RoutineParameter<const Labelled&>);
+static_assert(RoutineParameter<RoutineFunction<bool()>>);
+static_assert(RoutineParameter<PlainLambda>);
+static_assert(RoutineParameter<std::string>);
+static_assert(RoutineParameter<const std::string&>);
+static_assert(RoutineParameter<std::shared_ptr<int>>);
+static_assert(RoutineParameter<Ref<Host>>);
+static_assert(RoutineParameter<Routine>);
+static_assert(RoutineParameter<Host&>);
+static_assert(RoutineParameter<Frames*>);
+
+Routine Chain(int depth, int* finished) {
+  if (depth > 0) {
+    co_await Chain(depth - 1, finished);
+  } else {
+    co_await NextFrame{};
+  }
+  ++*finished;
+}
+
+// Starting, finishing and stopping a chain of nested routines take no stack per level.
+TEST_F(RoutineTest, DeepChainOfNestedRoutinesStartsFinishesAndStops) {
+  constexpr int kDepth = 200000;
+  auto host = MakeHost();
+  int finished = 0;
+  auto handle = host->StartRoutine(Chain(kDepth, &finished));
+  Application::StepFrame();
+  EXPECT_EQ(finished, kDepth + 1);
+  EXPECT_FALSE(handle.isRunning());
+  finished = 0;
+  handle = host->StartRoutine(Chain(kDepth, &finished));
+  host->StopRoutine(handle);
+  Application::StepFrame();
+  EXPECT_EQ(finished, 0);
+  EXPECT_EQ(RoutineScheduler::runningCount(), 0u);
+}
+
+Routine HoldsNested(std::shared_ptr<int> held) {
+  auto inner = [](std::shared_ptr<int> value) -> Routine {
+    while (*value >= 0) {
+      co_await NextFrame{};
+    }
+  };
+  co_await inner(held);
+}
+
+// What the scheduler holds at exit: a started routine let go of unfinished frees its frames.
+TEST_F(RoutineTest, RoutineStateLetGoOfUnfinishedFreesItsFrames) {
+  auto held = std::make_shared<int>(0);
+  for (int steps : {0, 1, 3}) {
+    SCOPED_TRACE(steps);
+    auto state = std::make_shared<RoutineState>();
+    state->root = HoldsNested(held).Release();
+    state->current = state->root;
+    state->root.promise().state = state.get();
+    for (int i = 0; i < steps; ++i) {
+      state->current.resume();
+    }
+    state.reset();
+    EXPECT_EQ(held.use_count(), 1);
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,7 +1,11 @@
 #include "engine/scene/ObjectLifetime.h"
 
+#include <algorithm>
+
 #include "engine/EngineFixture.h"
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneRuntime.h"
 
 namespace engine {
 namespace {
@@ -70,6 +74,57 @@ TEST_F(ObjectLifetimeTest, KeptObjectsSurviveTheUnloadOfTheirScene) {
   EXPECT_TRUE(kept);
   EXPECT_EQ(kept->parent()->name(), "Keeper");
   EXPECT_FALSE(left);
+}
+
+// Destroys an object (its own, or another) when it is disabled.
+class DestroysOnDisable : public Component {
+ public:
+  Ref<SceneObject> target;
+
+ protected:
+  void OnDisable() override { DestroyNow(target); }
+};
+
+Routine Forever() {
+  while (true) {
+    co_await NextFrame{};
+  }
+}
+
+struct OnDisableDestroyCase {
+  const char* name;
+  bool destroysParent;  // else its own object
+};
+
+// The components after the destroying one, and those of the children, leave the update list
+// and stop their routines, although the deactivation that began it was cut short.
+TEST_F(ObjectLifetimeTest, DestroyingFromOnDisableTearsDownEveryComponentOfTheSubtree) {
+  for (const auto& c : {OnDisableDestroyCase{"its own object", false}, OnDisableDestroyCase{"its parent", true}}) {
+    SCOPED_TRACE(c.name);
+    Application::ResetForTests();
+    journal.clear();
+    auto parent = SceneObject::Create("Parent");
+    auto child = SceneObject::Create("Child", parent);
+    auto parentProbe = parent->AddComponent<testing::Probe>(journal, "parent");
+    auto destroyer = child->AddComponent<DestroysOnDisable>();
+    destroyer->target = c.destroysParent ? parent : child;
+    auto childProbe = child->AddComponent<testing::Probe>(journal, "child");
+    auto grandchild = SceneObject::Create("Grandchild", child);
+    auto grandchildProbe = grandchild->AddComponent<testing::Probe>(journal, "grandchild");
+    childProbe->StartRoutine(Forever());
+    grandchildProbe->StartRoutine(Forever());
+    Application::StepFrame();
+    journal.clear();
+    (c.destroysParent ? parent : child)->SetActive(false);
+    Application::RunFrames(2);
+    EXPECT_FALSE(childProbe);
+    EXPECT_FALSE(grandchildProbe);
+    EXPECT_EQ(RoutineScheduler::runningCount(), 0u);
+    EXPECT_EQ(SceneRuntime::activeComponentCount(), c.destroysParent ? 0u : 1u);  // the parent's stays
+    for (const char* hook : {"child.OnDisable", "child.OnDestroy", "grandchild.OnDisable", "grandchild.OnDestroy"}) {
+      EXPECT_EQ(std::count(journal.begin(), journal.end(), hook), 1) << hook;
+    }
+  }
 }
 
 }  // namespace

@@ -275,4 +275,31 @@ TEST_F(SequenceFixture, PlacedTweensKeepTheTimingTheyJoinedWith) {
   }
 }
 
+// Killed by one of its own callbacks (or a nested tween's), a sequence fires nothing more in
+// that update, its completion included.
+TEST_F(SequenceFixture, SequenceKilledInItsOwnCallbackFiresNothingMore) {
+  for (const bool byNestedTween : {false, true}) {
+    SCOPED_TRACE(byNestedTween ? "by a nested tween" : "by a callback");
+    TweenManager::Reset();
+    calls.clear();
+    Sequence s = Sequence::Create();
+    s.OnComplete([&] { calls.push_back("complete"); });
+    if (byNestedTween) {
+      s.Append(To(a, 1.0f, 0.1f).OnComplete([&] {
+        calls.push_back("first");
+        s.Kill();
+      }));
+    } else {
+      s.InsertCallback(0.1f, [&] {
+        calls.push_back("first");
+        s.Kill();
+      });
+    }
+    s.InsertCallback(0.2f, [&] { calls.push_back("second"); });
+    TweenManager::Update(0.5f, 0.5f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+    EXPECT_FALSE(s.IsActive());
+  }
+}
+
 }  // namespace

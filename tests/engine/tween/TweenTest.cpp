@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -227,6 +229,59 @@ TEST_F(TweenControl, VectorTween) {
   Step(5);
   EXPECT_NEAR(p.x, 2.0f, 1e-4f);
   EXPECT_NEAR(p.y, 3.0f, 1e-4f);
+}
+
+struct ClearFromCallbackCase {
+  const char* name;
+  void (*clear)();
+};
+
+// The frame goes on over tweens a callback dropped, and the later ones neither move nor call back.
+TEST_F(TweenControl, CallbackMayKillOrDropEveryTween) {
+  for (const auto& c : {ClearFromCallbackCase{"KillAll", [] { TweenManager::KillAll(); }},
+                        ClearFromCallbackCase{"Reset", [] { TweenManager::Reset(); }}}) {
+    SCOPED_TRACE(c.name);
+    TweenManager::Reset();
+    int laterSteps = 0;
+    FloatTween(1.0f, 0.1f).OnComplete(c.clear);
+    for (int i = 0; i < 4; ++i) {
+      FloatTween(1.0f, 1.0f).OnStep([&] { ++laterSteps; });
+    }
+    Step(2);
+    EXPECT_EQ(laterSteps, 0);
+    EXPECT_EQ(TweenManager::ActiveCount(), 0u);
+    FloatTween(5.0f, 0.1f);
+    Step(1);
+    EXPECT_FLOAT_EQ(value, 5.0f);  // the manager still works
+  }
+}
+
+struct ReplaceOwnCallbackCase {
+  const char* name;
+  Tween& (Tween::*set)(std::function<void()>);
+};
+
+// A callback that sets its own slot again (or clears it) keeps its captures until it returns.
+TEST_F(TweenControl, CallbackMayReplaceItself) {
+  const ReplaceOwnCallbackCase cases[] = {
+      {"OnStart", &Tween::OnStart},       {"OnStep", &Tween::OnStep}, {"OnStepComplete", &Tween::OnStepComplete},
+      {"OnComplete", &Tween::OnComplete}, {"OnKill", &Tween::OnKill},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TweenManager::Reset();
+    std::vector<std::string> calls;
+    Tween t = FloatTween(1.0f, 0.1f);
+    const std::string label(64, 'r');
+    (t.*c.set)([&t, &calls, set = c.set, label] {
+      (t.*set)([&calls] { calls.push_back("replacement"); });
+      calls.push_back(label);
+    });
+    Step(2);
+    t.Kill();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), label);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,28 @@ TEST_F(EventSystemTest, HandlerDestroyingItsObjectIsSafe) {
   EXPECT_FALSE(child);
   Send(PointerEvent::Type::Down, 0, {50, 50});  // nothing there any more
   Send(PointerEvent::Type::Up, 0, {50, 50});
+}
+
+class ResetsOnClick : public Component, public IPointerClickHandler {
+ public:
+  void OnPointerClick(PointerEventData&) override { EventSystem::Reset(); }
+};
+
+// Resetting from a handler ends the pointer there: nothing more of that event is sent, and the
+// next press starts afresh.
+TEST_F(EventSystemTest, HandlerResettingTheEventSystemEndsTheRound) {
+  Ref<Image> img = AddImage("reset", canvasObject, 0, 0, 200, 200, Color::white());
+  img->sceneObject().AddComponent<ResetsOnClick>();
+  img->sceneObject().AddComponent<PointerRecorder>(log, "after");
+  for (int pointer : {0, -1}) {
+    SCOPED_TRACE(pointer);
+    log.clear();
+    Send(PointerEvent::Type::Down, pointer, {50, 50});
+    Send(PointerEvent::Type::Up, pointer, {50, 50});
+    EXPECT_FALSE(EventSystem::anyPointerDown());
+    EXPECT_EQ(std::count(log.begin(), log.end(), "after.up"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "after.click"), 0);
+  }
 }
 
 TEST_F(EventSystemTest, TapObjectByName) {

@@ -4,7 +4,6 @@
 
 #include <signal.h>
 #include <sys/wait.h>
-#include <stdlib.h>
 #include <unistd.h>
 #include <fcntl.h>
 
@@ -85,8 +84,6 @@ class TycoonProcess {
       const int null = open("/dev/null", O_WRONLY);
       dup2(null, STDOUT_FILENO);
       dup2(null, STDERR_FILENO);
-      // The game ends with its scenes and routines alive, as a phone app does: not leaks.
-      setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
       execv(argv[0], argv.data());
       _exit(127);
     }
