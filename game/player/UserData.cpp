@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Log.h"
+#include "engine/core/StringFormat.h"
 #include "game/player/IPlayerConfig.h"
 
 namespace game {
@@ -22,6 +24,16 @@ UpgradeableType CardOwner(PropType type) {
   return type == PropType::BusinessCard ? UpgradeableType::Business : UpgradeableType::Character;
 }
 
+// Cash changed by an infinite amount or by NaN would stay so for good: no purchase takes it again.
+bool IsCashAmount(double amount, const char* operation) {
+  if (std::isfinite(amount)) {
+    return true;
+  }
+  engine::Log::Error(engine::Format("[UserData] {0} of {1} cash refused: only a finite amount can change the balance",
+                                    operation, amount));
+  return false;
+}
+
 }  // namespace
 
 PlayerServiceHooks& UserData::Services() {
@@ -38,6 +50,12 @@ std::int32_t UserData::ToWholeNumber(double amount) {
     return std::numeric_limits<std::int32_t>::max();
   }
   return static_cast<std::int32_t>(rounded);
+}
+
+std::int32_t UserData::WholeSum(std::int32_t balance, std::int64_t change) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{balance} + change,
+                                                            std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
 }
 
 std::shared_ptr<UserVariedData> UserData::CurrentUserVariedData() {
@@ -74,6 +92,9 @@ void UserData::AddCurrency(Currency currency, double amount) {
 }
 
 void UserData::AddCash(double amount) {
+  if (!IsCashAmount(amount, "an addition")) {
+    return;
+  }
   const auto town = CurrentUserVariedData();
   town->SetCash(town->Cash() + amount);
   if (_contentMode == Content::TimeLimitedEvent) {
@@ -85,7 +106,7 @@ void UserData::AddCash(double amount) {
 
 void UserData::AddCola(std::int32_t amount) {
   const auto town = CurrentUserVariedData();
-  town->SetCola(town->Cola() + amount);
+  town->SetCola(WholeSum(town->Cola(), amount));
   Call(Services().onColaObtained, amount);
   OnColaChanged.Invoke(town->Cola());
 }
@@ -100,6 +121,9 @@ void UserData::SpendCurrency(Currency currency, double amount) {
 }
 
 void UserData::SpendCash(double amount) {
+  if (!IsCashAmount(amount, "a spending")) {
+    return;
+  }
   const auto town = CurrentUserVariedData();
   town->SetCash(town->Cash() - amount);
   OnCashChanged.Invoke(town->Cash());
@@ -108,11 +132,14 @@ void UserData::SpendCash(double amount) {
 void UserData::SpendCola(std::int32_t amount) {
   Call(Services().onColaSpend, amount);
   const auto town = CurrentUserVariedData();
-  town->SetCola(town->Cola() - amount);
+  town->SetCola(WholeSum(town->Cola(), -std::int64_t{amount}));
   OnColaChanged.Invoke(town->Cola());
 }
 
 bool UserData::CanAfford(Currency currency, double amount) {
+  if (!std::isfinite(amount)) {
+    return false;
+  }
   switch (currency) {
     case Currency::Cash: return amount <= Cash() + CurrencyOffset(Currency::Cash);
     case Currency::Coins: return CurrencyOffset(Currency::Coins) + Coins() >= ToWholeNumber(amount);
