@@ -266,6 +266,7 @@ void Business::HandleProductionComplete() {
     _businessData->SetProductionStartingTime(DateTime::MinValue());
     return;
   }
+  const DateTime completedStart = ProductionStartingTime();
   if (_productionTimeTask && _productionTimeTask->IsRepetitive()) {
     // The clock has already moved the task one period on.
     _businessData->SetProductionStartingTime(_productionTimeTask->ScheduledTime() -
@@ -273,7 +274,29 @@ void Business::HandleProductionComplete() {
   } else {
     StartProduction();
   }
-  CollectProduction(ProductionDuration() > MinCollectionIntervalTime);
+  const bool directly = ProductionDuration() > MinCollectionIntervalTime;
+  if (!directly) {
+    BatchCyclesEndedSince(completedStart);
+  }
+  CollectProduction(directly);
+}
+
+void Business::BatchCyclesEndedSince(DateTime completedStart) {
+  const TimeSpan span = CycleSpan();
+  if (span.ticks == 0 || completedStart.IsMin()) {
+    return;
+  }
+  const std::int64_t ended = (EconomyContext::Current().UtcNow() - completedStart).ticks / span.ticks;
+  if (ended <= 1) {
+    return;
+  }
+  const DateTime next = completedStart + TimeSpan::FromTicks(ended * span.ticks);
+  if (next != ProductionStartingTime()) {
+    _businessData->SetProductionStartingTime(next);
+    ArmProductionTimer(next, span);
+  }
+  // The cycle that fired is collected as usual.
+  _cachedOnCollectedAmount += ProductionRevenue() * static_cast<double>(ended - 1);
 }
 
 void Business::CollectProduction(bool directly) {
@@ -393,19 +416,19 @@ std::optional<MissedRevenueInfo> Business::GetMissedRevenueInfo(DateTime endTime
   if (span.ticks == 0 || endTime < start + span) {
     return std::nullopt;
   }
-  const std::int64_t total = (endTime - start).ticks / span.ticks;
+  // The record counts in 32 bits: the cycles past that are left to the running timer, and only
+  // the cycles that the start moves past are priced, the double-cash ones first as they ran first.
+  const std::int64_t total =
+      std::min<std::int64_t>((endTime - start).ticks / span.ticks, std::numeric_limits<std::int32_t>::max());
   std::int64_t with = 0;
   const DateTime doubleCashEnd = _town ? _town->DoubleCashEndTime() : DateTime::MinValue();
   if (!doubleCashEnd.IsMin()) {
     const TimeSpan overlap = std::min(endTime, doubleCashEnd) - start;
-    with = overlap.ticks > 0 ? overlap.ticks / span.ticks : 0;
+    with = overlap.ticks > 0 ? std::min(overlap.ticks / span.ticks, total) : 0;
   }
-  const auto clamp = [](std::int64_t cycles) {
-    return static_cast<std::int32_t>(std::min<std::int64_t>(cycles, std::numeric_limits<std::int32_t>::max()));
-  };
   MissedRevenueInfo info;
-  info.cyclesWithBonus = clamp(with);
-  info.cyclesWithountBonus = clamp(total - with);
+  info.cyclesWithBonus = static_cast<std::int32_t>(with);
+  info.cyclesWithountBonus = static_cast<std::int32_t>(total - with);
   const double base = ProductionRevenue() / EconomyContext::Current().CurrentDoubleCashProfit();
   info.withBonusRevenue = base * 2.0 * static_cast<double>(with);
   info.withoutBonusRevenue = base * static_cast<double>(total - with);

@@ -105,6 +105,9 @@ class Business : public std::enable_shared_from_this<Business> {
   // Re-times a running cycle whose period no longer matches the cycle length.
   void RetimeWhenDurationChanged();
   void ArmProductionTimer(DateTime start, TimeSpan span);
+  // The timer fires at most once a frame: the cycles shorter than a frame that ended since the
+  // start of the one that completed join the batch, and the start and the timer move past them.
+  void BatchCyclesEndedSince(DateTime completedStart);
   void RemoveTask(std::shared_ptr<TimerTask>& task);
   void PayToOwnTown(double amount);
   // Held by an operation while it calls out; none for a business the service does not share.

@@ -232,6 +232,25 @@ TEST_F(BusinessTest, AFastAutomatedBusinessPaysInHalfSecondBatches) {
   EXPECT_DOUBLE_EQ(Cash(), 10.0 * 50);
 }
 
+TEST_F(BusinessTest, CyclesShorterThanAFramePayEveryCycleThatEnded) {
+  // 1 ms cycles against 100 ms frames: the timer fires once a frame.
+  config.businesses[0].duration = 0.001;
+  BusinessService::Instance().RefreshGalleryBusinesses();
+  BusinessService::Instance().RefreshActiveBusinesses();
+  Business& business = Automated(1);
+  const DateTime start = business.ProductionStartingTime();
+  const double perSecond = business.PerSecondRevenue();
+  int payments = 0;
+  business.OnCollected.Add([&](Business&) { ++payments; });
+  Run(TimeSpan::FromSeconds(60));
+  const std::int64_t cycles = (Now() - start).ticks / TimeSpan::FromMilliseconds(1).ticks;
+  EXPECT_EQ(business.ProductionStartingTime(), start + TimeSpan::FromTicks(cycles * TimeSpan::FromMilliseconds(1).ticks));
+  EXPECT_EQ(payments, 119);  // a batch every 0.5 s from the end of the first frame
+  BusinessService::Instance().RefreshActiveBusinesses();  // pays the open batch
+  EXPECT_DOUBLE_EQ(Cash(), 10.0 * static_cast<double>(cycles));
+  EXPECT_DOUBLE_EQ(Cash(), perSecond * 60);
+}
+
 TEST_F(BusinessTest, AnOpenBatchIsPaidToItsOwnTownAtATownSwitch) {
   FastAutomated();
   Run(TimeSpan::FromSeconds(1));  // cycles to 1.0 s, batches at 0.7 s
