@@ -24,13 +24,15 @@ UpgradeableType CardOwner(PropType type) {
   return type == PropType::BusinessCard ? UpgradeableType::Business : UpgradeableType::Character;
 }
 
-// Cash changed by an infinite amount or by NaN would stay so for good: no purchase takes it again.
-bool IsCashAmount(double amount, const char* operation) {
+// A balance changed by an infinite amount or by NaN would stay so for good (no purchase takes NaN
+// cash again), or jump to an end of its range.
+bool IsFiniteAmount(double amount, const char* operation) {
   if (std::isfinite(amount)) {
     return true;
   }
-  engine::Log::Error(engine::Format("[UserData] {0} of {1} cash refused: only a finite amount can change the balance",
-                                    operation, amount));
+  engine::Log::Error(engine::Format(
+      "[UserData] {0} of {1} refused: only a finite amount changes a balance; check where the amount comes from",
+      operation, amount));
   return false;
 }
 
@@ -83,6 +85,9 @@ double UserData::CurrencyOffset(Currency currency) {
 // [Wallet]
 
 void UserData::AddCurrency(Currency currency, double amount) {
+  if (!IsFiniteAmount(amount, "an addition")) {
+    return;
+  }
   switch (currency) {
     case Currency::Cash: AddCash(amount); break;
     case Currency::Coins: AddCoins(ToWholeNumber(amount)); break;
@@ -92,7 +97,7 @@ void UserData::AddCurrency(Currency currency, double amount) {
 }
 
 void UserData::AddCash(double amount) {
-  if (!IsCashAmount(amount, "an addition")) {
+  if (!IsFiniteAmount(amount, "a cash addition")) {
     return;
   }
   const auto town = CurrentUserVariedData();
@@ -112,6 +117,9 @@ void UserData::AddCola(std::int32_t amount) {
 }
 
 void UserData::SpendCurrency(Currency currency, double amount) {
+  if (!IsFiniteAmount(amount, "a spending")) {
+    return;
+  }
   switch (currency) {
     case Currency::Cash: SpendCash(amount); break;
     case Currency::Coins: SpendCoins(ToWholeNumber(amount)); break;
@@ -121,7 +129,7 @@ void UserData::SpendCurrency(Currency currency, double amount) {
 }
 
 void UserData::SpendCash(double amount) {
-  if (!IsCashAmount(amount, "a spending")) {
+  if (!IsFiniteAmount(amount, "a cash spending")) {
     return;
   }
   const auto town = CurrentUserVariedData();

@@ -148,13 +148,20 @@ TEST_F(UserDataWallet, AnAmountThatIsNotAFiniteNumberIsNeverAffordableNorCredite
   data_.SpendCash(inf);
   EXPECT_EQ(data_.Cash(), inf);
   town->SetCash(100);
+  town->SetCola(5);
+  data_.SetCoins(5);
   calls_.clear();
   for (const double amount : {inf, -inf, nan}) {
     data_.AddCash(amount);
     data_.SpendCash(amount);
-    data_.AddCurrency(Currency::Cash, amount);
+    for (const Currency currency : {Currency::Cash, Currency::Coins, Currency::Cola}) {
+      data_.AddCurrency(currency, amount);
+      data_.SpendCurrency(currency, amount);
+    }
   }
   EXPECT_EQ(data_.Cash(), 100);
+  EXPECT_EQ(data_.Coins(), 5);
+  EXPECT_EQ(data_.Cola(), 5);
   EXPECT_TRUE(calls_.empty()) << "no goal hook and no cash event for a refused amount";
 }
 
