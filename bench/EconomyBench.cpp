@@ -1,7 +1,8 @@
 // The economy's hot paths: offline earnings of a season of 10 automated businesses (target:
 // under 50 us, the same for any time away), the Max buy search with a cold and a warm price
-// cache (target: under 64 price evaluations, under 5 us warm), and one frame of 10 automated
-// businesses with 0.2 s cycles (target: under 20 us).
+// cache (target: under 64 price evaluations, under 5 us warm), one frame of 10 automated
+// businesses with 0.2 s cycles (target: under 20 us), and 24 h at 30 fps of one automated
+// business with 1 ms cycles (target: paid within one cycle of duration x rate).
 
 #include <benchmark/benchmark.h>
 
@@ -60,7 +61,9 @@ class SeasonConfig : public IEconomyConfig {
 // The engine with the game clock, a player whose season's businesses are all built and automated.
 class Town {
  public:
-  explicit Town(double duration, double coefficient = 1.07) : config_(duration, coefficient) {
+  // The first `automated` businesses are built and automated.
+  explicit Town(double duration, double coefficient = 1.07, int automated = SeasonSize)
+      : config_(duration, coefficient) {
     engine::Application::ResetForTests();
     SingletonRegistry::ResetAllForTests();
     // The clock has no backend here and says so at every sync.
@@ -71,7 +74,7 @@ class Town {
     context.userData = &user_;
     context.config = &config_;
     context.timer = timer_;
-    for (int id = 1; id <= SeasonSize; ++id) {
+    for (int id = 1; id <= automated; ++id) {
       auto record = std::make_shared<BusinessData>();
       record->SetBusinessID(id);
       record->SetIsBuilt(true);
@@ -97,6 +100,7 @@ class Town {
     }
   }
   UserData& User() { return user_; }
+  DateTime Now() const { return timer_->UtcNow(); }
 
  private:
   SeasonConfig config_;
@@ -157,5 +161,28 @@ void BM_AutomatedFrame(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(collections() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_AutomatedFrame)->Unit(benchmark::kMicrosecond);
+
+// A day of play at 30 fps of one automated business whose 1 ms cycles are far shorter than a
+// frame; "paid" counts the batch still open at the end, which the rebuild pays.
+void BM_DayOfMillisecondCycles(benchmark::State& state) {
+  for (auto _ : state) {
+    Town town(0.001, 1.07, 1);
+    BusinessService& service = BusinessService::Instance();
+    service.ResumeBusiness();
+    Business& business = *service.FindBusinessInMapById(1);
+    const DateTime start = town.Now();
+    const double perSecond = business.PerSecondRevenue();
+    const double perCycle = business.ProductionRevenue();
+    engine::Application::RunFrames(24 * 3600 * 30);
+    const double seconds = (town.Now() - start).TotalSeconds();
+    service.RefreshActiveBusinesses();
+    const double paid = town.User().Cash();
+    const double expected = seconds * perSecond;
+    state.counters["paid"] = paid;
+    state.counters["expected"] = expected;
+    state.counters["cyclesShort"] = (expected - paid) / perCycle;
+  }
+}
+BENCHMARK(BM_DayOfMillisecondCycles)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

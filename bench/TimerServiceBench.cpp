@@ -45,4 +45,46 @@ BENCHMARK(BM_TimerPass)
     ->ArgsProduct({{1000, 10000}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
+// N one-shot tasks of one due time (target for 100,000: under 20 ms each): all firing in one
+// pass, or all cancelled newest-first, the order in which a screen drops its countdowns.
+void BM_FireOneDueTime(benchmark::State& state) {
+  const DateTime now = DateTime::FromCivil(2026, 12, 26, 12, 0, 0);
+  long fired = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto timer = std::make_unique<TimerTaskRegistry>();
+    for (int i = 0; i < state.range(0); ++i) {
+      timer->Add(now, now, [&fired] { ++fired; }, false);
+    }
+    state.ResumeTiming();
+    timer->ProcessPending(now);
+    state.PauseTiming();
+    timer.reset();
+    state.ResumeTiming();
+  }
+  state.counters["fired"] = benchmark::Counter(static_cast<double>(fired), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FireOneDueTime)->ArgName("tasks")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+void BM_CancelOneDueTime(benchmark::State& state) {
+  const DateTime now = DateTime::FromCivil(2026, 12, 26, 12, 0, 0);
+  std::vector<TimerTaskRegistry::TaskPtr> tasks;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto timer = std::make_unique<TimerTaskRegistry>();
+    tasks.clear();
+    for (int i = 0; i < state.range(0); ++i) {
+      tasks.push_back(timer->Add(now, now + TimeSpan::FromSeconds(60), [] {}, false));
+    }
+    state.ResumeTiming();
+    for (auto task = tasks.rbegin(); task != tasks.rend(); ++task) {
+      benchmark::DoNotOptimize(timer->Remove(*task));
+    }
+    state.PauseTiming();
+    timer.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_CancelOneDueTime)->ArgName("tasks")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 #include "game/core/DateTime.h"
@@ -35,6 +36,7 @@ class TimerTask {
   Callback _timerScheduledCallback;
   bool _repetitive = false;
   bool registered_ = false;  // in the bucket of _scheduledTime
+  std::size_t slot_ = 0;     // its index in that bucket while registered
 };
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "game/core/TimerTaskRegistry.h"
 
-#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -44,7 +43,10 @@ void TimerTaskRegistry::Register(const TaskPtr& task) {
       bucket = _registeredEvents.insert(std::move(node)).position;
     }
   }
-  bucket->second.push_back(task);
+  Bucket& tasks = bucket->second;
+  task->slot_ = tasks.tasks.size();
+  tasks.tasks.push_back(task);
+  ++tasks.live;
   task->registered_ = true;
 }
 
@@ -56,20 +58,30 @@ bool TimerTaskRegistry::Remove(const TaskPtr& task) {
   if (bucket == _registeredEvents.end()) {
     return false;
   }
-  std::vector<TaskPtr>& tasks = bucket->second;
-  const auto found = std::find(tasks.begin(), tasks.end(), task);
-  if (found == tasks.end()) {
+  Bucket& tasks = bucket->second;
+  if (task->slot_ >= tasks.tasks.size() || tasks.tasks[task->slot_] != task) {
     return false;
   }
-  tasks.erase(found);
+  tasks.tasks[task->slot_].reset();
+  --tasks.live;
   task->registered_ = false;
-  if (tasks.empty()) {
+  if (tasks.live == 0) {
     Buckets::node_type node = _registeredEvents.extract(bucket);
-    if (spareBuckets_.size() < MaxSpareBuckets) {
+    node.mapped().tasks.clear();
+    if (spareBuckets_.size() < MaxSpareBuckets && node.mapped().tasks.capacity() <= MaxSpareBucketCapacity) {
       spareBuckets_.push_back(std::move(node));
     }
+  } else if (tasks.tasks.size() - tasks.live > tasks.live) {
+    Compact(tasks);
   }
   return true;
+}
+
+void TimerTaskRegistry::Compact(Bucket& bucket) {
+  std::erase(bucket.tasks, nullptr);
+  for (std::size_t slot = 0; slot < bucket.tasks.size(); ++slot) {
+    bucket.tasks[slot]->slot_ = slot;
+  }
 }
 
 const TimerTaskRegistry::TaskPtr& TimerTaskRegistry::Change(const TaskPtr& task, DateTime initialTime,
@@ -84,9 +96,11 @@ const TimerTaskRegistry::TaskPtr& TimerTaskRegistry::Change(const TaskPtr& task,
 }
 
 void TimerTaskRegistry::Clear() {
-  for (auto& [dueTime, tasks] : _registeredEvents) {
-    for (const TaskPtr& task : tasks) {
-      task->registered_ = false;
+  for (auto& [dueTime, bucket] : _registeredEvents) {
+    for (const TaskPtr& task : bucket.tasks) {
+      if (task) {
+        task->registered_ = false;
+      }
     }
   }
   _registeredEvents.clear();
@@ -96,8 +110,11 @@ void TimerTaskRegistry::ProcessPending(DateTime now) {
   if (_registeredEvents.empty()) {
     return;
   }
-  for (auto& [dueTime, tasks] : _registeredEvents) {
-    for (const TaskPtr& task : tasks) {
+  for (auto& [dueTime, bucket] : _registeredEvents) {
+    for (const TaskPtr& task : bucket.tasks) {
+      if (!task) {
+        continue;
+      }
       task->Update(now);
       if (task->_isFinished) {
         _finishedEvents.push_back({task, dueTime});

@@ -11,7 +11,8 @@
 namespace game {
 
 // The registered timer tasks in buckets of equal due time, ordered by due time, and the pass
-// that fires the due ones. Main thread only.
+// that fires the due ones. A task knows its slot in its bucket, so that registering and
+// unregistering cost a look-up by due time however many tasks share it. Main thread only.
 class TimerTaskRegistry {
  public:
   using TaskPtr = std::shared_ptr<TimerTask>;
@@ -35,11 +36,20 @@ class TimerTaskRegistry {
     TaskPtr task;
     DateTime dueTime;  // the bucket it was found in
   };
-  using Buckets = std::map<DateTime, std::vector<TaskPtr>>;
-  // Emptied buckets kept for reuse, so that re-arming repeating tasks does not allocate.
+  // The tasks of one due time in the order of registration; an unregistered task leaves an
+  // empty slot until the empty slots outnumber the tasks.
+  struct Bucket {
+    std::vector<TaskPtr> tasks;
+    std::size_t live = 0;
+  };
+  using Buckets = std::map<DateTime, Bucket>;
+  // Emptied buckets kept for reuse, so that re-arming repeating tasks does not allocate; a
+  // bucket that held many tasks is not kept, so that its storage is given back.
   static constexpr std::size_t MaxSpareBuckets = 256;
+  static constexpr std::size_t MaxSpareBucketCapacity = 16;
 
   void Register(const TaskPtr& task);
+  static void Compact(Bucket& bucket);
 
   Buckets _registeredEvents;
   std::vector<Buckets::node_type> spareBuckets_;

@@ -142,13 +142,23 @@ bool Business::Build() {
   if (!user || !CanPurchase()) {
     return false;
   }
+  const auto alive = KeepAlive();
   if (_galleryBusiness && !_galleryBusiness->IsUnlocked()) {
     user->UnlockUpgradeable(UpgradeableType::Business, BusinessID());
+    if (_wasReset) {
+      return false;
+    }
   }
   _businessData->SetIsBuilt(true);
   _businessData->SetCustomerCount(1);
   user->SpendCurrency(Currency::Cash, BuildCost());
+  if (_wasReset) {
+    return true;
+  }
   OnBusinessBuilt.Invoke(*this);
+  if (_wasReset) {
+    return true;
+  }
   InitBreakpoints();
   StartProduction();
   return true;
@@ -159,15 +169,25 @@ void Business::AddCustomers(int quantity, double cost) {
   if (!user || quantity <= 0 || !CanAffordCash(cost)) {
     return;
   }
+  const auto alive = KeepAlive();
   const std::int64_t count = std::int64_t{CustomerCount()} + quantity;
   _businessData->SetCustomerCount(static_cast<std::int32_t>(
       std::min<std::int64_t>(count, std::numeric_limits<std::int32_t>::max())));
   user->SpendCurrency(Currency::Cash, cost);
+  if (_wasReset) {
+    return;
+  }
   // At most one breakpoint per purchase; the buy modes stop on it.
   if (_currentBreakpoint && CustomerCount() >= _currentBreakpoint->level) {
     PassCurrentBreakpoint();
   }
+  if (_wasReset) {
+    return;
+  }
   OnCustomersAdded.Invoke(*this);
+  if (_wasReset) {
+    return;
+  }
   RetimeWhenDurationChanged();
 }
 
@@ -176,12 +196,19 @@ void Business::PassCurrentBreakpoint() {
   const Breakpoint& passed = *_currentBreakpoint;
   if (context.onMilestoneFinished) {
     context.onMilestoneFinished(*this);
+    // A season move may have replaced the season entry that holds the breakpoint.
+    if (_wasReset) {
+      return;
+    }
   }
   UpdateBreakpointBonus(passed);
   std::shared_ptr<RewardInfo> reward =
       context.getRewardInfoByAwardIdList ? context.getRewardInfoByAwardIdList(passed.RewardIds()) : nullptr;
   if (reward && context.claimReward) {
     context.claimReward(reward);
+    if (_wasReset) {
+      return;
+    }
   }
   const std::vector<Breakpoint>& breakpoints = _activeBusinessConfig->breakpoints();
   const std::size_t next = static_cast<std::size_t>(&passed - breakpoints.data()) + 1;
@@ -193,7 +220,7 @@ void Business::PassCurrentBreakpoint() {
 // [Production]
 
 void Business::StartProduction() {
-  if (!IsBuilt() || IsCashWaiting()) {
+  if (_wasReset || !IsBuilt() || IsCashWaiting()) {
     return;
   }
   const TimeSpan span = CycleSpan();
@@ -229,12 +256,17 @@ void Business::ArmProductionTimer(DateTime start, TimeSpan span) {
 }
 
 void Business::HandleProductionComplete() {
+  const auto alive = KeepAlive();
   _businessData->SetIsCashWaiting(!hasAutoCollect());
   OnProductionCompleted.Invoke(*this);
+  if (_wasReset) {
+    return;
+  }
   if (!hasAutoCollect()) {
     _businessData->SetProductionStartingTime(DateTime::MinValue());
     return;
   }
+  const DateTime completedStart = ProductionStartingTime();
   if (_productionTimeTask && _productionTimeTask->IsRepetitive()) {
     // The clock has already moved the task one period on.
     _businessData->SetProductionStartingTime(_productionTimeTask->ScheduledTime() -
@@ -242,17 +274,46 @@ void Business::HandleProductionComplete() {
   } else {
     StartProduction();
   }
-  CollectProduction(ProductionDuration() > MinCollectionIntervalTime);
+  const bool directly = ProductionDuration() > MinCollectionIntervalTime;
+  if (!directly) {
+    BatchCyclesEndedSince(completedStart);
+  }
+  CollectProduction(directly);
+}
+
+void Business::BatchCyclesEndedSince(DateTime completedStart) {
+  const TimeSpan span = CycleSpan();
+  if (span.ticks == 0 || completedStart.IsMin()) {
+    return;
+  }
+  const std::int64_t ended = (EconomyContext::Current().UtcNow() - completedStart).ticks / span.ticks;
+  if (ended <= 1) {
+    return;
+  }
+  const DateTime next = completedStart + TimeSpan::FromTicks(ended * span.ticks);
+  if (next != ProductionStartingTime()) {
+    _businessData->SetProductionStartingTime(next);
+    ArmProductionTimer(next, span);
+  }
+  // The cycle that fired is collected as usual.
+  _cachedOnCollectedAmount += ProductionRevenue() * static_cast<double>(ended - 1);
 }
 
 void Business::CollectProduction(bool directly) {
+  const auto alive = KeepAlive();
   UserData* user = EconomyContext::Current().userData;
   if (directly) {
     RemoveTask(_minIntervalCollectionTask);
     if (user) {
       user->AddCurrency(Currency::Cash, ProductionRevenue());
     }
+    if (_wasReset) {
+      return;
+    }
     MarkCollected();
+    if (_wasReset) {
+      return;
+    }
   } else {
     _cachedOnCollectedAmount += ProductionRevenue();
     TimerService* timer = EconomyContext::Current().timer.Get();
@@ -268,20 +329,29 @@ void Business::CollectProduction(bool directly) {
 }
 
 void Business::OnMinIntervalCollectionTaskComplete() {
-  if (UserData* user = EconomyContext::Current().userData) {
-    user->AddCurrency(Currency::Cash, _cachedOnCollectedAmount);
-  }
+  const auto alive = KeepAlive();
+  // Emptied first: a reset while the batch is being paid must not pay it again.
+  const double batch = _cachedOnCollectedAmount;
   _cachedOnCollectedAmount = 0;
-  MarkCollected();
+  if (UserData* user = EconomyContext::Current().userData) {
+    user->AddCurrency(Currency::Cash, batch);
+  }
+  if (!_wasReset) {
+    MarkCollected();
+  }
 }
 
 void Business::MarkCollected() {
+  const auto alive = KeepAlive();
   if (const auto& hook = EconomyContext::Current().onBusinessCollection) {
     hook(*this);
   }
+  // The record keeps the collection even when the hook moved the season or the town.
   _businessData->SetIsCashWaiting(false);
   _businessData->SetNumOfCollect(_businessData->NumOfCollect() + 1);
-  OnCollected.Invoke(*this);
+  if (!_wasReset) {
+    OnCollected.Invoke(*this);
+  }
 }
 
 void Business::OnProductionDurationChanged() { RetimeWhenDurationChanged(); }
@@ -319,12 +389,19 @@ void Business::UnlockAutoCollect() {
   if (!CanUnlockAutoCollect()) {
     return;
   }
+  const auto alive = KeepAlive();
   EconomyContext::Current().userData->SpendCurrency(Currency::Cash, GetAutoCollectInfo().AutoCollectCost());
   _businessData->SetHasAutoCollect(true);
+  if (_wasReset) {
+    return;
+  }
   if (!IsProducing()) {
     // Only cash that waits is paid; an idle business has none.
     if (IsCashWaiting()) {
       CollectProduction(true);
+      if (_wasReset) {
+        return;
+      }
     }
     StartProduction();
   }
@@ -339,19 +416,19 @@ std::optional<MissedRevenueInfo> Business::GetMissedRevenueInfo(DateTime endTime
   if (span.ticks == 0 || endTime < start + span) {
     return std::nullopt;
   }
-  const std::int64_t total = (endTime - start).ticks / span.ticks;
+  // The record counts in 32 bits: the cycles past that are left to the running timer, and only
+  // the cycles that the start moves past are priced, the double-cash ones first as they ran first.
+  const std::int64_t total =
+      std::min<std::int64_t>((endTime - start).ticks / span.ticks, std::numeric_limits<std::int32_t>::max());
   std::int64_t with = 0;
   const DateTime doubleCashEnd = _town ? _town->DoubleCashEndTime() : DateTime::MinValue();
   if (!doubleCashEnd.IsMin()) {
     const TimeSpan overlap = std::min(endTime, doubleCashEnd) - start;
-    with = overlap.ticks > 0 ? overlap.ticks / span.ticks : 0;
+    with = overlap.ticks > 0 ? std::min(overlap.ticks / span.ticks, total) : 0;
   }
-  const auto clamp = [](std::int64_t cycles) {
-    return static_cast<std::int32_t>(std::min<std::int64_t>(cycles, std::numeric_limits<std::int32_t>::max()));
-  };
   MissedRevenueInfo info;
-  info.cyclesWithBonus = clamp(with);
-  info.cyclesWithountBonus = clamp(total - with);
+  info.cyclesWithBonus = static_cast<std::int32_t>(with);
+  info.cyclesWithountBonus = static_cast<std::int32_t>(total - with);
   const double base = ProductionRevenue() / EconomyContext::Current().CurrentDoubleCashProfit();
   info.withBonusRevenue = base * 2.0 * static_cast<double>(with);
   info.withoutBonusRevenue = base * static_cast<double>(total - with);
@@ -428,6 +505,7 @@ void Business::PayToOwnTown(double amount) {
 }
 
 void Business::Reset() {
+  _wasReset = true;
   RemoveTask(_productionTimeTask);
   RemoveTask(_minIntervalCollectionTask);
   const double unpaid = _cachedOnCollectedAmount;

@@ -26,7 +26,11 @@ class UserVariedData;
 // breakpoints at set customer counts, and the cycles it completed while the town was away.
 // Nothing is ticked: one timer task per producing business, plus a 0.5 s batch timer for cycles
 // of 0.5 s or less. Main thread only.
-class Business {
+//
+// A handler of one of its events may rebuild the map (a season move, a town switch), which resets
+// this business: the service then holds it no longer, and the operation under way keeps it alive
+// and stops at its next step.
+class Business : public std::enable_shared_from_this<Business> {
  public:
   // Automated cycles at most this long (seconds) pay in batches at this interval.
   static constexpr double MinCollectionIntervalTime = 0.5;
@@ -79,7 +83,8 @@ class Business {
   void SkipTime(float hours);
   void OnProductionDurationChanged();
   double GetNextUpgradeCostAtLevel(int level, int offset) const;
-  // Removes the timers; a batch not yet paid is paid to the business's own town first.
+  // Removes the timers; a batch not yet paid is paid to the business's own town first. The
+  // business takes no further part: the service is dropping it.
   void Reset();
   void CancelProduction();
 
@@ -100,8 +105,13 @@ class Business {
   // Re-times a running cycle whose period no longer matches the cycle length.
   void RetimeWhenDurationChanged();
   void ArmProductionTimer(DateTime start, TimeSpan span);
+  // The timer fires at most once a frame: the cycles shorter than a frame that ended since the
+  // start of the one that completed join the batch, and the start and the timer move past them.
+  void BatchCyclesEndedSince(DateTime completedStart);
   void RemoveTask(std::shared_ptr<TimerTask>& task);
   void PayToOwnTown(double amount);
+  // Held by an operation while it calls out; none for a business the service does not share.
+  std::shared_ptr<Business> KeepAlive() { return weak_from_this().lock(); }
 
   const game::BusinessConfig& _businessConfig;
   std::shared_ptr<BusinessData> _businessData;
@@ -115,6 +125,7 @@ class Business {
   std::shared_ptr<TimerTask> _productionTimeTask;
   std::shared_ptr<TimerTask> _minIntervalCollectionTask;
   double _cachedOnCollectedAmount = 0;
+  bool _wasReset = false;
 };
 
 }  // namespace game

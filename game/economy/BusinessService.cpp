@@ -36,11 +36,13 @@ void BusinessService::OnPause(bool pause) {
 // [Rebuilds]
 
 void BusinessService::DropActiveBusinesses() {
-  for (const auto& business : _activeBusinesses) {
+  // Taken out first: paying an open batch at the reset raises events that may rebuild again.
+  const std::vector<std::shared_ptr<Business>> dropped = std::move(_activeBusinesses);
+  _activeBusinesses.clear();
+  _activeBusinessDic.clear();
+  for (const auto& business : dropped) {
     business->Reset();
   }
-  _activeBusinessDic.clear();
-  _activeBusinesses.clear();
 }
 
 void BusinessService::RefreshGalleryBusinesses() {
@@ -77,7 +79,7 @@ void BusinessService::RefreshActiveBusinesses() {
       }
       const int id = card->BusinessConfig().Id();
       const std::shared_ptr<BusinessData> record = records.Take(id);
-      auto business = std::make_unique<Business>(card->BusinessConfig(), record);
+      auto business = std::make_shared<Business>(card->BusinessConfig(), record);
       _activeBusinessDic[id] = business.get();
       _activeBusinesses.push_back(std::move(business));
     }

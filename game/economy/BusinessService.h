@@ -56,7 +56,9 @@ class BusinessService : public Singleton<BusinessService> {
   // Declared before the businesses, which go first at destruction.
   std::vector<std::unique_ptr<GalleryBusiness>> _galleryBusinesses;
   std::unordered_map<int, GalleryBusiness*> _galleryBusinessDictionary;
-  std::vector<std::unique_ptr<Business>> _activeBusinesses;
+  // Shared with an operation of a business under way, which may outlive a rebuild from its own
+  // event.
+  std::vector<std::shared_ptr<Business>> _activeBusinesses;
   std::unordered_map<int, Business*> _activeBusinessDic;
   std::optional<game::AwayReward> _awayReward;
   bool _firstTimeResumeBusiness = true;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Log.h"
+#include "engine/core/StringFormat.h"
 #include "game/player/IPlayerConfig.h"
 
 namespace game {
@@ -22,6 +24,18 @@ UpgradeableType CardOwner(PropType type) {
   return type == PropType::BusinessCard ? UpgradeableType::Business : UpgradeableType::Character;
 }
 
+// A balance changed by an infinite amount or by NaN would stay so for good (no purchase takes NaN
+// cash again), or jump to an end of its range.
+bool IsFiniteAmount(double amount, const char* operation) {
+  if (std::isfinite(amount)) {
+    return true;
+  }
+  engine::Log::Error(engine::Format(
+      "[UserData] {0} of {1} refused: only a finite amount changes a balance; check where the amount comes from",
+      operation, amount));
+  return false;
+}
+
 }  // namespace
 
 PlayerServiceHooks& UserData::Services() {
@@ -38,6 +52,12 @@ std::int32_t UserData::ToWholeNumber(double amount) {
     return std::numeric_limits<std::int32_t>::max();
   }
   return static_cast<std::int32_t>(rounded);
+}
+
+std::int32_t UserData::WholeSum(std::int32_t balance, std::int64_t change) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{balance} + change,
+                                                            std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
 }
 
 std::shared_ptr<UserVariedData> UserData::CurrentUserVariedData() {
@@ -65,6 +85,9 @@ double UserData::CurrencyOffset(Currency currency) {
 // [Wallet]
 
 void UserData::AddCurrency(Currency currency, double amount) {
+  if (!IsFiniteAmount(amount, "an addition")) {
+    return;
+  }
   switch (currency) {
     case Currency::Cash: AddCash(amount); break;
     case Currency::Coins: AddCoins(ToWholeNumber(amount)); break;
@@ -74,6 +97,9 @@ void UserData::AddCurrency(Currency currency, double amount) {
 }
 
 void UserData::AddCash(double amount) {
+  if (!IsFiniteAmount(amount, "a cash addition")) {
+    return;
+  }
   const auto town = CurrentUserVariedData();
   town->SetCash(town->Cash() + amount);
   if (_contentMode == Content::TimeLimitedEvent) {
@@ -85,12 +111,15 @@ void UserData::AddCash(double amount) {
 
 void UserData::AddCola(std::int32_t amount) {
   const auto town = CurrentUserVariedData();
-  town->SetCola(town->Cola() + amount);
+  town->SetCola(WholeSum(town->Cola(), amount));
   Call(Services().onColaObtained, amount);
   OnColaChanged.Invoke(town->Cola());
 }
 
 void UserData::SpendCurrency(Currency currency, double amount) {
+  if (!IsFiniteAmount(amount, "a spending")) {
+    return;
+  }
   switch (currency) {
     case Currency::Cash: SpendCash(amount); break;
     case Currency::Coins: SpendCoins(ToWholeNumber(amount)); break;
@@ -100,6 +129,9 @@ void UserData::SpendCurrency(Currency currency, double amount) {
 }
 
 void UserData::SpendCash(double amount) {
+  if (!IsFiniteAmount(amount, "a cash spending")) {
+    return;
+  }
   const auto town = CurrentUserVariedData();
   town->SetCash(town->Cash() - amount);
   OnCashChanged.Invoke(town->Cash());
@@ -108,11 +140,14 @@ void UserData::SpendCash(double amount) {
 void UserData::SpendCola(std::int32_t amount) {
   Call(Services().onColaSpend, amount);
   const auto town = CurrentUserVariedData();
-  town->SetCola(town->Cola() - amount);
+  town->SetCola(WholeSum(town->Cola(), -std::int64_t{amount}));
   OnColaChanged.Invoke(town->Cola());
 }
 
 bool UserData::CanAfford(Currency currency, double amount) {
+  if (!std::isfinite(amount)) {
+    return false;
+  }
   switch (currency) {
     case Currency::Cash: return amount <= Cash() + CurrencyOffset(Currency::Cash);
     case Currency::Coins: return CurrencyOffset(Currency::Coins) + Coins() >= ToWholeNumber(amount);

@@ -53,12 +53,13 @@ class UserData : public GsonObject {
   void AddCurrency(Currency currency, double amount);
   void AddCash(double amount);
   void AddCola(std::int32_t amount);
-  void AddCoins(std::int32_t amount) { SetCoins(Coins() + amount); }
+  void AddCoins(std::int32_t amount) { SetCoins(WholeSum(Coins(), amount)); }
   void SpendCurrency(Currency currency, double amount);
   void SpendCash(double amount);
-  void SpendCoins(std::int32_t amount) { SetCoins(Coins() - amount); }
+  void SpendCoins(std::int32_t amount) { SetCoins(WholeSum(Coins(), -std::int64_t{amount})); }
   void SpendCola(std::int32_t amount);
   // Counts the open display offsets, so that what the HUD does not show yet cannot be spent.
+  // An amount that is not a finite number is never affordable.
   bool CanAfford(Currency currency, double amount);
   bool CanAfford(PropInfo& prop);
   void SpendProp(PropInfo& prop);
@@ -77,6 +78,8 @@ class UserData : public GsonObject {
 
   // A number as a whole number: to the nearest, halves to the even neighbour.
   static std::int32_t ToWholeNumber(double amount);
+  // A whole-number balance changed by an amount, held at the ends of the 32-bit range.
+  static std::int32_t WholeSum(std::int32_t balance, std::int64_t change);
 
   // The services' side of the operations; shared by every UserData of the process.
   static PlayerServiceHooks& Services();

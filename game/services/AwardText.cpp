@@ -1,6 +1,9 @@
 #include "game/services/AwardText.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace game {
 
@@ -48,6 +51,20 @@ std::vector<std::string_view> AwardText::Split(std::string_view text, char separ
 
 std::optional<int> AwardText::ToInt(std::string_view text) { return Parse<int>(text); }
 
-std::optional<double> AwardText::ToDouble(std::string_view text) { return Parse<double>(text); }
+std::optional<double> AwardText::ToDouble(std::string_view text) {
+  const std::optional<double> value = Parse<double>(text);
+  return value && std::isfinite(*value) ? value : std::nullopt;
+}
+
+bool AwardText::FitsKind(double amount, bool cash, bool rangeBound) {
+  if (!std::isfinite(amount)) {
+    return false;
+  }
+  if (!cash) {
+    const double whole = std::nearbyint(amount);
+    return whole >= std::numeric_limits<std::int32_t>::min() && whole <= std::numeric_limits<std::int32_t>::max();
+  }
+  return !rangeBound || std::abs(amount) <= std::numeric_limits<float>::max();
+}
 
 }  // namespace game

@@ -62,19 +62,35 @@ void GoalService::SetCrossedOffset(GoalLib lib, int index) {
   }
 }
 
-void GoalService::RefreshActiveGoalSubItems() {
-  _activeGoalSubItems.clear();
-  _easyGoalSubItem.reset();
-  _mediumGoalSubItem.reset();
-  _hardGoalSubItem.reset();
-  _easyGoalSubItem = GenerateGoalItem(GoalLib::Easy);
-  _mediumGoalSubItem = GenerateGoalItem(GoalLib::Medium);
-  _hardGoalSubItem = GenerateGoalItem(GoalLib::Hard);
-  RebuildActiveList();
-  for (GoalSubItem* item : _activeGoalSubItems) {
-    item->UpdateState();
+const std::shared_ptr<GoalSubItem>& GoalService::ItemOf(GoalLib lib) const {
+  static const std::shared_ptr<GoalSubItem> none;
+  switch (lib) {
+    case GoalLib::Easy: return _easyGoalSubItem;
+    case GoalLib::Medium: return _mediumGoalSubItem;
+    case GoalLib::Hard: return _hardGoalSubItem;
+    default: return none;
   }
-  OnActiveGoalSubItemsChanged.Invoke(_activeGoalSubItems);
+}
+
+std::shared_ptr<GoalSubItem> GoalService::ItemOver(GoalLib lib, const std::shared_ptr<GoalData>& slot) const {
+  const std::shared_ptr<GoalSubItem>& item = ItemOf(lib);
+  return item && item->GoalData() == slot ? item : nullptr;
+}
+
+template <class Visit>
+void GoalService::ForEachActiveGoal(Visit visit) {
+  // Fixed at the start by list and slot: a visit may rebuild the goals.
+  std::array<std::pair<GoalLib, std::shared_ptr<GoalData>>, FullLibs.size()> goals;
+  std::size_t count = 0;
+  for (GoalSubItem* item : _activeGoalSubItems) {
+    goals[count++] = {item->TheGoalLib(), item->GoalData()};
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    if (const std::shared_ptr<GoalSubItem> item = ItemOver(goals[i].first, goals[i].second);
+        item && !item->IsSubGoalFinished()) {
+      visit(*item);
+    }
+  }
 }
 
 void GoalService::RebuildActiveList() {
@@ -86,7 +102,20 @@ void GoalService::RebuildActiveList() {
   }
 }
 
-std::unique_ptr<GoalSubItem> GoalService::GenerateGoalItem(GoalLib lib) {
+void GoalService::RefreshActiveGoalSubItems() {
+  _activeGoalSubItems.clear();
+  _easyGoalSubItem.reset();
+  _mediumGoalSubItem.reset();
+  _hardGoalSubItem.reset();
+  _easyGoalSubItem = GenerateGoalItem(GoalLib::Easy);
+  _mediumGoalSubItem = GenerateGoalItem(GoalLib::Medium);
+  _hardGoalSubItem = GenerateGoalItem(GoalLib::Hard);
+  RebuildActiveList();
+  ForEachActiveGoal([](GoalSubItem& item) { item.UpdateState(); });
+  OnActiveGoalSubItemsChanged.Invoke(_activeGoalSubItems);
+}
+
+std::shared_ptr<GoalSubItem> GoalService::GenerateGoalItem(GoalLib lib) {
   const auto slot = Slot(lib);
   if (!slot || slot->GoalID() < 0) {
     return nullptr;
@@ -114,7 +143,7 @@ std::unique_ptr<GoalSubItem> GoalService::GenerateGoalItem(GoalLib lib) {
                        std::max(std::max(CrossedOffset(definition->GoalLib()), 0), IndexInOwnList(*definition)));
     }
   }
-  auto item = std::make_unique<GoalSubItem>(slot);
+  auto item = std::make_shared<GoalSubItem>(slot);
   item->SetGoalItemConfig(*definition);
   item->SetIsCrossedGoal(crossed);
   item->SetTheGoalLib(lib);
@@ -177,14 +206,7 @@ void GoalService::ChangeGoalAssociateMode(int contentMode) {
   OnGoalAssociateUpdate.Invoke(*_goalAssociateMode);
 }
 
-GoalSubItem* GoalService::GetGoalSubItemByLib(GoalLib lib) const {
-  switch (lib) {
-    case GoalLib::Easy: return _easyGoalSubItem.get();
-    case GoalLib::Medium: return _mediumGoalSubItem.get();
-    case GoalLib::Hard: return _hardGoalSubItem.get();
-    default: return nullptr;
-  }
-}
+GoalSubItem* GoalService::GetGoalSubItemByLib(GoalLib lib) const { return ItemOf(lib).get(); }
 
 GoalSubItem* GoalService::GetGoalSubItem(int goalId) const {
   for (GoalSubItem* item : _activeGoalSubItems) {
@@ -215,22 +237,36 @@ bool GoalService::TryClaimGoal(GoalSubItem& item, const RewardConfirmedAction& r
 }
 
 void GoalService::RunClaim(GoalLib lib, int goalId, const std::shared_ptr<RewardInfo>& reward) {
-  GoalSubItem* item = GetGoalSubItemByLib(lib);
+  std::shared_ptr<GoalSubItem> item = ItemOf(lib);
   // The goals were rebuilt for another town or season since the reward was shown.
   if (!item || item->IsSubGoalFinished() || item->GoalItemConfig().GoalID() != goalId ||
       item->GoalData()->HasClaimed()) {
     return;
   }
+  // Each step goes on with the list's item over the claimed goal's slot; the goal steps end when
+  // a handler gave the list another slot, and the reward is credited all the same.
+  const std::shared_ptr<GoalData> slot = item->GoalData();
+  const auto stillOverTheSlot = [&] {
+    item = ItemOver(lib, slot);
+    return item != nullptr;
+  };
   _goalAssociateMode->OnCompleteGoal();
-  item->Claim();
-  EventBus::Instance().OnTheGoalFinsihed(*item);
+  if (stillOverTheSlot()) {
+    item->Claim();
+    EventBus::Instance().OnTheGoalFinsihed(*item);
+  }
   const GoalItemConfig* next = nullptr;
   bool isCrossed = false;
-  if (TryTrunToNextGoal(*item, next, isCrossed)) {
+  const bool turns = stillOverTheSlot();
+  if (turns && TryTrunToNextGoal(*item, next, isCrossed)) {
     item->Finish(true);
-    item->ActiveNextGoal(*next, isCrossed);
-    EventBus::Instance().OnNextGoalActived(*item);
-  } else {
+    if (stillOverTheSlot()) {
+      item->ActiveNextGoal(*next, isCrossed);
+    }
+    if (stillOverTheSlot()) {
+      EventBus::Instance().OnNextGoalActived(*item);
+    }
+  } else if (turns) {
     item->Finish(false);
     RebuildActiveList();
     OnAllGoalsOfTheLibFinished.Invoke(lib);
@@ -283,24 +319,24 @@ const GoalItemConfig* GoalService::FindCrossedItemConfig(const GoalSubItem& cros
 // [Progress]
 
 void GoalService::OnGoalUpdate(GoalType goalType, double amount, int param, bool notExactlyGoalType) {
-  for (GoalSubItem* item : std::vector<GoalSubItem*>(_activeGoalSubItems)) {
-    const GoalItemConfig& definition = item->GoalItemConfig();
+  ForEachActiveGoal([&](GoalSubItem& item) {
+    const GoalItemConfig& definition = item.GoalItemConfig();
     if (definition.GoalType() == goalType) {
       bool counts = true;
       if (goalType == GoalType::PropPurchase) {
         counts = AwardText::ToInt(definition.Parameter()) == param;
       } else if (goalType == GoalType::BusinessCollection) {
-        counts = item->TheBusinessId() == param;
+        counts = item.TheBusinessId() == param;
       }
       if (counts) {
-        const auto& data = item->GoalData();
+        const auto& data = item.GoalData();
         data->SetProgressForSpecialtyGoal(data->ProgressForSpecialtyGoal() + amount);
       }
-      item->UpdateState();
+      item.UpdateState();
     } else if (notExactlyGoalType) {
-      item->UpdateState();
+      item.UpdateState();
     }
-  }
+  });
 }
 
 void GoalService::OnCashObtained(double amount) {
@@ -334,9 +370,7 @@ void GoalService::OnUpgradeableUpgraded(IUpgradeable& item) {
 void GoalService::OnStoreBoxOpened() { OnBusinessStateChanged(); }
 
 void GoalService::OnBusinessStateChanged() {
-  for (GoalSubItem* item : std::vector<GoalSubItem*>(_activeGoalSubItems)) {
-    item->UpdateState();
-  }
+  ForEachActiveGoal([](GoalSubItem& item) { item.UpdateState(); });
 }
 
 }  // namespace game

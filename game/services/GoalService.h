@@ -20,6 +20,10 @@ class IUpgradeable;
 // The three goal lists of the town in play: their active goals, the progress hooks that the
 // player state and the services call, the claim and the turn to the next goal, borrowing
 // between lists, and the season goal mode. Main thread only.
+//
+// A handler of a goal's event may rebuild the goals (a season move, a town switch): a walk over
+// the goals or a claim under way goes on with the goals over the same saved slots, and ends for
+// a list whose slot was replaced.
 class GoalService : public Singleton<GoalService> {
  public:
   GoalService();
@@ -67,7 +71,14 @@ class GoalService : public Singleton<GoalService> {
   engine::Event<IGoalAssociate&> OnGoalAssociateUpdate;
 
  private:
-  std::unique_ptr<GoalSubItem> GenerateGoalItem(GoalLib lib);
+  std::shared_ptr<GoalSubItem> GenerateGoalItem(GoalLib lib);
+  const std::shared_ptr<GoalSubItem>& ItemOf(GoalLib lib) const;
+  // The list's item while it stands over that slot, shared so that it outlives a rebuild from
+  // one of its own events; none once the list has another slot or no item.
+  std::shared_ptr<GoalSubItem> ItemOver(GoalLib lib, const std::shared_ptr<GoalData>& slot) const;
+  // Visits the active goals present at the call, each while its list keeps its slot.
+  template <class Visit>
+  void ForEachActiveGoal(Visit visit);
   // param is a business id or a store box id where the type needs one.
   void OnGoalUpdate(GoalType goalType, double amount, int param, bool notExactlyGoalType);
   bool TryTrunToNextGoal(const GoalSubItem& item, const GoalItemConfig*& definition, bool& isCrossed);
@@ -79,9 +90,9 @@ class GoalService : public Singleton<GoalService> {
   void RebuildActiveList();
   void RunClaim(GoalLib lib, int goalId, const std::shared_ptr<RewardInfo>& reward);
 
-  std::unique_ptr<GoalSubItem> _easyGoalSubItem;
-  std::unique_ptr<GoalSubItem> _mediumGoalSubItem;
-  std::unique_ptr<GoalSubItem> _hardGoalSubItem;
+  std::shared_ptr<GoalSubItem> _easyGoalSubItem;
+  std::shared_ptr<GoalSubItem> _mediumGoalSubItem;
+  std::shared_ptr<GoalSubItem> _hardGoalSubItem;
   std::vector<GoalSubItem*> _activeGoalSubItems;
   std::unique_ptr<IGoalAssociate> _goalAssociateMode;
   // A second start (a soft restart) replaces the subscription instead of adding one.

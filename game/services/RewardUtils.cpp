@@ -1,6 +1,7 @@
 #include "game/services/RewardUtils.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <vector>
 
@@ -30,6 +31,11 @@ void LogMalformed(const std::string& awardInfo) {
   LoggerUtils::LogEmptyReward(engine::Format("malformed award \"{0}\"", awardInfo));
 }
 
+void LogAmountOutOfKind(const std::string& awardInfo) {
+  LoggerUtils::LogEmptyReward(engine::Format(
+      "award \"{0}\" has an amount that is not a finite number in its kind's range; nothing is given", awardInfo));
+}
+
 // Uniform in [a, b], both ends reachable, in single precision.
 float RandomBetween(float a, float b) {
   constexpr std::int64_t steps = std::int64_t{1} << 24;
@@ -37,24 +43,29 @@ float RandomBetween(float a, float b) {
   return std::clamp(a + (b - a) * u, std::min(a, b), std::max(a, b));
 }
 
-// "a" or "a|b" (drawn); none when malformed.
-std::optional<double> ReadAmount(std::string_view text) {
-  const auto bounds = AwardText::Split(text, '|');
-  if (bounds.size() == 1) {
-    return AwardText::ToDouble(bounds[0]);
+// "a", or "a|b" for an amount drawn between a and b.
+struct AmountBounds {
+  double low = 0;
+  double high = 0;
+  bool range = false;
+
+  bool FitKind(bool cash) const {
+    return AwardText::FitsKind(low, cash, range) && AwardText::FitsKind(high, cash, range);
   }
-  const auto low = AwardText::ToDouble(bounds[0]);
-  const auto high = AwardText::ToDouble(bounds[1]);
-  if (bounds.size() != 2 || !low || !high) {
+  double Draw() const {
+    return range ? static_cast<double>(RandomBetween(static_cast<float>(low), static_cast<float>(high))) : low;
+  }
+};
+
+// None when malformed.
+std::optional<AmountBounds> ReadAmount(std::string_view text) {
+  const auto bounds = AwardText::Split(text, '|');
+  const auto low = AwardText::ToDouble(bounds.front());
+  const auto high = AwardText::ToDouble(bounds.back());
+  if (bounds.size() > 2 || !low || !high) {
     return std::nullopt;
   }
-  return static_cast<double>(RandomBetween(static_cast<float>(*low), static_cast<float>(*high)));
-}
-
-// The upper bound of a range, for the box preview.
-std::optional<double> ReadLargestAmount(std::string_view text) {
-  const auto bounds = AwardText::Split(text, '|');
-  return AwardText::ToDouble(bounds.back());
+  return AmountBounds{*low, *high, bounds.size() == 2};
 }
 
 // A "(pool id)" stands for that pool's ids; none when no such pool exists.
@@ -104,16 +115,18 @@ int PickByInverseLevel(const std::vector<std::pair<int, int>>& idsAndLevels) {
   return idsAndLevels[order.back()].first;
 }
 
-// With cash flag "0" the amount is seconds of map revenue, or the fallback while nothing earns.
-double CashAmount(const std::vector<std::string_view>& fields, double amount) {
+// With cash flag "0" the amount is seconds of map revenue, or the fallback while nothing earns;
+// none when that is not a finite number.
+std::optional<double> CashAmount(const std::vector<std::string_view>& fields, double amount) {
   if (fields.size() < 4 || AwardText::ToInt(fields[3]) != 0) {
     return amount;
   }
   const double revenue = BusinessService::Instance().BusinessesPerSecondRevenue();
   if (revenue > 0) {
-    return revenue * amount;
+    const double cash = revenue * amount;
+    return std::isfinite(cash) ? std::optional(cash) : std::nullopt;
   }
-  return fields.size() >= 5 ? AwardText::ToDouble(fields[4]).value_or(0.0) : 0.0;
+  return fields.size() >= 5 ? AwardText::ToDouble(fields[4]) : 0.0;
 }
 
 std::vector<int> ParseIds(std::string_view ids) {
@@ -220,17 +233,24 @@ std::optional<RewardItem> RewardUtils::GenerateRewardItem(const std::string& awa
   } else if (fields.size() >= 3) {
     amountText = fields[2];
   }
-  const std::optional<double> amount = ReadAmount(amountText);
-  if (!amount) {
+  const std::optional<AmountBounds> bounds = ReadAmount(amountText);
+  if (!bounds) {
     LogMalformed(awardInfo);
+    return std::nullopt;
+  }
+  const bool cash = type == PropType::Currency && id == 1;
+  const std::optional<double> amount = bounds->FitKind(cash) ? std::optional(bounds->Draw()) : std::nullopt;
+  const std::optional<double> cashAmount = amount && cash ? CashAmount(fields, *amount) : amount;
+  if (!cashAmount) {
+    LogAmountOutOfKind(awardInfo);
     return std::nullopt;
   }
 
   RewardItem item;
   item.PropType = type;
   item.RewardId = id;
-  if (type == PropType::Currency && id == 1) {
-    item.RewardAmount = CashAmount(fields, *amount);
+  if (cash) {
+    item.RewardAmount = *cashAmount;
   } else {
     item.RewardAmount = UserData::ToWholeNumber(*amount);
   }
@@ -353,20 +373,22 @@ void RewardUtils::SumChanceOfGetting(const RewardItemConfig& rewardItemConfig,
   if (propType != PropType::Currency && propType != PropType::BusinessCard && propType != PropType::CharacterCard) {
     return;
   }
-  const std::optional<double> amount = fields.size() >= 3 ? ReadLargestAmount(fields[2]) : std::nullopt;
-  if (!amount) {
+  const std::optional<AmountBounds> bounds = fields.size() >= 3 ? ReadAmount(fields[2]) : std::nullopt;
+  const int currency = listed.empty() ? 0 : listed.front();
+  const bool cash = propType == PropType::Currency && currency == 1;
+  if (!bounds || !bounds->FitKind(cash)) {
     return;
   }
+  const double largest = bounds->high;
   if (propType == PropType::Currency) {
-    const int currency = listed.empty() ? 0 : listed.front();
     if (currency == 3) {
-      keepLargest(ChanceOfGettingType::Colas, static_cast<double>(static_cast<int>(*amount)));
-    } else if (currency == 1) {
-      keepLargest(ChanceOfGettingType::Cash, CashAmount(fields, *amount));
+      keepLargest(ChanceOfGettingType::Colas, static_cast<double>(static_cast<int>(largest)));
+    } else if (const std::optional<double> amount = cash ? CashAmount(fields, largest) : std::nullopt) {
+      keepLargest(ChanceOfGettingType::Cash, *amount);
     }
     return;
   }
-  keepLargest(ChanceOfGettingType::Cards, static_cast<double>(static_cast<int>(*amount)));
+  keepLargest(ChanceOfGettingType::Cards, static_cast<double>(static_cast<int>(largest)));
   if (propType == PropType::CharacterCard) {
     chanceOfGettingInfo.ChanceOfGettingCharacterIds.insert(listed.begin(), listed.end());
   }

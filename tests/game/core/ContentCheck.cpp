@@ -9,6 +9,7 @@
 #include "tests/game/core/ContentPacing.h"
 #include "engine/core/StringFormat.h"
 #include "engine/json/JsonRecord.h"
+#include "game/services/AwardText.h"
 
 namespace game::content {
 namespace {
@@ -118,7 +119,8 @@ std::optional<double> ParseDouble(const std::string& text) {
   return value;
 }
 
-// "a" or "a|b" with a <= b; whole numbers unless decimals are allowed.
+// "a" or "a|b" with a <= b; whole numbers unless decimals are allowed; each a finite number that
+// the game can draw for its kind.
 bool IsAmount(const std::string& text, bool decimals) {
   const auto parts = Split(text, '|');
   if (parts.empty() || parts.size() > 2) {
@@ -127,7 +129,7 @@ bool IsAmount(const std::string& text, bool decimals) {
   std::vector<double> values;
   for (const auto& part : parts) {
     const auto value = decimals ? ParseDouble(part) : (ParseInt(part) ? std::optional<double>(*ParseInt(part)) : std::nullopt);
-    if (!value || *value < 0) {
+    if (!value || *value < 0 || !AwardText::FitsKind(*value, decimals, parts.size() == 2)) {
       return false;
     }
     values.push_back(*value);
@@ -604,7 +606,8 @@ std::string ContentCheck::AwardProblem(const Town& town, const std::string& awar
   if (!cash) return fields.size() == 3 ? "" : "award '" + award + "' has extra fields";
   if (fields.size() >= 4) {
     if (!ParseInt(fields[3])) return "award '" + award + "' has a bad cash flag";
-    if (fields[3] == "0" && (fields.size() != 5 || !ParseDouble(fields[4]) || *ParseDouble(fields[4]) <= 0)) {
+    const auto fallback = fields.size() == 5 ? ParseDouble(fields[4]) : std::nullopt;
+    if (fields[3] == "0" && (!fallback || !(*fallback > 0) || !AwardText::FitsKind(*fallback, true, false))) {
       return "award '" + award + "' needs a fallback cash amount";
     }
   }

@@ -119,6 +119,21 @@ TEST_F(BrokenContent, CatchesBadAwardStringsAndGoalParameters) {
   EXPECT_NE(problems.find(file + "_goalConfig.HardGoalItemsConfig[3]._parameter: no character 9999"), std::string::npos) << problems;
 }
 
+TEST_F(BrokenContent, CatchesAwardAmountsThatAreNotFiniteNumbersInTheirKindsRange) {
+  const std::vector<std::string> awards = {"1:1:nan", "1:1:inf", "1:1:1e300|1e301", "1:1:30|60:0:nan", "1:3:3000000000"};
+  Edit("Resources/GameData/Season/1/SeasonConfig.json", [&](auto& j) {
+    for (std::size_t i = 0; i < awards.size(); ++i) {
+      j["_rewardConfig"]["RewardItemConfigs"][i]["AwardInfo"] = awards[i];
+    }
+  });
+  const std::string problems = Problems();
+  for (std::size_t i = 0; i < awards.size(); ++i) {
+    EXPECT_NE(problems.find("_rewardConfig.RewardItemConfigs[" + std::to_string(i) + "].AwardInfo: award '" + awards[i] + "'"),
+              std::string::npos)
+        << awards[i] << "\n" << problems;
+  }
+}
+
 TEST_F(BrokenContent, CatchesASeasonThatCannotBeFinished) {
   // A last business that costs a thousand times more keeps the hard list's build goal out of reach.
   Edit("StreamingAssets/main/BusinessesWrapper.asset", [](auto& j) {

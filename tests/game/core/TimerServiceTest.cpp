@@ -241,6 +241,57 @@ TEST_F(TimerServiceTest, RepeatingCallbackMayReArmItsOwnTask) {
   EXPECT_EQ(fired, 65);
 }
 
+TEST_F(TimerServiceTest, ARepeatingTaskFromTheLastToTheFirstDateTimeStaysInRange) {
+  // Its period is minus the whole range: each re-arm would go that far further into the past.
+  int fired = 0;
+  auto task = timer->AddTimerTask(DateTime::MaxValue(), DateTime::MinValue(), [&] { ++fired; }, true);
+  for (int frame = 0; frame < 5; ++frame) {
+    Frame();
+  }
+  EXPECT_EQ(fired, 5);
+  EXPECT_EQ(task->ScheduledTime(), DateTime::MinValue());
+  EXPECT_TRUE(timer->CancelTimerTask(task));
+}
+
+TEST_F(TimerServiceTest, ManyTasksOfOneDueTimeKeepTheirOrderThroughCancelsAndReArms) {
+  // Cancelled newest-first, every third one, then some moved to the same due time again: the
+  // rest fire once each in the order in which they were (re)registered.
+  Frame();
+  const DateTime now = timer->UtcNow();
+  const DateTime due = now + TimeSpan::FromSeconds(1);
+  constexpr int Count = 3000;
+  std::vector<int> fired;
+  std::vector<TimerService::TaskPtr> tasks;
+  for (int i = 0; i < Count; ++i) {
+    tasks.push_back(timer->AddTimerTask(now, due, [&fired, i] { fired.push_back(i); }, false));
+  }
+  std::vector<int> expected;
+  for (int i = Count - 1; i >= 0; --i) {
+    if (i % 3 == 0) {
+      EXPECT_TRUE(timer->CancelTimerTask(tasks[static_cast<std::size_t>(i)]));
+    }
+  }
+  for (int i = 0; i < Count; ++i) {
+    if (i % 3 != 0 && i % 10 != 1) {
+      expected.push_back(i);
+    }
+  }
+  for (int i = 0; i < Count; ++i) {
+    if (i % 10 == 1) {
+      timer->ChangeTimerTask(tasks[static_cast<std::size_t>(i)], now, due, [&fired, i] { fired.push_back(i); }, false);
+      expected.push_back(i);
+    }
+  }
+  EXPECT_FALSE(timer->CancelTimerTask(tasks[0]));
+  Frame(TimeSpan::FromSeconds(1));
+  EXPECT_EQ(fired, expected);
+  for (const auto& task : tasks) {
+    EXPECT_FALSE(timer->CancelTimerTask(task));
+  }
+  Frame(TimeSpan::FromSeconds(1));
+  EXPECT_EQ(fired.size(), expected.size());
+}
+
 TEST_F(TimerServiceTest, FailingCallbackIsLoggedAndTheRestFireNextPass) {
   const DateTime now = timer->UtcNow();
   std::vector<std::string> fired;

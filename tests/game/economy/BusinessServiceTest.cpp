@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "game/core/DataManager.h"
 #include "game/core/EventAssetService.h"
@@ -97,6 +98,36 @@ TEST_F(BusinessServiceTest, OnlyTheFirstResumeStartsEveryBuiltBusiness) {
   EXPECT_EQ(MapBusiness(1).ProductionStartingTime(), start);
   EXPECT_FALSE(service.AwayReward().has_value());  // never left: nothing paid
 }
+
+// Past 2^31 missed cycles, offline pay stops at the 32-bit count and the running timer pays
+// the rest: every cycle is paid once, as the cycle start moves past it.
+class OfflineCyclesPast32Bits : public BusinessServiceTest,
+                                public ::testing::WithParamInterface<std::pair<double, TimeSpan>> {};
+
+TEST_P(OfflineCyclesPast32Bits, ArePaidOnceEachAsTheStartMovesPastThem) {
+  const auto [cycleSeconds, away] = GetParam();
+  config.businesses[0].duration = cycleSeconds;
+  const DateTime since = Now() - away;
+  user->CurrentUserVariedData()->SetLastActiveTime(since);
+  const auto record = SavedBusiness(1, 1, true, since);
+  Start();
+  const TimeSpan span = TimeSpan::FromSeconds(cycleSeconds);
+  const auto cyclesPassed = [&] {
+    return static_cast<double>((record->ProductionStartingTime() - since).ticks / span.ticks);
+  };
+  BusinessService::Instance().ResumeBusiness();
+  EXPECT_EQ(cyclesPassed(), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(Cash(), 10 * cyclesPassed());
+  // The running timer goes on from there; a rebuild pays the open batch.
+  Run(TimeSpan::FromSeconds(1));
+  BusinessService::Instance().RefreshActiveBusinesses();
+  EXPECT_GT(cyclesPassed(), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(Cash(), 10 * cyclesPassed());
+}
+
+INSTANTIATE_TEST_SUITE_P(SecondCyclesAHundredYearsAndMillisecondCyclesThirtyDays, OfflineCyclesPast32Bits,
+                         ::testing::Values(std::pair{1.0, TimeSpan::FromDays(36525)},
+                                           std::pair{0.001, TimeSpan::FromDays(30)}));
 
 TEST_F(BusinessServiceTest, ATownThatWasNeverLeftSkipsTheElapsedCyclesUnpaid) {
   SavedBusiness(1, 1, true, Now() - TimeSpan::FromSeconds(150));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -231,6 +232,25 @@ TEST_F(BusinessTest, AFastAutomatedBusinessPaysInHalfSecondBatches) {
   EXPECT_DOUBLE_EQ(Cash(), 10.0 * 50);
 }
 
+TEST_F(BusinessTest, CyclesShorterThanAFramePayEveryCycleThatEnded) {
+  // 1 ms cycles against 100 ms frames: the timer fires once a frame.
+  config.businesses[0].duration = 0.001;
+  BusinessService::Instance().RefreshGalleryBusinesses();
+  BusinessService::Instance().RefreshActiveBusinesses();
+  Business& business = Automated(1);
+  const DateTime start = business.ProductionStartingTime();
+  const double perSecond = business.PerSecondRevenue();
+  int payments = 0;
+  business.OnCollected.Add([&](Business&) { ++payments; });
+  Run(TimeSpan::FromSeconds(60));
+  const std::int64_t cycles = (Now() - start).ticks / TimeSpan::FromMilliseconds(1).ticks;
+  EXPECT_EQ(business.ProductionStartingTime(), start + TimeSpan::FromTicks(cycles * TimeSpan::FromMilliseconds(1).ticks));
+  EXPECT_EQ(payments, 119);  // a batch every 0.5 s from the end of the first frame
+  BusinessService::Instance().RefreshActiveBusinesses();  // pays the open batch
+  EXPECT_DOUBLE_EQ(Cash(), 10.0 * static_cast<double>(cycles));
+  EXPECT_DOUBLE_EQ(Cash(), perSecond * 60);
+}
+
 TEST_F(BusinessTest, AnOpenBatchIsPaidToItsOwnTownAtATownSwitch) {
   FastAutomated();
   Run(TimeSpan::FromSeconds(1));  // cycles to 1.0 s, batches at 0.7 s
@@ -318,6 +338,133 @@ TEST_F(BusinessTest, TimeSkipKeepsTheProgressTheCycleWouldHave) {
   Run(FrameStep);
   EXPECT_TRUE(manual.IsCashWaiting());
 }
+
+// A handler of a business's own event rebuilds the map businesses: the business finishes its
+// step without touching what the rebuild freed, and takes no further part.
+class BusinessRebuiltInItsOwnEvent;
+
+struct OwnEvent {
+  const char* name;
+  // Prepares business 1, subscribes `rebuild` to the event and raises it.
+  std::function<void(BusinessRebuiltInItsOwnEvent&, std::function<void()> rebuild)> raise;
+};
+
+struct Rebuild {
+  const char* name;
+  std::function<void(UserData&)> run;
+};
+
+class BusinessRebuiltInItsOwnEvent : public BusinessTest,
+                                     public ::testing::WithParamInterface<std::tuple<OwnEvent, Rebuild>> {
+ public:
+  using BusinessTest::Automated;
+  using BusinessTest::BuiltWith;
+  using BusinessTest::FastAutomated;
+  using EconomyFixture::MapBusiness;
+  using EconomyFixture::Run;
+  using EconomyFixture::SetCash;
+};
+
+// Subscribes the rebuild, once, to an event of the business.
+template <class... Args>
+void Once(engine::Event<Args...>& event, std::function<void()> rebuild) {
+  event.Add([rebuild = std::move(rebuild), done = false](Args...) mutable {
+    if (!done) {
+      done = true;
+      rebuild();
+    }
+  });
+}
+
+const OwnEvent OwnEvents[] = {
+    {"AutomatedCompletion",
+     [](BusinessRebuiltInItsOwnEvent& test, std::function<void()> rebuild) {
+       Once(test.Automated(1).OnProductionCompleted, rebuild);
+       test.Run(TimeSpan::FromSeconds(60));
+     }},
+    {"ManualCompletion",
+     [](BusinessRebuiltInItsOwnEvent& test, std::function<void()> rebuild) {
+       Once(test.BuiltWith(1).OnProductionCompleted, rebuild);
+       test.Run(TimeSpan::FromSeconds(60));
+     }},
+    {"TappedCollection",
+     [](BusinessRebuiltInItsOwnEvent& test, std::function<void()> rebuild) {
+       Business& business = test.BuiltWith(1);
+       test.Run(TimeSpan::FromSeconds(60));
+       Once(business.OnCollected, rebuild);
+       business.CollectProduction(true);
+     }},
+    {"AutomatedPayment",
+     [](BusinessRebuiltInItsOwnEvent& test, std::function<void()> rebuild) {
+       Once(test.Automated(1).OnCollected, rebuild);
+       test.Run(TimeSpan::FromSeconds(60));
+     }},
+    {"BatchPayment",
+     [](BusinessRebuiltInItsOwnEvent& test, std::function<void()> rebuild) {
+       Once(test.FastAutomated().OnCollected, rebuild);
+       test.Run(TimeSpan::FromSeconds(1));
+     }},
+    {"Build",
+     [](BusinessRebuiltInItsOwnEvent& test, std::function<void()> rebuild) {
+       Business& business = test.MapBusiness(1);
+       Once(business.OnBusinessBuilt, rebuild);
+       test.SetCash(business.BuildCost());
+       EXPECT_TRUE(business.Build());
+     }},
+    {"Breakpoint",
+     [](BusinessRebuiltInItsOwnEvent& test, std::function<void()> rebuild) {
+       Business& business = test.BuiltWith(4);
+       business.OnBreakpointReached.Add([rebuild](const Breakpoint&, const std::shared_ptr<RewardInfo>&) { rebuild(); });
+       test.SetCash(1e6);
+       business.AddCustomers(1, 1);
+     }},
+    {"CustomersAdded",
+     [](BusinessRebuiltInItsOwnEvent& test, std::function<void()> rebuild) {
+       Business& business = test.BuiltWith(1);
+       Once(business.OnCustomersAdded, rebuild);
+       test.SetCash(1e6);
+       business.AddCustomers(1, 1);
+     }},
+    {"Automation",
+     [](BusinessRebuiltInItsOwnEvent& test, std::function<void()> rebuild) {
+       Business& business = test.BuiltWith(1);
+       test.Run(TimeSpan::FromSeconds(60));
+       Once(business.OnAutoCollectUnlocked, rebuild);
+       business.UnlockAutoCollect();
+     }},
+};
+
+const Rebuild Rebuilds[] = {
+    {"MapRebuild", [](UserData&) { BusinessService::Instance().RefreshActiveBusinesses(); }},
+    {"TownSwitch", [](UserData& user) { user.SetContentMode(UserData::Content::TimeLimitedEvent); }},
+    {"SeasonMove", [](UserData& user) { user.ResetOnAscension(2); }},
+};
+
+TEST_P(BusinessRebuiltInItsOwnEvent, FinishesItsStepAndTakesNoFurtherPart) {
+  const auto& [event, rebuild] = GetParam();
+  int rebuilds = 0;
+  BusinessService::Instance().OnActiveBusinessesChanged.Add([&](const std::vector<Business*>&) { ++rebuilds; });
+  int rebuiltInTheEvent = 0;
+  event.raise(*this, [&] {
+    const int before = rebuilds;
+    rebuild.run(*user);
+    rebuiltInTheEvent += rebuilds - before;
+  });
+  ASSERT_EQ(rebuiltInTheEvent, 1);
+  // The new map businesses are idle or unbuilt: no cash comes in any more.
+  const double mainCash = user->PermanentUserData()->Cash();
+  const double eventCash = user->EventUserData()->Cash();
+  Run(TimeSpan::FromSeconds(120));
+  EXPECT_EQ(user->PermanentUserData()->Cash(), mainCash);
+  EXPECT_EQ(user->EventUserData()->Cash(), eventCash);
+  EXPECT_NE(BusinessService::Instance().FindBusinessInMapById(1), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BusinessRebuiltInItsOwnEvent, ::testing::Combine(::testing::ValuesIn(OwnEvents),
+                                                                              ::testing::ValuesIn(Rebuilds)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
 
 }  // namespace
 }  // namespace game

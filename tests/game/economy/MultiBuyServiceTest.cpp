@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "tests/game/economy/EconomyFixture.h"
@@ -138,6 +139,25 @@ TEST_F(MultiBuyServiceTest, PricesAtTheTopCustomerCountStayFinite) {
   Business& business = Built(2, Cap);
   EXPECT_DOUBLE_EQ(Buy().GetLevelUpTotalCost(business, 1), 1);
   EXPECT_DOUBLE_EQ(Buy().GetLevelUpTotalCost(business, Cap), Cap);
+}
+
+TEST_F(MultiBuyServiceTest, MaxWithInfiniteCashBuysAtAFinitePriceAndTheCashStaysANumber) {
+  // Business 1 without breakpoints: its prices grow past the largest double well below the cap.
+  config.season[0]._breakpoints.clear();
+  Business& business = Built(1, 1);
+  Business& flat = Built(2, 1);
+  SetCash(std::numeric_limits<double>::infinity());
+  int quantity = 0;
+  const double price = Buy().GetMultipleLevelUpCost(State::Max, business, quantity);
+  EXPECT_TRUE(std::isfinite(price)) << price;
+  EXPECT_GT(quantity, 1000);
+  EXPECT_LT(quantity, Cap);
+  business.AddCustomers(quantity, price);
+  EXPECT_EQ(business.CustomerCount(), 1 + quantity);
+  EXPECT_EQ(Cash(), std::numeric_limits<double>::infinity());
+  // Later purchases are still accepted.
+  flat.AddCustomers(1, 1);
+  EXPECT_EQ(flat.CustomerCount(), 2);
 }
 
 TEST_F(MultiBuyServiceTest, ATownSwitchForgetsTheCachedPrices) {

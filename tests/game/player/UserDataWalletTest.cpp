@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -127,6 +129,60 @@ TEST_F(UserDataWallet, CanAffordCountsTheDisplayOffset) {
   for (const Currency other : {Currency::None, Currency::USD, static_cast<Currency>(9)}) {
     EXPECT_FALSE(data_.CanAfford(other, 0));
   }
+}
+
+TEST_F(UserDataWallet, AnAmountThatIsNotAFiniteNumberIsNeverAffordableNorCredited) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const auto town = data_.PermanentUserData();
+  town->SetCash(inf);
+  data_.SetCoins(std::numeric_limits<std::int32_t>::max());
+  town->SetCola(std::numeric_limits<std::int32_t>::max());
+  EXPECT_TRUE(data_.CanAfford(Currency::Cash, 1e300));
+  for (const double amount : {inf, -inf, nan}) {
+    for (const Currency currency : {Currency::Cash, Currency::Coins, Currency::Cola}) {
+      EXPECT_FALSE(data_.CanAfford(currency, amount)) << amount << " of currency " << static_cast<int>(currency);
+    }
+  }
+  // Infinite cash less an infinite price would be NaN for good.
+  data_.SpendCash(inf);
+  EXPECT_EQ(data_.Cash(), inf);
+  town->SetCash(100);
+  town->SetCola(5);
+  data_.SetCoins(5);
+  calls_.clear();
+  for (const double amount : {inf, -inf, nan}) {
+    data_.AddCash(amount);
+    data_.SpendCash(amount);
+    for (const Currency currency : {Currency::Cash, Currency::Coins, Currency::Cola}) {
+      data_.AddCurrency(currency, amount);
+      data_.SpendCurrency(currency, amount);
+    }
+  }
+  EXPECT_EQ(data_.Cash(), 100);
+  EXPECT_EQ(data_.Coins(), 5);
+  EXPECT_EQ(data_.Cola(), 5);
+  EXPECT_TRUE(calls_.empty()) << "no goal hook and no cash event for a refused amount";
+}
+
+TEST_F(UserDataWallet, WholeNumberBalancesStopAtTheEndsOfTheirRange) {
+  constexpr std::int32_t Most = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t Least = std::numeric_limits<std::int32_t>::min();
+  data_.AddCola(Most);
+  data_.AddCola(Most);
+  EXPECT_EQ(data_.Cola(), Most);
+  data_.SpendCola(Least);
+  EXPECT_EQ(data_.Cola(), Most);
+  data_.PermanentUserData()->SetCola(0);
+  data_.AddCola(Least);
+  data_.AddCola(Least);
+  EXPECT_EQ(data_.Cola(), Least);
+  data_.AddCoins(Most);
+  data_.AddCoins(1);
+  EXPECT_EQ(data_.Coins(), Most);
+  data_.SetCoins(Least);
+  data_.SpendCoins(1);
+  EXPECT_EQ(data_.Coins(), Least);
 }
 
 TEST_F(UserDataWallet, EventTownCashAlsoCountsTheLifetimeScore) {

@@ -196,6 +196,87 @@ TEST_F(GoalServiceTest, StateEventsFollowProgressAndOtherBusinessesOnlyReTest) {
   EXPECT_EQ(Goals().GetGoalSubItem(103), &item);
 }
 
+// A handler of a goal's own event rebuilds the goals: the walk or the claim under way touches no
+// freed goal; it goes on with the goals over the same saved slots (a plain rebuild) and ends
+// when the lists got other slots (a season move, a town switch); a claim's reward is credited.
+struct GoalRebuild {
+  const char* name;
+  std::function<void(UserData&)> run;
+  bool sameSlots;
+};
+
+class GoalsRebuiltInAGoalEvent : public GoalServiceTest, public ::testing::WithParamInterface<GoalRebuild> {
+ protected:
+  // Runs the rebuild once, from the first raise of the event.
+  template <class... Args>
+  void RebuildOnce(engine::Event<Args...>& event) {
+    event.Add([this, done = false](Args...) mutable {
+      if (!done) {
+        done = true;
+        GetParam().run(*user);
+      }
+    });
+  }
+};
+
+TEST_P(GoalsRebuiltInAGoalEvent, DuringAProgressWalk) {
+  Activate(GoalLib::Easy, 103);    // collections of business 2
+  Activate(GoalLib::Medium, 117);  // business card upgrades
+  Activate(GoalLib::Hard, 121);    // character upgrades
+  GoalSubItem* first = Goals().GetGoalSubItemByLib(GoalLib::Easy);
+  const auto medium = Slot(GoalLib::Medium);
+  RebuildOnce(first->OnGoalStateChanged);
+  // Every goal is re-tested, the easy one first.
+  Goals().OnUpgradeableUpgraded(*BusinessService::Instance().FindBusinessInGalleryById(1));
+  EXPECT_EQ(medium->ProgressForSpecialtyGoal(), GetParam().sameSlots ? 1 : 0);
+  EXPECT_EQ(Slot(GoalLib::Medium)->ProgressForSpecialtyGoal(), GetParam().sameSlots ? 1 : 0);
+  for (GoalSubItem* item : Goals().ActiveGoalSubItems()) {
+    EXPECT_GT(item->GoalItemConfig().GoalID(), 0);
+  }
+}
+
+TEST_P(GoalsRebuiltInAGoalEvent, DuringAClaim) {
+  for (const char* step : {"finished", "next goal", "state"}) {
+    SCOPED_TRACE(step);
+    GoalSubItem& item = Activate(GoalLib::Easy, 107);  // 6 cards
+    user->AddCard(UpgradeableType::Business, 1, 6);
+    ASSERT_TRUE(item.CanClaimGoal());
+    const auto slot = Slot(GoalLib::Easy);
+    if (step == std::string("finished")) {
+      RebuildOnce(item.OnTheGoalFinished);
+    } else if (step == std::string("next goal")) {
+      RebuildOnce(item.OnNextGoalActived);
+    } else {
+      RebuildOnce(item.OnGoalStateChanged);
+    }
+    const int coins = user->Coins();
+    const int cola = user->Cola();
+    const int cards = BusinessService::Instance().FindBusinessInGalleryById(1)->GetNumberOfOwnedCards();
+    ClaimTwice(item);
+    if (GetParam().sameSlots) {
+      EXPECT_NE(slot->GoalID(), 107);
+      EXPECT_FALSE(slot->HasClaimed());
+      EXPECT_NE(Goals().GetGoalSubItemByLib(GoalLib::Easy)->GoalItemConfig().GoalID(), 107);
+    }
+    // The reward of goal 107 was credited.
+    EXPECT_NE(user->Coins() + user->Cola() +
+                  BusinessService::Instance().FindBusinessInGalleryById(1)->GetNumberOfOwnedCards(),
+              coins + cola + cards);
+    if (!GetParam().sameSlots) {
+      return;  // one step is enough once the town or season changed
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , GoalsRebuiltInAGoalEvent,
+    ::testing::Values(GoalRebuild{"Rebuild", [](UserData&) { GoalService::Instance().RefreshActiveGoalSubItems(); }, true},
+                      GoalRebuild{"SeasonMove", [](UserData& user) { user.ResetOnAscension(2); }, false},
+                      GoalRebuild{"TownSwitch",
+                                  [](UserData& user) { user.SetContentMode(UserData::Content::TimeLimitedEvent); },
+                                  false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(GoalServiceTest, AMoneyTargetStaysFixedOnceComputed) {
   Build(1, 50);
   GoalSubItem& item = Activate(GoalLib::Medium, 118);

@@ -68,6 +68,45 @@ TEST_F(RewardUtilsTest, ParsesAwardStrings) {
   }
 }
 
+TEST_F(RewardUtilsTest, AnAmountThatIsNotAFiniteNumberInItsKindsRangeIsLoggedAndNotGiven) {
+  const char* awards[] = {
+      "1:3:nan", "1:3:inf", "1:2:-inf", "1:3:3e9", "4:1:1e10", "1:3:1|nan",
+      "1:1:nan", "1:1:inf", "1:1:-inf", "1:1:1e300|1e301", "1:1:1|inf", "1:1:30|60:0:nan", "1:1:30:0:inf",
+  };
+  for (const char* award : awards) {
+    SCOPED_TRACE(award);
+    EXPECT_FALSE(RewardUtils::GenerateRewardItem(award, RewardFilter::NoFilter));
+    EXPECT_TRUE(Logged(award));
+    // Nor does the box preview count it.
+    RewardItemConfig entry;
+    entry.AwardInfo = award;
+    std::map<ChanceOfGettingType, double> amounts;
+    ChanceOfGettingInfo info;
+    RewardUtils::SumChanceOfGetting(entry, amounts, info);
+    for (const auto& [kind, amount] : amounts) {
+      EXPECT_EQ(amount, 0) << static_cast<int>(kind);
+    }
+  }
+  // The same strings as an award id credit nothing.
+  const int cola = user->Cola();
+  const double cash = user->Cash();
+  for (int claim = 0; claim < 2; ++claim) {
+    RewardInfo info;
+    for (const char* award : awards) {
+      if (auto item = RewardUtils::GenerateRewardItem(award, RewardFilter::NoFilter)) {
+        info.RewardItems.push_back(*item);
+      }
+    }
+    RewardUtils::ClaimReward(info);
+  }
+  EXPECT_EQ(user->Cola(), cola);
+  EXPECT_EQ(user->Cash(), cash);
+  // The largest amounts of each kind still are.
+  EXPECT_EQ(RewardUtils::GenerateRewardItem("1:3:2147483647", RewardFilter::NoFilter)->AmountAsInt(), 2147483647);
+  EXPECT_DOUBLE_EQ(RewardUtils::GenerateRewardItem("1:1:1e300", RewardFilter::NoFilter)->AmountAsDouble(), 1e300);
+  EXPECT_TRUE(RewardUtils::GenerateRewardItem("1:1:1e30|3e38", RewardFilter::NoFilter));
+}
+
 TEST_F(RewardUtilsTest, RangesReachBothEnds) {
   std::map<int, int> seen;
   for (int i = 0; i < 2000; ++i) {
