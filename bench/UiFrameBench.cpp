@@ -132,4 +132,23 @@ void BM_UiFrameRender(benchmark::State& state) {
 }
 BENCHMARK(BM_UiFrameRender)->Unit(benchmark::kMillisecond);
 
+// Each frame the tweens fade 400 images and the animators pulse 100 badges: a quarter of the
+// elements change (target: median under 4 ms). Only the drawing is timed.
+void BM_UiFrameRenderQuarterChanging(benchmark::State& state) {
+  UiFrame frame;
+  frame.Update();
+  UiSystem::Render(*frame.renderer);
+  const long long before = bench::HeapAllocations();
+  for (auto _ : state) {
+    state.PauseTiming();
+    frame.Update();
+    state.ResumeTiming();
+    UiSystem::Render(*frame.renderer);
+    benchmark::DoNotOptimize(frame.renderer->drawCalls());
+  }
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(bench::HeapAllocations() - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_UiFrameRenderQuarterChanging)->Unit(benchmark::kMillisecond);
+
 }  // namespace
