@@ -1,6 +1,10 @@
 #include "engine/json/RecordText.h"
 
 #include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/json/JsonRecord.h"
 
@@ -17,6 +21,14 @@ constexpr auto CharClasses = [] {
   return classes;
 }();
 
+// Whether any of eight bytes needs more than a copy: below 0x20, a quote, a backslash or
+// not ASCII (a set high bit, or a borrow in the subtractions).
+bool WordNeedsCare(std::uint64_t w) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+  const std::uint64_t quote = w ^ (kOnes * '"'), backslash = w ^ (kOnes * '\\');
+  return (((w - kOnes * 0x20) | (quote - kOnes) | (backslash - kOnes) | w) & kHigh) != 0;
+}
+
 }  // namespace
 
 void AppendQuoted(std::string& out, std::string_view text) {
@@ -25,6 +37,18 @@ void AppendQuoted(std::string& out, std::string_view text) {
   out += '"';
   std::size_t run = 0;  // start of the characters that need no escape
   for (std::size_t i = 0; i < text.size(); ++i) {
+    // Plain text passes eight bytes at a time and is copied as one run.
+    while (i + 8 <= text.size()) {
+      std::uint64_t word;
+      std::memcpy(&word, text.data() + i, sizeof word);
+      if (WordNeedsCare(word)) {
+        break;
+      }
+      i += 8;
+    }
+    if (i == text.size()) {
+      break;
+    }
     const auto byte = static_cast<unsigned char>(text[i]);
     const unsigned char kind = CharClasses[byte];
     if (kind == 0) {
@@ -71,6 +95,17 @@ void AppendQuoted(std::string& out, std::string_view text) {
   out += '"';
 }
 
-void AppendDouble(std::string& out, double value) { out += Dump(Json(value)); }
+void AppendDouble(std::string& out, double value) {
+  // Whole numbers below 10^15 the JSON library writes as their digits and ".0".
+  constexpr double kPlainLimit = 1e15;
+  if (value > -kPlainLimit && value < kPlainLimit && value == std::trunc(value) && !std::signbit(value)) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::int64_t>(value));
+    out.append(buffer, result.ptr);
+    out += ".0";
+    return;
+  }
+  out += Dump(Json(value));
+}
 
 }  // namespace engine::json::detail

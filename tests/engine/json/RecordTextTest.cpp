@@ -56,9 +56,13 @@ TEST(RecordText, MatchesTheTreeWriterForEveryKindOfMember) {
   outer.kind = Kind::Cash;
   outer.scores = {{"b\"", 2}, {"a", -1}};
   const std::vector<std::string> texts = {"",        "plain",          "quote\" back\\slash", "\n\t\r\b\f",
-                                          "\x01\x1f", "del\x7f/slash", "Grüße \xF0\x9F\x8D\xA9", "bad \xff\xfe utf8"};
+                                          "\x01\x1f", "del\x7f/slash", "Grüße \xF0\x9F\x8D\xA9", "bad \xff\xfe utf8",
+                                          // Escapes and non-ASCII at every place of a word of eight bytes.
+                                          "0123456\"89abcdef\\", "ca-app-pub-unit-0000000000000000\n", "01234567\x1f",
+                                          "0123456789abcde\xc3\xa9", "tycoon_android_1714566605000_abcdefgh"};
   const std::vector<double> numbers = {0.0, -0.0, 0.99, 1.0, 1e15, 1e16, 1e21, 1e-5, 123.456, -2.5e-300,
-                                       std::numeric_limits<double>::infinity(), std::nan("")};
+                                       std::numeric_limits<double>::infinity(), std::nan(""), -7.0, 4999.0,
+                                       999'999'999'999'999.0, -999'999'999'999'999.0, 1e15 - 0.5, 1e14 + 0.5};
   for (std::size_t i = 0; i < std::max(texts.size(), numbers.size()); ++i) {
     outer.items.push_back({texts[i % texts.size()], numbers[i % numbers.size()]});
   }
