@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/core/StringFormat.h"
@@ -48,9 +49,17 @@ void PixelImage::BlendPixel(int x, int y, const Color& c) {
 void PixelImage::FillRect(int x, int y, int w, int h, const Color& c) {
   const int x0 = std::max(0, x), y0 = std::max(0, y);
   const int x1 = std::min(width, x + w), y1 = std::min(height, y + h);
+  if (x0 >= x1 || y0 >= y1) {
+    return;
+  }
+  // The colour packed once, then filled a word a pixel.
+  const std::uint8_t bytes[4] = {c.R8(), c.G8(), c.B8(), c.A8()};
+  std::uint32_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
   for (int py = y0; py < y1; ++py) {
-    for (int px = x0; px < x1; ++px) {
-      SetPixel(px, py, c);
+    std::uint8_t* row = rgba.data() + (static_cast<std::size_t>(py) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x0)) * 4;
+    for (int px = x0; px < x1; ++px, row += 4) {
+      std::memcpy(row, &word, sizeof word);
     }
   }
 }

@@ -48,6 +48,12 @@ class RectTransform final : public Transform {
   // The parent's rectangle, or an empty one.
   Rect parentRect() const;
   bool ContainsLocalPoint(Vector2 local) const;
+
+ private:
+  // The parent's rect transform, kept while the parent object stays the same.
+  const RectTransform* parentRectTransform() const;
+  mutable const SceneObject* keptParentObject_ = nullptr;
+  mutable Ref<RectTransform> keptParent_;
 };
 
 }  // namespace engine
