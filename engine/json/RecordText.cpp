@@ -29,6 +29,23 @@ bool WordNeedsCare(std::uint64_t w) {
   return (((w - kOnes * 0x20) | (quote - kOnes) | (backslash - kOnes) | w) & kHigh) != 0;
 }
 
+// The first place from `from` on that needs more than a copy, or the size: plain text passes
+// eight bytes at a time.
+std::size_t PlainUntil(std::string_view text, std::size_t from) {
+  std::size_t i = from;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, sizeof word);
+    if (WordNeedsCare(word)) {
+      break;
+    }
+  }
+  while (i < text.size() && CharClasses[static_cast<unsigned char>(text[i])] == 0) {
+    ++i;
+  }
+  return i;
+}
+
 }  // namespace
 
 void AppendQuoted(std::string& out, std::string_view text) {
@@ -37,15 +54,7 @@ void AppendQuoted(std::string& out, std::string_view text) {
   out += '"';
   std::size_t run = 0;  // start of the characters that need no escape
   for (std::size_t i = 0; i < text.size(); ++i) {
-    // Plain text passes eight bytes at a time and is copied as one run.
-    while (i + 8 <= text.size()) {
-      std::uint64_t word;
-      std::memcpy(&word, text.data() + i, sizeof word);
-      if (WordNeedsCare(word)) {
-        break;
-      }
-      i += 8;
-    }
+    i = PlainUntil(text, i);
     if (i == text.size()) {
       break;
     }
@@ -93,6 +102,20 @@ void AppendQuoted(std::string& out, std::string_view text) {
   }
   out.append(text.data() + run, text.size() - run);
   out += '"';
+}
+
+void AppendKey(std::string& out, const char* key, bool first) {
+  const std::string_view name(key);
+  if (!first) out += ',';
+  // Keys are field names: copied as they are when they need no escape.
+  if (PlainUntil(name, 0) != name.size()) {
+    AppendQuoted(out, name);
+    out += ':';
+    return;
+  }
+  out += '"';
+  out.append(name);
+  out.append("\":", 2);
 }
 
 void AppendDouble(std::string& out, double value) {

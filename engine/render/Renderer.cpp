@@ -176,7 +176,7 @@ void Renderer::EndFrame() {
       }
     });
   }
-  target_.SetClip(clip_);
+  SetClip(std::nullopt);
   for (const PixelRect& r : redrawn_.rects()) {
     unshown_.Add(r);
   }
@@ -267,10 +267,10 @@ Vector2 Renderer::WindowToTarget(float x, float y) const {
           (y - static_cast<float>(fit.y)) * static_cast<float>(height()) / static_cast<float>(fit.h)};
 }
 
-void Renderer::Present() {
+bool Renderer::Present() {
   if (!window_) {
     unshown_.Clear();
-    return;
+    return false;
   }
   int ww = 0, wh = 0;
   SDL_GetRendererOutputSize(renderer_, &ww, &wh);
@@ -280,7 +280,7 @@ void Renderer::Present() {
     exposed_ = true;
   }
   if (unshown_.empty() && !exposed_) {
-    return;
+    return false;
   }
   exposed_ = false;
   const PixelImage& pixels = target_.pixels();
@@ -295,6 +295,7 @@ void Renderer::Present() {
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, shown_, nullptr, &dst);
   SDL_RenderPresent(renderer_);
+  return true;
 }
 
 PixelImage Renderer::Capture() const { return target_.pixels(); }

@@ -64,8 +64,8 @@ class Renderer {
   // A window point (pixels, y down) as a target pixel, through the fit-to-window scaling.
   Vector2 WindowToTarget(float x, float y) const;
   // Shows the target in the window, uploading what changed since the last present; nothing
-  // when nothing changed, and nothing headless.
-  void Present();
+  // when nothing changed, and nothing headless. True when a picture was shown.
+  bool Present();
   // After the window was uncovered or resized: the next Present shows the whole picture.
   void ShowWholeAgain() { exposed_ = true; }
 

@@ -12,7 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/SceneQueries.h"
+#include "engine/scene/SceneRuntime.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -232,11 +232,15 @@ const std::vector<UiSystem::DrawItem>& UiSystem::Collect() {
 }
 
 void UiSystem::FitCanvases() {
-  for (const Ref<Canvas>& canvas : FindAllInScenes<Canvas>()) {
-    if (canvas && canvas->isRootCanvas()) {
-      canvas->FitToScreen();
+  // Visited in place, not gathered into a list: a steady frame allocates nothing.
+  SceneRuntime::VisitScenes(false, [](SceneObject& object) {
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+      if (auto* canvas = dynamic_cast<Canvas*>(object.GetComponentAt(i).Get()); canvas && canvas->isRootCanvas()) {
+        canvas->FitToScreen();
+      }
     }
-  }
+    return false;
+  });
 }
 
 Matrix4x4 UiSystem::ScreenToDevice(const Renderer& renderer) {

@@ -25,6 +25,17 @@ struct Inner {
   }
 };
 
+// Keys as no record would name its fields, to reach the slow path of keys.
+struct OddKeys {
+  int a = 1;
+  std::string b = "x";
+  template <class V>
+  void Fields(V& v) {
+    v("quote\"key", a);
+    v("a_key_much_longer_than_any_field_name_that_the_records_of_the_game_use", b);
+  }
+};
+
 struct Outer {
   bool flag = false;
   int small = 0;
@@ -34,6 +45,7 @@ struct Outer {
   std::optional<int> present = 4;
   std::vector<Inner> items;
   std::map<std::string, int> scores;
+  OddKeys odd;
   template <class V>
   void Fields(V& v) {
     v("flag", flag);
@@ -44,6 +56,7 @@ struct Outer {
     v("present", present);
     v("items", items);
     v("scores", scores);
+    v("odd", odd);
   }
 };
 
