@@ -164,17 +164,25 @@ TEST(Texture, GreyAndLerpVariants) {
 
 namespace {
 
-// Runs only where there is a display (under xvfb-run, for instance): the same drawing shows
-// in a window and still reads back from the target.
-TEST(Renderer, WindowDrawsTheSameAsOffScreen) {
+bool HasDisplay() {
   const char* display = std::getenv("DISPLAY");
-  if (display == nullptr || *display == '\0') {
-    GTEST_SKIP() << "no display";
-  }
+  return display != nullptr && *display != '\0';
+}
+
+std::unique_ptr<Renderer> Windowed() {
   RenderSettings settings;
   settings.width = 108;
   settings.height = 192;
-  auto r = Renderer::Create(settings);
+  return Renderer::Create(settings);
+}
+
+// Runs only where there is a display (under xvfb-run, for instance): the same drawing shows
+// in a window and still reads back from the target.
+TEST(Renderer, WindowDrawsTheSameAsOffScreen) {
+  if (!HasDisplay()) {
+    GTEST_SKIP() << "no display";
+  }
+  auto r = Windowed();
   ASSERT_TRUE(r);
   EXPECT_TRUE(r->hasWindow());
   r->Clear(Color::blue());
@@ -191,14 +199,10 @@ TEST(Renderer, WindowDrawsTheSameAsOffScreen) {
 // The window gets a new picture only when something was drawn since the last one, or when it
 // was uncovered.
 TEST(Renderer, WindowPresentsOnlyWhenSomethingChanged) {
-  const char* display = std::getenv("DISPLAY");
-  if (display == nullptr || *display == '\0') {
+  if (!HasDisplay()) {
     GTEST_SKIP() << "no display";
   }
-  RenderSettings settings;
-  settings.width = 108;
-  settings.height = 192;
-  auto r = Renderer::Create(settings);
+  auto r = Windowed();
   ASSERT_TRUE(r && r->hasWindow());
   EXPECT_TRUE(r->Present()) << "the first picture";
   EXPECT_FALSE(r->Present());
