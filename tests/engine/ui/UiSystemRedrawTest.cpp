@@ -180,6 +180,27 @@ TEST_F(UiRedraw, EveryKindOfChangeRedrawsTheSameAsAFullDrawing) {
   }
 }
 
+// Many small changes spread over the screen at once, as a busy list animates.
+TEST_F(UiRedraw, ManyScatteredChangesRedrawTheSameAsAFullDrawing) {
+  std::vector<Ref<Image>> cells;
+  for (int i = 0; i < 80; ++i) {
+    cells.push_back(AddImage("cell", canvasObject, static_cast<float>(i % 8 * 130 + 15), static_cast<float>(i / 8 * 185 + 20),
+                             110, 160, Color(0.1f * static_cast<float>(i % 10), 0.5f, 0.9f, 0.75f)));
+    cells.back()->sprite = i % 2 ? seeThrough : opaque;
+  }
+  ExpectSameAsFullDrawing();
+  for (int frame = 1; frame <= 4; ++frame) {
+    SCOPED_TRACE(frame);
+    for (std::size_t i = static_cast<std::size_t>(frame) % 3; i < cells.size(); i += 3) {
+      cells[i]->color.a = 0.2f * static_cast<float>(frame);
+      cells[i]->rectTransform()->anchoredPosition.y += static_cast<float>(frame * 7);
+    }
+    ExpectSameAsFullDrawing();
+    EXPECT_GT(renderer->redrawn().rects().size(), 8u) << "looked up through the grid";
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+}
+
 // What the window is sent: everything at first, then only what a frame redrew.
 TEST_F(UiRedraw, DrawingAtOnceAfterAFrameMakesTheNextFrameWhole) {
   ExpectSameAsFullDrawing();
