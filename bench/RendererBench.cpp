@@ -59,7 +59,7 @@ void BM_PresentUnchangedFrame(benchmark::State& state) {
   state.counters["allocs/frame"] =
       benchmark::Counter(static_cast<double>(bench::HeapAllocations() - before), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_PresentUnchangedFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PresentUnchangedFrame)->Unit(benchmark::kMicrosecond);
 
 // A frame in which one 24-pixel cell changed colour.
 void BM_PresentOneChangedCell(benchmark::State& state) {
