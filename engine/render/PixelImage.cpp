@@ -47,8 +47,10 @@ void PixelImage::BlendPixel(int x, int y, const Color& c) {
 }
 
 void PixelImage::FillRect(int x, int y, int w, int h, const Color& c) {
+  // In 64 bits: x + w overflows int for sizes near its limit.
   const int x0 = std::max(0, x), y0 = std::max(0, y);
-  const int x1 = std::min(width, x + w), y1 = std::min(height, y + h);
+  const int x1 = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{x} + w, 0, width));
+  const int y1 = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{y} + h, 0, height));
   if (x0 >= x1 || y0 >= y1) {
     return;
   }
