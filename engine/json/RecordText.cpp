@@ -104,8 +104,7 @@ void AppendQuoted(std::string& out, std::string_view text) {
   out += '"';
 }
 
-void AppendKey(std::string& out, const char* key, bool first) {
-  const std::string_view name(key);
+void AppendKey(std::string& out, std::string_view name, bool first) {
   if (!first) out += ',';
   // Keys are field names: copied as they are when they need no escape.
   if (PlainUntil(name, 0) != name.size()) {
