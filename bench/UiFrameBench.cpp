@@ -1,6 +1,6 @@
 // A UI frame of 2,000 elements: 1,500 images (a tenth sliced, a tenth filled), 400 labels and
 // 100 animated badges in a grid, 500 endless tweens. Update = tweens, animators, layout and
-// the draw-order pass; render = drawing into the 1080 x 1920 software target.
+// the draw-order pass; render = drawing that draw list into the 1080 x 1920 software target.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -39,6 +39,7 @@ struct UiFrame {
   std::unique_ptr<Renderer> renderer;
   Ref<GridLayoutGroup> grid;
   std::vector<Ref<Animator>> animators;
+  const std::vector<UiSystem::DrawItem>* items = nullptr;  // this frame's draw list
 
   UiFrame() {
     Application::ResetForTests();
@@ -100,9 +101,15 @@ struct UiFrame {
     for (const Ref<Animator>& a : animators) a->Step(kFrame);
     grid->CalculateLayout();
     UiSystem::FitCanvases();
-    benchmark::DoNotOptimize(UiSystem::Collect());
+    items = &UiSystem::Collect();
   }
+  void Render() { UiSystem::Render(*renderer, *items); }
 };
+
+void CountAllocations(benchmark::State& state, long long before) {
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(bench::HeapAllocations() - before), benchmark::Counter::kAvgIterations);
+}
 
 void BM_UiFrameUpdate(benchmark::State& state) {
   UiFrame frame;
@@ -112,24 +119,53 @@ void BM_UiFrameUpdate(benchmark::State& state) {
     frame.Update();
   }
   state.counters["tweens"] = static_cast<double>(TweenManager::ActiveCount());
-  state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(bench::HeapAllocations() - before), benchmark::Counter::kAvgIterations);
+  CountAllocations(state, before);
 }
 BENCHMARK(BM_UiFrameUpdate)->Unit(benchmark::kMillisecond);
 
+// Nothing changed since the last frame: nothing is drawn again.
 void BM_UiFrameRender(benchmark::State& state) {
   UiFrame frame;
   frame.Update();
-  UiSystem::Render(*frame.renderer);
+  frame.Render();
   const long long before = bench::HeapAllocations();
   for (auto _ : state) {
-    UiSystem::Render(*frame.renderer);
+    frame.Render();
     benchmark::DoNotOptimize(frame.renderer->drawCalls());
   }
   state.counters["drawCalls"] = frame.renderer->drawCalls();
-  state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(bench::HeapAllocations() - before), benchmark::Counter::kAvgIterations);
+  CountAllocations(state, before);
 }
 BENCHMARK(BM_UiFrameRender)->Unit(benchmark::kMillisecond);
+
+// Each frame the tweens fade 400 images and the animators pulse 100 badges: a quarter of the
+// elements change (target: median under 4 ms). Only the drawing is timed.
+void BM_UiFrameRenderQuarterChanging(benchmark::State& state) {
+  UiFrame frame;
+  frame.Update();
+  frame.Render();
+  double redrawn = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    frame.Update();
+    state.ResumeTiming();
+    frame.Render();
+    redrawn += static_cast<double>(frame.renderer->redrawn().area());
+  }
+  const double whole = static_cast<double>(frame.renderer->width()) * frame.renderer->height();
+  state.counters["redrawn share"] = redrawn / whole / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_UiFrameRenderQuarterChanging)->Unit(benchmark::kMillisecond);
+
+// Every pixel drawn again each frame, as before frames were compared (for comparison).
+void BM_UiFrameRenderWhole(benchmark::State& state) {
+  UiFrame frame;
+  frame.Update();
+  for (auto _ : state) {
+    frame.renderer->Clear(Color::black());
+    frame.Render();
+  }
+}
+BENCHMARK(BM_UiFrameRenderWhole)->Unit(benchmark::kMillisecond);
 
 }  // namespace

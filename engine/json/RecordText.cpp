@@ -1,6 +1,10 @@
 #include "engine/json/RecordText.h"
 
 #include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/json/JsonRecord.h"
 
@@ -17,6 +21,31 @@ constexpr auto CharClasses = [] {
   return classes;
 }();
 
+// Whether any of eight bytes needs more than a copy: below 0x20, a quote, a backslash or
+// not ASCII (a set high bit, or a borrow in the subtractions).
+bool WordNeedsCare(std::uint64_t w) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+  const std::uint64_t quote = w ^ (kOnes * '"'), backslash = w ^ (kOnes * '\\');
+  return (((w - kOnes * 0x20) | (quote - kOnes) | (backslash - kOnes) | w) & kHigh) != 0;
+}
+
+// The first place from `from` on that needs more than a copy, or the size: plain text passes
+// eight bytes at a time.
+std::size_t PlainUntil(std::string_view text, std::size_t from) {
+  std::size_t i = from;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, sizeof word);
+    if (WordNeedsCare(word)) {
+      break;
+    }
+  }
+  while (i < text.size() && CharClasses[static_cast<unsigned char>(text[i])] == 0) {
+    ++i;
+  }
+  return i;
+}
+
 }  // namespace
 
 void AppendQuoted(std::string& out, std::string_view text) {
@@ -25,6 +54,10 @@ void AppendQuoted(std::string& out, std::string_view text) {
   out += '"';
   std::size_t run = 0;  // start of the characters that need no escape
   for (std::size_t i = 0; i < text.size(); ++i) {
+    i = PlainUntil(text, i);
+    if (i == text.size()) {
+      break;
+    }
     const auto byte = static_cast<unsigned char>(text[i]);
     const unsigned char kind = CharClasses[byte];
     if (kind == 0) {
@@ -71,6 +104,30 @@ void AppendQuoted(std::string& out, std::string_view text) {
   out += '"';
 }
 
-void AppendDouble(std::string& out, double value) { out += Dump(Json(value)); }
+void AppendKey(std::string& out, std::string_view name, bool first) {
+  if (!first) out += ',';
+  // Keys are field names: copied as they are when they need no escape.
+  if (PlainUntil(name, 0) != name.size()) {
+    AppendQuoted(out, name);
+    out += ':';
+    return;
+  }
+  out += '"';
+  out.append(name);
+  out.append("\":", 2);
+}
+
+void AppendDouble(std::string& out, double value) {
+  // Whole numbers below 10^15 the JSON library writes as their digits and ".0".
+  constexpr double kPlainLimit = 1e15;
+  if (value > -kPlainLimit && value < kPlainLimit && value == std::trunc(value) && !std::signbit(value)) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::int64_t>(value));
+    out.append(buffer, result.ptr);
+    out += ".0";
+    return;
+  }
+  out += Dump(Json(value));
+}
 
 }  // namespace engine::json::detail

@@ -24,6 +24,8 @@ struct IsOptionalText<std::optional<T>> : std::true_type {};
 void AppendQuoted(std::string& out, std::string_view text);
 // In the JSON library's number form (1.0, 0.99, 1e+21; null for infinity and NaN).
 void AppendDouble(std::string& out, double value);
+// A member's key and colon, after a comma unless it is the first member.
+void AppendKey(std::string& out, std::string_view key, bool first);
 }  // namespace detail
 
 template <class T>
@@ -39,12 +41,9 @@ class RecordTextWriter {
         return;
       }
     }
-    if (!first_) {
-      out_ += ',';
-    }
+    // Measured here, where a literal key's length is known while compiling.
+    detail::AppendKey(out_, std::string_view(key), first_);
     first_ = false;
-    detail::AppendQuoted(out_, key);
-    out_ += ':';
     AppendText(out_, value);
   }
 

@@ -105,9 +105,17 @@ void PixelImage::FillRect(int x, int y, int w, int h, const Color& c) {
   const int x0 = std::max(0, x), y0 = std::max(0, y);
   const int x1 = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{x} + w, 0, width));
   const int y1 = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{y} + h, 0, height));
+  if (x0 >= x1 || y0 >= y1) {
+    return;
+  }
+  // The colour packed once, then filled a word a pixel.
+  const std::uint8_t bytes[4] = {c.R8(), c.G8(), c.B8(), c.A8()};
+  std::uint32_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
   for (int py = y0; py < y1; ++py) {
-    for (int px = x0; px < x1; ++px) {
-      SetPixel(px, py, c);
+    std::uint8_t* row = rgba.data() + (static_cast<std::size_t>(py) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x0)) * 4;
+    for (int px = x0; px < x1; ++px, row += 4) {
+      std::memcpy(row, &word, sizeof word);
     }
   }
 }

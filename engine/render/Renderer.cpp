@@ -34,13 +34,37 @@ bool IsPlainRect(const Vertex& tl, const Vertex& tr, const Vertex& br, const Ver
          tl.uv.y == tr.uv.y && tr.uv.x == br.uv.x && br.uv.y == bl.uv.y && bl.uv.x == tl.uv.x && tl.uv.x <= tr.uv.x &&
          tl.uv.y <= bl.uv.y && tl.color == tr.color && tl.color == br.color && tl.color == bl.color;
 }
+bool HasTriangle(const std::vector<int>& indices, int count) {
+  auto valid = [&](int i) { return i >= 0 && i < count; };
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    if (valid(indices[i]) && valid(indices[i + 1]) && valid(indices[i + 2])) return true;
+  }
+  return false;
+}
 }  // namespace
 
 Renderer* Renderer::Main() { return gMain; }
 void Renderer::SetMain(Renderer* renderer) { gMain = renderer; }
 
 Renderer::Renderer(const RenderSettings& settings)
-    : target_(std::clamp(settings.width, 1, kMaxSide), std::clamp(settings.height, 1, kMaxSide)) {}
+    : target_(std::clamp(settings.width, 1, kMaxSide), std::clamp(settings.height, 1, kMaxSide)),
+      clip_{0, 0, target_.width(), target_.height()},
+      redrawn_(target_.width(), target_.height()),
+      unshown_(target_.width(), target_.height()) {
+  unshown_.AddWhole();
+}
+
+namespace {
+// Window events after which the window needs the whole picture again.
+int WatchExposure(void* renderer, SDL_Event* event) {
+  if (event->type == SDL_WINDOWEVENT &&
+      (event->window.event == SDL_WINDOWEVENT_EXPOSED || event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+       event->window.event == SDL_WINDOWEVENT_RESTORED)) {
+    static_cast<Renderer*>(renderer)->ShowWholeAgain();
+  }
+  return 0;
+}
+}  // namespace
 
 std::unique_ptr<Renderer> Renderer::Create(const RenderSettings& settings) {
   if (settings.width < 1 || settings.height < 1 || settings.width > kMaxSide || settings.height > kMaxSide) {
@@ -49,6 +73,9 @@ std::unique_ptr<Renderer> Renderer::Create(const RenderSettings& settings) {
   std::unique_ptr<Renderer> r(new Renderer(settings));
   if (!settings.headless && HasDisplay() && !r->OpenWindow(settings)) {
     r->CloseWindow();
+  }
+  if (r->window_) {
+    SDL_AddEventWatch(WatchExposure, r.get());
   }
   return r;
 }
@@ -85,6 +112,7 @@ bool Renderer::OpenWindow(const RenderSettings& settings) {
 }
 
 void Renderer::CloseWindow() {
+  if (window_) SDL_DelEventWatch(WatchExposure, this);
   if (shown_) SDL_DestroyTexture(shown_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -105,21 +133,79 @@ Renderer::~Renderer() {
 void Renderer::Clear(const Color& c) {
   target_.Clear(c);
   drawCalls_ = 0;
+  DrewAtOnce({0, 0, width(), height()});
 }
 
-void Renderer::DrawGeometry(const Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
-  const PixelImage& pixels = (texture ? texture : Texture::White().get())->pixels();
-  const int count = static_cast<int>(vertices.size());
+void Renderer::BeginFrame(const Color& clearColor) {
+  recording_ = true;
+  frames_[current_].Reset(clearColor);
+  drawCalls_ = 0;
+  SetClip(std::nullopt);
+}
+
+void Renderer::BeginItem(const void* key) {
+  if (recording_) {
+    frames_[current_].BeginItem(key);
+  }
+}
+
+void Renderer::EndFrame() {
+  if (!recording_) {
+    return;
+  }
+  recording_ = false;
+  FrameRecord& now = frames_[current_];
+  const FrameRecord& before = frames_[1 - current_];
+  redrawn_.Clear();
+  if (!targetShowsLastFrame_ || !(now.clearColor() == before.clearColor())) {
+    redrawn_.AddWhole();
+    target_.Clear(now.clearColor());
+  } else {
+    now.AddChangesSince(before, redrawn_);
+    for (const PixelRect& r : redrawn_.rects()) {
+      target_.ClearRect(r);
+    }
+  }
+  // Item by item in order, each inside the redrawn rectangles it reaches; they do not
+  // overlap, so no pixel is blended twice.
+  for (const FrameRecord::Item& item : now.items()) {
+    redrawn_.ForEachOverlapping(item.bounds, [&](const PixelRect& r) {
+      for (std::uint32_t k = 0; k < item.drawCount; ++k) {
+        const FrameRecord::Draw& d = now.draw(item.firstDraw + k);
+        const PixelRect clip = d.clip.Intersect(r);
+        if (!clip.empty()) {
+          target_.SetClip(clip);
+          Rasterize(d.texture->pixels(), now.vertices(d), static_cast<int>(d.vertexCount), now.indices(d), d.indexCount);
+        }
+      }
+    });
+  }
+  SetClip(std::nullopt);
+  for (const PixelRect& r : redrawn_.rects()) {
+    unshown_.Add(r);
+  }
+  now.ReleaseTextures();
+  current_ = 1 - current_;
+  targetShowsLastFrame_ = true;
+}
+
+void Renderer::DrewAtOnce(const PixelRect& touched) {
+  targetShowsLastFrame_ = false;
+  unshown_.Add(touched);
+}
+
+bool Renderer::Rasterize(const PixelImage& pixels, const Vertex* vertices, int count, const int* indices,
+                         std::size_t indexCount) {
   auto valid = [&](int i) { return i >= 0 && i < count; };
   auto at = [&](std::size_t i) -> const Vertex& { return vertices[static_cast<std::size_t>(indices[i])]; };
   bool drew = false;
-  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+  for (std::size_t i = 0; i + 2 < indexCount; i += 3) {
     if (!valid(indices[i]) || !valid(indices[i + 1]) || !valid(indices[i + 2])) {
       continue;
     }
     drew = true;
     // Two triangles making a plain rectangle fill it row by row, with no edge tests.
-    if (i + 5 < indices.size() && indices[i + 3] == indices[i] && indices[i + 4] == indices[i + 2] &&
+    if (i + 5 < indexCount && indices[i + 3] == indices[i] && indices[i + 4] == indices[i + 2] &&
         valid(indices[i + 5]) && IsPlainRect(at(i), at(i + 1), at(i + 2), at(i + 5))) {
       target_.FillRect(pixels, at(i), at(i + 2), at(i).color);
       i += 3;
@@ -127,7 +213,20 @@ void Renderer::DrawGeometry(const Texture* texture, const std::vector<Vertex>& v
     }
     target_.FillTriangle(pixels, at(i), at(i + 1), at(i + 2));
   }
-  drawCalls_ += drew ? 1 : 0;
+  return drew;
+}
+
+void Renderer::DrawGeometry(const Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
+  const Texture& source = texture ? *texture : *Texture::White();
+  if (recording_) {
+    drawCalls_ += HasTriangle(indices, static_cast<int>(vertices.size())) ? 1 : 0;
+    frames_[current_].Add(source, vertices, indices, clip_);
+    return;
+  }
+  if (Rasterize(source.pixels(), vertices.data(), static_cast<int>(vertices.size()), indices.data(), indices.size())) {
+    ++drawCalls_;
+    DrewAtOnce(FrameRecord::BoundsOf(vertices.data(), vertices.size(), clip_));
+  }
 }
 
 void Renderer::DrawQuad(const Texture* texture, const Vector2 (&corners)[4], const Color& color, const Rect& uv) {
@@ -148,6 +247,7 @@ void Renderer::SetClip(const std::optional<Rect>& clip) {
   } else {
     target_.ResetClip();
   }
+  clip_ = target_.clip();
 }
 
 namespace {
@@ -171,19 +271,35 @@ Vector2 Renderer::WindowToTarget(float x, float y) const {
           (y - static_cast<float>(fit.y)) * static_cast<float>(height()) / static_cast<float>(fit.h)};
 }
 
-void Renderer::Present() {
+bool Renderer::Present() {
   if (!window_) {
-    return;
+    unshown_.Clear();
+    return false;
   }
-  const PixelImage& pixels = target_.pixels();
-  SDL_UpdateTexture(shown_, nullptr, pixels.rgba.data(), pixels.width * 4);
   int ww = 0, wh = 0;
   SDL_GetRendererOutputSize(renderer_, &ww, &wh);
+  if (ww != shownWidth_ || wh != shownHeight_) {
+    shownWidth_ = ww;
+    shownHeight_ = wh;
+    exposed_ = true;
+  }
+  if (unshown_.empty() && !exposed_) {
+    return false;
+  }
+  exposed_ = false;
+  const PixelImage& pixels = target_.pixels();
+  for (const PixelRect& r : unshown_.rects()) {
+    const SDL_Rect part{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+    SDL_UpdateTexture(shown_, &part, pixels.rgba.data() + (static_cast<std::ptrdiff_t>(r.y0) * pixels.width + r.x0) * 4,
+                      pixels.width * 4);
+  }
+  unshown_.Clear();
   const SDL_Rect dst = FitRect(width(), height(), std::max(1, ww), std::max(1, wh));
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, shown_, nullptr, &dst);
   SDL_RenderPresent(renderer_);
+  return true;
 }
 
 PixelImage Renderer::Capture() const { return target_.pixels(); }

@@ -119,6 +119,17 @@ std::uint8_t* SoftwareTarget::RowAt(int y, int x) const {
   return row + static_cast<std::ptrdiff_t>(x) * 4;
 }
 
+void SoftwareTarget::ClearRect(const PixelRect& rect) {
+  const PixelRect r = rect.Intersect({0, 0, pixels_.width, pixels_.height});
+  if (r.empty()) {
+    return;
+  }
+  const std::size_t bytes = static_cast<std::size_t>(r.x1 - r.x0) * 4;
+  for (int y = r.y0; y < r.y1; ++y) {
+    std::memcpy(RowAt(y, r.x0), clearRow_.data(), bytes);
+  }
+}
+
 void SoftwareTarget::SetClip(int x0, int y0, int x1, int y1) {
   clipX0_ = std::clamp(x0, 0, pixels_.width);
   clipY0_ = std::clamp(y0, 0, pixels_.height);
@@ -218,16 +229,21 @@ void SoftwareTarget::FillTriangle(const PixelImage& src, const Vertex& a, const 
   if (px0 >= px1 || py0 >= py1) {
     return;
   }
+  // The planes below start at the first pixel of the whole triangle, not of the clipped part,
+  // so the same pixel gets the same rounding whatever the clip.
+  const std::int64_t bx0 = FloorDiv(minX, kSub), by0 = FloorDiv(minY, kSub);
 
   // Edge k runs from corner k + 1 to corner k + 2; its value at a point is twice the area it
   // spans with that point, positive inside and proportional to corner k's weight. Edges on the
   // top or left of the triangle keep the pixel centres that lie exactly on them.
-  std::int64_t rowStart[3], stepX[3], stepY[3], minimum[3];
+  std::int64_t rowStart[3], planeStart[3], stepX[3], stepY[3], minimum[3];
   const std::int64_t cx = px0 * kSub + kSub / 2, cy = py0 * kSub + kSub / 2;
+  const std::int64_t bcx = bx0 * kSub + kSub / 2, bcy = by0 * kSub + kSub / 2;
   for (int k = 0; k < 3; ++k) {
     const int i = (k + 1) % 3, j = (k + 2) % 3;
     const std::int64_t dx = x[j] - x[i], dy = y[j] - y[i];
     rowStart[k] = dx * (cy - y[i]) - dy * (cx - x[i]);
+    planeStart[k] = dx * (bcy - y[i]) - dy * (bcx - x[i]);
     stepX[k] = -dy * kSub;
     stepY[k] = dx * kSub;
     minimum[k] = (dy < 0 || (dy == 0 && dx > 0)) ? 0 : 1;
@@ -246,7 +262,7 @@ void SoftwareTarget::FillTriangle(const PixelImage& src, const Vertex& a, const 
     Plane p;
     for (int k = 0; k < 3; ++k) {
       const double value = attribute(*v[k]) * inverseArea;
-      p.origin += static_cast<double>(rowStart[k]) * value;
+      p.origin += static_cast<double>(planeStart[k]) * value;
       p.across += static_cast<double>(stepX[k]) * value;
       p.down += static_cast<double>(stepY[k]) * value;
     }
@@ -290,7 +306,7 @@ void SoftwareTarget::FillTriangle(const PixelImage& src, const Vertex& a, const 
       continue;
     }
     const int count = static_cast<int>(xb - xa);
-    const std::int64_t column = xa - px0, row = py - py0;
+    const std::int64_t column = xa - bx0, row = py - by0;
     const double u0 = u.At(column, row), v0 = w.At(column, row);
     for (int i = 0; i < count; ++i) {
       const int tx = TexelIndex(static_cast<float>(u0 + u.across * i), src.width);

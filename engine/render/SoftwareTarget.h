@@ -5,6 +5,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/render/PixelImage.h"
+#include "engine/render/PixelRect.h"
 #include "engine/render/Vertex.h"
 
 namespace engine {
@@ -24,9 +25,14 @@ class SoftwareTarget {
   // Rows are cleared when first drawn into (so the blends that follow find them in the cache)
   // or when the pixels are read.
   void Clear(const Color& color);
+  // Fills the pixels with the colour of the last Clear at once.
+  void ClearRect(const PixelRect& rect);
   // Limits drawing to whole pixels [x0, x1) x [y0, y1); ResetClip allows the whole target.
+  // What a pixel shows does not depend on the clip, only whether it is drawn.
   void SetClip(int x0, int y0, int x1, int y1);
+  void SetClip(const PixelRect& clip) { SetClip(clip.x0, clip.y0, clip.x1, clip.y1); }
   void ResetClip();
+  PixelRect clip() const { return {clipX0_, clipY0_, clipX1_, clipY1_}; }
 
   // The axis-aligned rectangle from topLeft to bottomRight (x0 < x1, y0 < y1), its texture
   // unrotated, evenly tinted.

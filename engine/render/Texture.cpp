@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace engine {
@@ -23,6 +24,11 @@ PixelBox BoxOf(const Vector4& uv, int width, int height) {
   return box.x1 > box.x0 && box.y1 > box.y0 ? box : PixelBox{0, 0, width, height};
 }
 }  // namespace
+
+std::uint64_t Texture::NextRevision() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
 
 Texture::Texture(PixelImage pixels, std::string name) : pixels_(std::move(pixels)), name_(std::move(name)) {}
 
@@ -74,9 +80,10 @@ std::shared_ptr<Texture> Texture::FlowLit(const Vector4& uvRect, float offset) c
     return flowLit_;
   }
   const int w = pixels_.width;
-  if (!flowLit_) {
+  if (!flowLit_ || flowLit_.use_count() > 1) {
     flowLit_ = std::make_shared<Texture>(pixels_, name_ + "#flow");
   } else {
+    flowLit_->revision_ = NextRevision();
     const PixelBox old = BoxOf(flowRect_, w, pixels_.height);
     for (int y = old.y0; y < old.y1; ++y) {
       const auto from = pixels_.rgba.begin() + (static_cast<std::ptrdiff_t>(y) * w + old.x0) * 4;

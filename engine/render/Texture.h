@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -10,7 +11,7 @@ namespace engine {
 
 // A picture the renderer can draw. It keeps its pixels and derives the effect variants the
 // materials ask for from them.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
   explicit Texture(PixelImage pixels, std::string name = {});
   Texture(const Texture&) = delete;
@@ -25,6 +26,9 @@ class Texture {
   int height() const { return pixels_.height; }
   const std::string& name() const { return name_; }
   const PixelImage& pixels() const { return pixels_; }
+  // Unique to these pixels among every texture made: a new texture or a repaint gets a new
+  // one, so a drawn frame can tell whether a picture changed even at a reused address.
+  std::uint64_t revision() const { return revision_; }
 
   // The luminance-grey copy, made once.
   const std::shared_ptr<Texture>& Grey() const;
@@ -33,12 +37,15 @@ class Texture {
   // A copy with a vertical band of light across the part uvRect marks (texture coordinates:
   // x min, y min, x max, y max; the whole picture when that is empty), centred at offset (0 at
   // the part's left edge, 1 at its right). The last one made is kept; a moved band repaints
-  // only that part.
+  // only that part, unless a frame being drawn still holds the last one: then it is a copy.
   std::shared_ptr<Texture> FlowLit(const Vector4& uvRect, float offset) const;
 
  private:
+  static std::uint64_t NextRevision();
+
   PixelImage pixels_;
   std::string name_;
+  std::uint64_t revision_ = NextRevision();
   mutable std::shared_ptr<Texture> grey_;
   mutable std::shared_ptr<Texture> lerped_;
   mutable Color lerpColor_;

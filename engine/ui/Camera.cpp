@@ -1,12 +1,35 @@
 #include "engine/ui/Camera.h"
 
+#include <cstdint>
+
 #include "engine/scene/SceneQueries.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Transform.h"
 
 namespace engine {
 
-Camera* Camera::main() { return FindInScenes<Camera>().Get(); }
+namespace {
+// Counts camera enables and disables; the kept main camera is good while it stays the same.
+std::uint64_t gCameraChanges = 0;
+std::uint64_t gKeptAt = ~std::uint64_t{0};
+Ref<Camera> gKept;
+bool gKeptOne = false;
+}  // namespace
+
+Camera* Camera::main() {
+  Camera* kept = gKept.Get();
+  // A kept camera that went away without a disable (a reset world) is searched for again.
+  if (gKeptAt != gCameraChanges || (kept == nullptr) == gKeptOne || (kept && !kept->isActive())) {
+    gKept = FindInScenes<Camera>();
+    gKeptAt = gCameraChanges;
+    kept = gKept.Get();
+    gKeptOne = kept != nullptr;
+  }
+  return kept;
+}
+
+void Camera::OnEnable() { ++gCameraChanges; }
+void Camera::OnDisable() { ++gCameraChanges; }
 
 float Camera::pixelsPerUnit() const {
   return orthographicSize > 0 ? static_cast<float>(Screen::height()) / (2.0f * orthographicSize) : 1.0f;

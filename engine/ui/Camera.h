@@ -23,7 +23,8 @@ class Camera : public Component {
     CopyMembers(*this, original, &Camera::orthographicSize, &Camera::backgroundColor);
   }
 
-  // The first active camera of the loaded scenes; null when there is none.
+  // The first active camera of the loaded scenes; null when there is none. Kept until a
+  // camera is enabled or disabled, so a frame does not search the scenes for it.
   static Camera* main();
 
   // Screen pixels per world unit.
@@ -37,6 +38,10 @@ class Camera : public Component {
   // has no camera.
   static Matrix4x4 DefaultWorldToScreen();
   static Matrix4x4 WorldToScreenFor(const Vector3& cameraPosition, float orthographicSize);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace engine

@@ -6,9 +6,15 @@
 
 namespace engine {
 
-void Graphic::OnCreate() { RectTransform::Of(sceneObject()); }
+void Graphic::OnCreate() { rectTransform_ = RectTransform::Of(sceneObject()); }
 
-RectTransform* Graphic::rectTransform() const { return RectTransform::Of(sceneObject()).Get(); }
+RectTransform* Graphic::rectTransform() const {
+  if (RectTransform* kept = rectTransform_.Get()) {
+    return kept;
+  }
+  rectTransform_ = RectTransform::Of(sceneObject());
+  return rectTransform_.Get();
+}
 
 bool Graphic::HitsLocalPoint(Vector2 local) const {
   const RectTransform* rt = rectTransform();

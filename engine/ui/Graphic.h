@@ -7,6 +7,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 
@@ -33,7 +34,8 @@ class Graphic : public Component {
   // Materials stay shared as they were set; a picture that wants its own copy makes it.
   void CopyStateFrom(const Component& original) override;
 
-  // Null only when the object was given a plain transform, which a graphic cannot use.
+  // Null only when the object was given a plain transform, which a graphic cannot use. Kept
+  // once found, so drawing does not search the components every frame.
   RectTransform* rectTransform() const;
   // Whether a point of the graphic's local space hits it (its rectangle by default).
   virtual bool HitsLocalPoint(Vector2 local) const;
@@ -44,6 +46,9 @@ class Graphic : public Component {
 
  protected:
   void OnCreate() override;
+
+ private:
+  mutable Ref<RectTransform> rectTransform_;
 };
 
 }  // namespace engine

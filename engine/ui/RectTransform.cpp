@@ -14,8 +14,23 @@ Ref<RectTransform> RectTransform::Of(SceneObject& object) {
   return object.AddComponent<RectTransform>();
 }
 
+const RectTransform* RectTransform::parentRectTransform() const {
+  const SceneObject* parentObject = sceneObject().parent().Get();
+  if (parentObject == nullptr) {
+    return nullptr;
+  }
+  if (parentObject == keptParentObject_) {
+    if (const RectTransform* kept = keptParent_.Get()) {
+      return kept;
+    }
+  }
+  keptParentObject_ = parentObject;
+  keptParent_ = Ref<RectTransform>(dynamic_cast<RectTransform*>(Transform::Find(*parentObject)));
+  return keptParent_.Get();
+}
+
 Rect RectTransform::parentRect() const {
-  const auto* parent = dynamic_cast<const RectTransform*>(parentTransform());
+  const RectTransform* parent = parentRectTransform();
   return parent ? parent->rect() : Rect();
 }
 

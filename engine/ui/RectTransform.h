@@ -55,6 +55,10 @@ class RectTransform final : public Transform {
 
  private:
   Vector3 LocalPositionIn(const Rect& parentRect) const;
+  // The parent's rect transform, kept while the parent object stays the same.
+  const RectTransform* parentRectTransform() const;
+  mutable const SceneObject* keptParentObject_ = nullptr;
+  mutable Ref<RectTransform> keptParent_;
 };
 
 }  // namespace engine

@@ -12,7 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/SceneQueries.h"
+#include "engine/scene/SceneRuntime.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -50,10 +50,28 @@ struct State {
 
 std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) { return a ? a->Intersect(b) : b; }
 
+// Walks the scenes into sort units. The units and their lists are kept from walk to walk, so a
+// steady frame allocates nothing.
 class Collector {
  public:
-  explicit Collector(const Camera* mainCamera) : mainCamera_(mainCamera) {}
-  std::vector<Unit> units;
+  void Begin(const Camera* mainCamera) {
+    mainCamera_ = mainCamera;
+    used_ = 0;
+  }
+  // The units of this walk in draw order.
+  template <class F>
+  void ForEachInOrder(F&& f) {
+    order_.resize(used_);
+    for (std::size_t i = 0; i < used_; ++i) order_[i] = i;
+    std::sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
+      const Unit& x = units_[a];
+      const Unit& y = units_[b];
+      if (x.rank != y.rank) return x.rank < y.rank;
+      if (x.order != y.order) return x.order < y.order;
+      return x.sequence < y.sequence;
+    });
+    for (std::size_t i : order_) f(units_[i]);
+  }
 
   void Visit(SceneObject& object, State state) {
     if (!object.activeInHierarchy()) {
@@ -108,12 +126,12 @@ class Collector {
       state.clip = Intersect(state.clip, CanvasSpace::ScreenRect(ownRect, state.worldToScreen * localToWorld));
     }
     if (graphic && graphic->enabled && state.unit >= 0) {
-      units[static_cast<std::size_t>(state.unit)].items.push_back(
+      units_[static_cast<std::size_t>(state.unit)].items.push_back(
           {graphic, nullptr, state.alpha, state.interactable, state.blocks, state.clip, state.worldToScreen, localToWorld});
     }
     if (sorted && sorted->enabled) {
       const int unit = NewUnit(SortingLayers::Rank(sorted->sortingLayerName), sorted->sortingOrder);
-      units[static_cast<std::size_t>(unit)].items.push_back(
+      units_[static_cast<std::size_t>(unit)].items.push_back(
           {nullptr, sorted, state.alpha, state.interactable, false, state.clip,
            mainCamera_ ? mainCamera_->worldToScreenMatrix() : Camera::DefaultWorldToScreen(), localToWorld});
     }
@@ -128,11 +146,25 @@ class Collector {
 
  private:
   int NewUnit(int rank, int order) {
-    units.push_back({rank, order, static_cast<int>(units.size()), {}});
-    return static_cast<int>(units.size()) - 1;
+    if (used_ == units_.size()) {
+      units_.emplace_back();
+    }
+    Unit& unit = units_[used_];
+    unit.rank = rank;
+    unit.order = order;
+    unit.sequence = static_cast<int>(used_);
+    unit.items.clear();
+    return static_cast<int>(used_++);
   }
-  const Camera* mainCamera_;
+
+  const Camera* mainCamera_ = nullptr;
+  std::vector<Unit> units_;
+  std::size_t used_ = 0;
+  std::vector<std::size_t> order_;
 };
+
+Collector gCollector;
+std::vector<UiSystem::DrawItem> gDrawList;
 
 bool gInstalled = false;
 
@@ -182,13 +214,13 @@ std::unique_ptr<Renderer> UiSystem::Open(const RenderSettings& settings) {
   return renderer;
 }
 
-std::vector<UiSystem::DrawItem> UiSystem::Collect() {
-  Collector collector(Camera::main());
+const std::vector<UiSystem::DrawItem>& UiSystem::Collect() {
+  gCollector.Begin(Camera::main());
   const State top{-1, 1.0f, true, true, std::nullopt, Camera::DefaultWorldToScreen(), Matrix4x4::identity(), Rect()};
   auto visitScene = [&](const Scene& scene) {
     for (std::size_t i = 0; i < scene.rootCount(); ++i) {
       if (Ref<SceneObject> root = scene.GetRoot(i)) {
-        collector.Visit(*root, top);
+        gCollector.Visit(*root, top);
       }
     }
   };
@@ -198,24 +230,21 @@ std::vector<UiSystem::DrawItem> UiSystem::Collect() {
     }
   }
   visitScene(SceneManager::PersistentScene());
-  std::stable_sort(collector.units.begin(), collector.units.end(), [](const Unit& a, const Unit& b) {
-    if (a.rank != b.rank) return a.rank < b.rank;
-    if (a.order != b.order) return a.order < b.order;
-    return a.sequence < b.sequence;
-  });
-  std::vector<DrawItem> items;
-  for (Unit& unit : collector.units) {
-    items.insert(items.end(), unit.items.begin(), unit.items.end());
-  }
-  return items;
+  gDrawList.clear();
+  gCollector.ForEachInOrder([](const Unit& unit) { gDrawList.insert(gDrawList.end(), unit.items.begin(), unit.items.end()); });
+  return gDrawList;
 }
 
 void UiSystem::FitCanvases() {
-  for (const Ref<Canvas>& canvas : FindAllInScenes<Canvas>()) {
-    if (canvas && canvas->isRootCanvas()) {
-      canvas->FitToScreen();
+  // Visited in place, not gathered into a list: a steady frame allocates nothing.
+  SceneRuntime::VisitScenes(false, [](SceneObject& object) {
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+      if (auto* canvas = dynamic_cast<Canvas*>(object.GetComponentAt(i).Get()); canvas && canvas->isRootCanvas()) {
+        canvas->FitToScreen();
+      }
     }
-  }
+    return false;
+  });
 }
 
 Matrix4x4 UiSystem::ScreenToDevice(const Renderer& renderer) {
@@ -226,14 +255,15 @@ Matrix4x4 UiSystem::ScreenToDevice(const Renderer& renderer) {
   return m;
 }
 
-void UiSystem::Render(Renderer& renderer, const Color& clearColor) {
-  renderer.Clear(clearColor);
+void UiSystem::Render(Renderer& renderer, const Color& clearColor) { Render(renderer, Collect(), clearColor); }
+
+void UiSystem::Render(Renderer& renderer, const std::vector<DrawItem>& items, const Color& clearColor) {
+  renderer.BeginFrame(clearColor);
   const Matrix4x4 toDevice = ScreenToDevice(renderer);
   std::optional<Rect> currentClip;
   const Rect target(0, 0, static_cast<float>(renderer.width()), static_cast<float>(renderer.height()));
   Rect visible = target;
-  renderer.SetClip(std::nullopt);
-  for (const DrawItem& item : Collect()) {
+  for (const DrawItem& item : items) {
     if (item.clip != currentClip) {
       currentClip = item.clip;
       if (currentClip) {
@@ -249,18 +279,20 @@ void UiSystem::Render(Renderer& renderer, const Color& clearColor) {
       }
     }
     if (item.graphic) {
+      renderer.BeginItem(item.graphic);
       UiDrawContext ctx{renderer, toDevice * item.worldToScreen * item.localToWorld, item.alpha, visible};
       item.graphic->Draw(ctx);
     } else if (item.sorted) {
+      renderer.BeginItem(item.sorted);
       item.sorted->Render(renderer, toDevice * item.worldToScreen, item.alpha);
     }
   }
-  renderer.SetClip(std::nullopt);
+  renderer.EndFrame();
 }
 
 std::vector<RaycastHit> UiSystem::RaycastAll(Vector2 screen) {
   std::vector<RaycastHit> hits;
-  const std::vector<DrawItem> items = Collect();
+  const std::vector<DrawItem>& items = Collect();
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     const DrawItem& item = *it;
     if (!item.graphic || !item.graphic->raycastTarget || !item.blocksRaycasts) {

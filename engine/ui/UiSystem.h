@@ -50,9 +50,12 @@ class UiSystem {
   // asked headless), and installs the hooks. Null when not even an off-screen target can be made.
   static std::unique_ptr<Renderer> Open(const RenderSettings& settings);
 
-  // The visible graphics in draw order.
-  static std::vector<DrawItem> Collect();
+  // The visible graphics in draw order, in a list reused by the next Collect.
+  static const std::vector<DrawItem>& Collect();
+  // A frame of the draw list (collected now when none is given): only what changed since the
+  // renderer's last frame is drawn again.
   static void Render(Renderer& renderer, const Color& clearColor = Color::black());
+  static void Render(Renderer& renderer, const std::vector<DrawItem>& items, const Color& clearColor = Color::black());
   static void FitCanvases();
   // Hit-test targets under a screen point, top-most first.
   static std::vector<RaycastHit> RaycastAll(Vector2 screenPoint);

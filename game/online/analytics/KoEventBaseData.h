@@ -34,6 +34,13 @@ struct KoEventBaseData {
 
   template <class V>
   void Fields(V& v) {
+    InstallFields(v);
+    v("time", time);
+  }
+
+  // Every field but the time, which is stamped anew for each batch.
+  template <class V>
+  void InstallFields(V& v) {
     v("ad_sdk_version", ad_sdk_version);
     v("country", country);
     v("bundle_id", bundle_id);
@@ -53,7 +60,6 @@ struct KoEventBaseData {
     v("gaid", gaid);
     v("session", session);
     v("init_time", init_time);
-    v("time", time);
   }
 };
 

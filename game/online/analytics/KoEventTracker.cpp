@@ -65,6 +65,7 @@ void KoEventTracker::ConfigCommonData(KoEventBaseData data) {
     mHost.store->Flush();
   }
   mCommonData = std::move(data);
+  ++mCommonDataRevision;
   mTimeSinceStart = UnscaledTime();
   if (!mCommonData->gaid.empty()) {
     TrackLaunchEvents();
@@ -85,6 +86,7 @@ void KoEventTracker::TrackLaunchEvents() {
 void KoEventTracker::ConfigUserId(const std::string& userId) {
   if (mCommonData) {
     mCommonData->user_id = userId;
+    ++mCommonDataRevision;
   }
 }
 
@@ -94,6 +96,7 @@ void KoEventTracker::ConfigAdvertiseId(const std::string& advertiseId) {
   }
   const bool wasEmpty = mCommonData->gaid.empty();
   mCommonData->gaid = advertiseId;
+  ++mCommonDataRevision;
   if (wasEmpty && !advertiseId.empty()) {
     TrackLaunchEvents();
   }
@@ -102,6 +105,7 @@ void KoEventTracker::ConfigAdvertiseId(const std::string& advertiseId) {
 void KoEventTracker::ConfigSDKVersion(const std::string& version) {
   if (mCommonData) {
     mCommonData->ad_sdk_version = version;
+    ++mCommonDataRevision;
   }
 }
 

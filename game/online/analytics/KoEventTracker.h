@@ -61,6 +61,8 @@ class KoEventTracker : public Singleton<KoEventTracker> {
 
   // None until configured.
   const KoEventBaseData* CommonData() const { return mCommonData ? &*mCommonData : nullptr; }
+  // Changes whenever the common data does, so a batch writer can keep its text till then.
+  std::uint64_t CommonDataRevision() const { return mCommonDataRevision; }
   std::int64_t MiliSecondsSinceSession() const;
   bool IsFirstLaunch() const { return mIsFirstLaunch; }
 
@@ -87,6 +89,7 @@ class KoEventTracker : public Singleton<KoEventTracker> {
   KoAdSDKInternalEventHandler mAdSDKInternalEventHandler;
   engine::Ref<KoEventsSendingScheduler> mScheduler;
   std::optional<KoEventBaseData> mCommonData;
+  std::uint64_t mCommonDataRevision = 0;
   bool mIsFirstLaunch = false;
   std::string mAdConfig;
   bool mISAdInternalEventEnabled = false;

@@ -40,8 +40,8 @@ KoEventsSendController<T>::KoEventsSendController(KoEventTracker& tracker, std::
     engine::Log::Warning("【KoEvent】:unreadable saved events under " + mLocalSavedEventsKey + ", starting empty");
     return;
   }
-  mBatchedEventsModel.events = std::move(loaded.events);
-  mHasSavedEvents = !mBatchedEventsModel.events.empty();
+  mQueuedEvents = std::move(loaded.events);
+  mHasSavedEvents = !mQueuedEvents.empty();
 }
 
 template <class T>
@@ -58,8 +58,8 @@ void KoEventsSendController<T>::AddNewRecord(T event) {
   event.custom_local_event_id = ++mLastCustomLocalEventId;
   event.time = KoEventBaseData::FormatTime(KoEventTracker::UtcNow());
   event.milisecs_in_session = mTracker.MiliSecondsSinceSession();
-  mBatchedEventsModel.events.push_back(std::move(event));
-  if (static_cast<int>(mBatchedEventsModel.events.size()) >= EventSendingTriggerCount) {
+  mQueuedEvents.push_back(std::move(event));
+  if (static_cast<int>(mQueuedEvents.size()) >= EventSendingTriggerCount) {
     SendCurrentEvents(false);
   }
 }
@@ -70,7 +70,7 @@ void KoEventsSendController<T>::SavePendingEvents() {
   for (const auto& [batch, events] : mEventsInSending) {
     pending.events.insert(pending.events.end(), events.begin(), events.end());
   }
-  pending.events.insert(pending.events.end(), mBatchedEventsModel.events.begin(), mBatchedEventsModel.events.end());
+  pending.events.insert(pending.events.end(), mQueuedEvents.begin(), mQueuedEvents.end());
   engine::KeyValueStore& store = *mTracker.Host().store;
   if (pending.events.empty()) {
     store.Delete(mLocalSavedEventsKey);
@@ -85,29 +85,20 @@ void KoEventsSendController<T>::SavePendingEvents() {
 template <class T>
 void KoEventsSendController<T>::SendCurrentEvents(bool saveBeforeSending) {
   // Batches on the way are stored too: the app may never come back to hear their answer.
-  if (saveBeforeSending && !(mBatchedEventsModel.events.empty() && mEventsInSending.empty())) {
+  if (saveBeforeSending && !(mQueuedEvents.empty() && mEventsInSending.empty())) {
     SavePendingEvents();
   }
-  if (mBatchedEventsModel.events.empty()) {
+  if (mQueuedEvents.empty()) {
     return;
   }
   const KoEventHost& host = mTracker.Host();
   if (!host.isInternetReachable() || !mTracker.RetryController().CanSendEvents(KoEventTracker::UnscaledTime())) {
     return;
   }
-  if (const KoEventBaseData* common = mTracker.CommonData()) {
-    KoEventBaseData& head = mBatchedEventsModel;
-    head = *common;
-    head.platform = Lower(common->platform);
-    head.country = common->country_code;
-  }
-  mBatchedEventsModel.time = KoEventBaseData::FormatTime(KoEventTracker::UtcNow());
-  // The buffer keeps its capacity from batch to batch.
-  mSendBuffer.clear();
-  engine::json::AppendText(mSendBuffer, mBatchedEventsModel);
+  WriteBatch();
   const std::uint64_t batch = ++mLastBatch;
-  mEventsInSending.emplace(batch, std::move(mBatchedEventsModel.events));
-  mBatchedEventsModel.events.clear();
+  mEventsInSending.emplace(batch, std::move(mQueuedEvents));
+  mQueuedEvents.clear();
   mEventsSender->SendEventsData(mSendBuffer, [this, alive = std::weak_ptr<int>(mAlive), batch](bool success) {
     if (alive.expired()) {
       return;
@@ -115,6 +106,29 @@ void KoEventsSendController<T>::SendCurrentEvents(bool saveBeforeSending) {
     mTracker.RetryController().EventsSendingComplete(success, KoEventTracker::UnscaledTime());
     DidCompleteSendingRecords(batch, success);
   });
+}
+
+template <class T>
+void KoEventsSendController<T>::WriteBatch() {
+  if (mHeadRevision != mTracker.CommonDataRevision()) {
+    mHeadRevision = mTracker.CommonDataRevision();
+    KoEventBaseData head;
+    if (const KoEventBaseData* common = mTracker.CommonData()) {
+      head = *common;
+      head.platform = Lower(common->platform);
+      head.country = common->country_code;
+    }
+    mHeadText = "{";
+    engine::json::RecordTextWriter writer(mHeadText);
+    head.InstallFields(writer);
+  }
+  // The buffer keeps its capacity from batch to batch.
+  mSendBuffer.assign(mHeadText);
+  mSendBuffer += ",\"time\":";
+  engine::json::AppendText(mSendBuffer, KoEventBaseData::FormatTime(KoEventTracker::UtcNow()));
+  mSendBuffer += ",\"events\":";
+  engine::json::AppendText(mSendBuffer, mQueuedEvents);
+  mSendBuffer += '}';
 }
 
 template <class T>
@@ -126,7 +140,7 @@ void KoEventsSendController<T>::DidCompleteSendingRecords(std::uint64_t batch, b
   std::vector<T> events = std::move(it->second);
   mEventsInSending.erase(it);
   if (!success) {
-    auto& queue = mBatchedEventsModel.events;
+    auto& queue = mQueuedEvents;
     queue.insert(queue.end(), std::make_move_iterator(events.begin()), std::make_move_iterator(events.end()));
     return;
   }

@@ -96,6 +96,19 @@ TEST(Renderer, ClipLimitsDrawing) {
   EXPECT_EQ(CountPixels(r->Capture(), Color::white()), 400) << "at origin";
 }
 
+TEST(Renderer, AFrameLeavesNoClipBehind) {
+  auto r = Headless(50, 50);
+  ASSERT_TRUE(r);
+  const Vector2 all[4] = {{0, 0}, {50, 0}, {50, 50}, {0, 50}};
+  r->BeginFrame(Color::black());
+  r->SetClip(Rect(10, 10, 10, 10));
+  r->DrawQuad(nullptr, all, Color::red(), Rect(0, 0, 1, 1));
+  r->EndFrame();
+  EXPECT_EQ(CountPixels(r->Capture(), Color::red()), 100);
+  r->DrawQuad(nullptr, all, Color::white(), Rect(0, 0, 1, 1));
+  EXPECT_EQ(CountPixels(r->Capture(), Color::white()), 50 * 50);
+}
+
 TEST(Renderer, BadIndicesSkipOnlyTheirTriangles) {
   auto r = Headless(20, 20);
   ASSERT_TRUE(r);
@@ -152,17 +165,25 @@ TEST(Texture, GreyAndLerpVariants) {
 
 namespace {
 
-// Runs only where there is a display (under xvfb-run, for instance): the same drawing shows
-// in a window and still reads back from the target.
-TEST(Renderer, WindowDrawsTheSameAsOffScreen) {
+bool HasDisplay() {
   const char* display = std::getenv("DISPLAY");
-  if (display == nullptr || *display == '\0') {
-    GTEST_SKIP() << "no display";
-  }
+  return display != nullptr && *display != '\0';
+}
+
+std::unique_ptr<Renderer> Windowed() {
   RenderSettings settings;
   settings.width = 108;
   settings.height = 192;
-  auto r = Renderer::Create(settings);
+  return Renderer::Create(settings);
+}
+
+// Runs only where there is a display (under xvfb-run, for instance): the same drawing shows
+// in a window and still reads back from the target.
+TEST(Renderer, WindowDrawsTheSameAsOffScreen) {
+  if (!HasDisplay()) {
+    GTEST_SKIP() << "no display";
+  }
+  auto r = Windowed();
   ASSERT_TRUE(r);
   EXPECT_TRUE(r->hasWindow());
   r->Clear(Color::blue());
@@ -174,6 +195,37 @@ TEST(Renderer, WindowDrawsTheSameAsOffScreen) {
   EXPECT_EQ(image.GetPixel(50, 100), Color::blue());
   const Vector2 mid = r->WindowToTarget(0, 0);
   EXPECT_GE(mid.x, -1.0f);
+}
+
+// The window gets a new picture only when something was drawn since the last one, or when it
+// was uncovered.
+TEST(Renderer, WindowPresentsOnlyWhenSomethingChanged) {
+  if (!HasDisplay()) {
+    GTEST_SKIP() << "no display";
+  }
+  auto r = Windowed();
+  ASSERT_TRUE(r && r->hasWindow());
+  EXPECT_TRUE(r->Present()) << "the first picture";
+  EXPECT_FALSE(r->Present());
+  const Vector2 corners[4] = {{10, 20}, {30, 20}, {30, 60}, {10, 60}};
+  auto frame = [&](const Color& color) {
+    r->BeginFrame(Color::black());
+    r->BeginItem(&corners);
+    r->DrawQuad(nullptr, corners, color, Rect(0, 0, 1, 1));
+    r->EndFrame();
+  };
+  frame(Color::red());
+  EXPECT_TRUE(r->Present());
+  frame(Color::red());
+  EXPECT_TRUE(r->redrawn().empty());
+  EXPECT_FALSE(r->Present()) << "an unchanged frame";
+  frame(Color::green());
+  EXPECT_TRUE(r->Present());
+  r->DrawQuad(nullptr, corners, Color::blue(), Rect(0, 0, 1, 1));
+  EXPECT_TRUE(r->Present()) << "drawn outside a frame";
+  r->ShowWholeAgain();
+  EXPECT_TRUE(r->Present()) << "uncovered";
+  EXPECT_FALSE(r->Present());
 }
 
 }  // namespace

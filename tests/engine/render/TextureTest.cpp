@@ -20,7 +20,7 @@ int Red(const Texture& t, int x, int y) { return t.pixels().rgba[(static_cast<st
 TEST(Texture, FlowLightBrightensABandOfTheMarkedSpriteOnly) {
   const Texture atlas(Atlas());
   const Vector4 left{0.0f, 0.0f, 0.5f, 1.0f};
-  const auto lit = atlas.FlowLit(left, 0.5f);
+  auto lit = atlas.FlowLit(left, 0.5f);
   // Columns 4 and 5 sit a third of the half width from the centre: lifted 0.4 toward white.
   for (int y : {0, 9}) {
     EXPECT_EQ(Red(*lit, 4, y), 162);
@@ -34,12 +34,23 @@ TEST(Texture, FlowLightBrightensABandOfTheMarkedSpriteOnly) {
   }
   EXPECT_EQ(Red(atlas, 4, 0), 100) << "the original stays as it was";
 
-  // The band moves: its old place is restored, and the same copy is reused.
-  const auto moved = atlas.FlowLit(left, 0.05f);
-  EXPECT_EQ(moved.get(), lit.get());
-  EXPECT_EQ(Red(*moved, 4, 0), 100);
-  EXPECT_EQ(Red(*moved, 5, 0), 100);
-  EXPECT_GT(Red(*moved, 0, 0), 100);
+  // While someone still holds the lit copy (a frame being drawn), a moved band is a new copy
+  // and the held one keeps its pixels.
+  auto other = atlas.FlowLit(left, 0.05f);
+  EXPECT_NE(other.get(), lit.get());
+  EXPECT_EQ(Red(*lit, 4, 0), 162);
+  EXPECT_GT(Red(*other, 0, 0), 100);
+  const Texture* kept = other.get();
+  const std::uint64_t revision = other->revision();
+  other.reset();
+  lit.reset();
+
+  // Held by nobody else, the band moves in place under a new revision: its old place is restored.
+  const auto moved = atlas.FlowLit(left, 0.5f);
+  EXPECT_EQ(moved.get(), kept);
+  EXPECT_NE(moved->revision(), revision);
+  EXPECT_EQ(Red(*moved, 4, 0), 162);
+  EXPECT_EQ(Red(*moved, 0, 0), 100);
 
   // Moved to the other sprite, then off it altogether.
   const auto right = atlas.FlowLit({0.5f, 0.0f, 1.0f, 1.0f}, 0.5f);

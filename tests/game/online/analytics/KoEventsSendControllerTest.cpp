@@ -83,6 +83,40 @@ TEST_F(KoEventsSendControllerTest, FullBatchIsSentWithTheCommonHeadAndNumberedEv
   EXPECT_EQ(Controller().EventsInSendingCount(), 2u);
 }
 
+// The batch text is byte for byte what the JSON tree writes for the batch record, also after
+// the common data changed and with text that needs escaping.
+TEST_F(KoEventsSendControllerTest, BatchTextIsTheTreeWritersTextAndFollowsCommonDataChanges) {
+  auto expected = [&](const std::vector<KoMonetizationEventModel>& events, const std::string& time) {
+    KoEventBatchedEventsModel<KoMonetizationEventModel> batch;
+    static_cast<KoEventBaseData&>(batch) = *tracker->CommonData();
+    batch.platform = "android";
+    batch.country = batch.country_code;
+    batch.time = time;
+    batch.events = events;
+    return engine::json::ToText(batch);
+  };
+  auto check = [&](const std::string& name) {
+    const std::vector<KoMonetizationEventModel> queued = Controller().QueuedEvents();
+    const std::string time = KoEventBaseData::FormatTime(KoEventTracker::UtcNow());
+    Controller().SendCurrentEvents(false);
+    ASSERT_FALSE(senders.monetization->sent.empty()) << name;
+    EXPECT_EQ(senders.monetization->sent.back().json, expected(queued, time)) << name;
+    senders.monetization->Complete(true);
+  };
+  tracker->ConfigMonetizationEventsSendingInterval(100);
+  tracker->TrackAdEvent(KoMonetizationEventEnum::video_imp, KoEventAdPlatformEnum::admob, "quote\"back\\slash",
+                        "tab\tnew\nline\x01", "caf\xc3\xa9 \xe2\x82\xac");
+  tracker->TrackIAPEvent(KoMonetizationEventEnum::iap, "pack_1", "Gold \"pack\"", 0.99, "EUR", "");
+  check("first batch");
+  tracker->ConfigUserId("user \"7\"");
+  tracker->ConfigSDKVersion("6.2\n");
+  Track("after");
+  check("after a change");
+  device.Advance(1);
+  Track("later");
+  check("unchanged head");
+}
+
 TEST_F(KoEventsSendControllerTest, FailedBatchGoesBackBehindEventsQueuedMeanwhile) {
   Track("a");
   Track("b");
