@@ -34,6 +34,7 @@
 #include "game/core/DebugManager.h"
 #include "game/debug/ConsoleService.h"
 #include "game/debug/EditorDebugHelper.h"
+#include "game/debug/GMHelper.h"
 #include "game/economy/BusinessService.h"
 #include "game/economy/CharacterService.h"
 #include "game/economy/DataManagerEconomyConfig.h"
@@ -203,6 +204,17 @@ void GameManager::OnCreate() {
   _timer = sceneObject().AddComponent<TimerService>();
   _objectPool = sceneObject().AddComponent<ObjectPool>();
   engine::Ref<EditorDebugHelper> debugHelper = sceneObject().AddComponent<EditorDebugHelper>();
+  const engine::Ref<GameManager> self(this);
+  GMHelper::Moves() = {[self] {
+                         if (self) {
+                           self->EnterNextSeason();
+                         }
+                       },
+                       [self](int seasonIndex) {
+                         if (self) {
+                           self->SimulationEnterSeason(seasonIndex);
+                         }
+                       }};
   onLoadingResponse.Add([debugHelper](bool success) {
     if (debugHelper) {
       debugHelper->OnLoadingComplete(success);
