@@ -13,6 +13,7 @@
 #include "game/core/DebugManager.h"
 #include "game/core/FormatUtils.h"
 #include "game/debug/ConsoleService.h"
+#include "game/debug/DebugText.h"
 #include "game/debug/GMHelper.h"
 #include "game/economy/BusinessService.h"
 #include "game/economy/CharacterService.h"
@@ -26,15 +27,7 @@ namespace game::GMCommand {
 namespace {
 
 constexpr const char* NoPlayer = "No player data";
-
-std::optional<int> ParseInt(const std::string& word) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (word.empty() || error != std::errc() || end != word.data() + word.size()) {
-    return std::nullopt;
-  }
-  return value;
-}
+constexpr const char* NoSimulator = "No simulator in the scene";
 
 // Finite numbers only: a cash amount of "inf" or "nan" would spoil the balance.
 std::optional<double> ParseDouble(const std::string& word) {
@@ -47,18 +40,6 @@ std::optional<double> ParseDouble(const std::string& word) {
 }
 
 UserData* User() { return EconomyContext::Current().userData; }
-
-std::vector<std::string> SplitAtSpaces(const std::string& line) {
-  std::vector<std::string> words(1);
-  for (const char c : line) {
-    if (c == ' ') {
-      words.emplace_back();
-    } else {
-      words.back() += c;
-    }
-  }
-  return words;
-}
 
 const char* HelpText =
     "命令列表(忽略大小写) \n"
@@ -99,6 +80,7 @@ const std::vector<GMMoudle::Entry>& GMMoudle::Commands() {
       {{"season", 1, "season <season index>"}, &GMMoudle::GoToSeason},
       {{"bossfight", 0, "bossfight"}, &GMMoudle::BossFight},
       {{"unlock", 0, "unlock"}, &GMMoudle::Unlock},
+      {{"stop", 0, "stop"}, &GMMoudle::StopSimulation},
   };
   return commands;
 }
@@ -113,7 +95,7 @@ void GMMoudle::Init() {
 std::string GMMoudle::Call(const std::string& input) {
   std::string line = input;
   std::transform(line.begin(), line.end(), line.begin(), [](unsigned char c) { return std::tolower(c); });
-  std::vector<std::string> words = SplitAtSpaces(line);
+  std::vector<std::string> words = SplitAt(line, ' ');
   const auto found = m_methods.find(words.front());
   if (found == m_methods.end()) {
     return NotFound;
@@ -137,17 +119,25 @@ std::string GMMoudle::Call(const std::string& input) {
 std::string GMMoudle::Help(const Args&) { return HelpText; }
 
 std::string GMMoudle::Simulation(const Args& args) {
-  const std::optional<int> season = ParseInt(args[0]);
+  const std::optional<int> season = ParseWholeNumber(args[0]);
   const std::string reply = engine::Format("快速通关: 到Season{0}停止", season.value_or(0));
   if (!season) {
     return reply;
   }
   const int difficulty = args[1] == "medium" ? 2 : args[1] == "hard" ? 3 : 1;
   if (!Hooks().startSimulation) {
-    return "No simulator in the scene";
+    return NoSimulator;
   }
   Hooks().startSimulation(*season, difficulty);
   return reply;
+}
+
+std::string GMMoudle::StopSimulation(const Args&) {
+  if (!Hooks().stopSimulation) {
+    return NoSimulator;
+  }
+  Hooks().stopSimulation();
+  return "快速通关已停止";
 }
 
 std::string GMMoudle::ServerState() {
@@ -160,7 +150,7 @@ std::string GMMoudle::Status(const Args&) {
 }
 
 std::string GMMoudle::Event(const Args& args) {
-  const int n = ParseInt(args[0]).value_or(0);
+  const int n = ParseWholeNumber(args[0]).value_or(0);
   if (n != 0 && Hooks().enterActivity) {
     Hooks().enterActivity(1);
   } else if (n == 0 && Hooks().enterMainGame) {
@@ -171,7 +161,7 @@ std::string GMMoudle::Event(const Args& args) {
 
 std::string GMMoudle::Track(const Args& args) {
   DebugManager& debug = DebugManager::Instance();
-  if (const std::optional<int> on = ParseInt(args[0])) {
+  if (const std::optional<int> on = ParseWholeNumber(args[0])) {
     debug.SetIsLogEvent(*on != 0);
     if (*on != 0) {
       ConsoleService::ShowView();
@@ -185,7 +175,7 @@ std::string GMMoudle::Track(const Args& args) {
 }
 
 std::string GMMoudle::Server(const Args& args) {
-  const std::optional<int> b = ParseInt(args[0]);
+  const std::optional<int> b = ParseWholeNumber(args[0]);
   if (!b) {
     return "dev <0/1>";
   }
@@ -290,7 +280,7 @@ std::string GMMoudle::AddCoin(const Args& args) {
 }
 
 std::string GMMoudle::GoToSeason(const Args& args) {
-  const std::optional<int> index = ParseInt(args[0]);
+  const std::optional<int> index = ParseWholeNumber(args[0]);
   if (!index) {
     return "season <season index>";
   }
@@ -326,7 +316,7 @@ std::string GMMoudle::AddCharacter(const Args& args) {
 }
 
 std::string GMMoudle::UnlockCharacter(const Args& args) {
-  const std::optional<int> id = ParseInt(args[0]);
+  const std::optional<int> id = ParseWholeNumber(args[0]);
   Character* character = id ? CharacterService::Instance().FindCharacterById(*id) : nullptr;
   UserData* user = User();
   if (!character) {
@@ -344,7 +334,7 @@ std::string GMMoudle::AddBusiness(const Args& args) {
 }
 
 std::string GMMoudle::AddCards(UpgradeableType type, const Args& args, const char* badId, const char* reply) {
-  const std::optional<int> id = ParseInt(args[0]);
+  const std::optional<int> id = ParseWholeNumber(args[0]);
   UserData* user = User();
   if (!user) {
     return NoPlayer;
@@ -352,13 +342,13 @@ std::string GMMoudle::AddCards(UpgradeableType type, const Args& args, const cha
   if (!id || !user->FindUpgradeable(type, *id)) {
     return badId;
   }
-  const int count = ParseInt(args[1]).value_or(0);
+  const int count = ParseWholeNumber(args[1]).value_or(0);
   user->AddCard(type, *id, count);
   return engine::Format(reply, *id, count);
 }
 
 std::string GMMoudle::UnlockBusiness(const Args& args) {
-  const std::optional<int> id = ParseInt(args[0]);
+  const std::optional<int> id = ParseWholeNumber(args[0]);
   GalleryBusiness* card = id ? BusinessService::Instance().FindBusinessInGalleryById(*id) : nullptr;
   UserData* user = User();
   if (!card) {

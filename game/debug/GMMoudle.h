@@ -34,6 +34,7 @@ class GMMoudle : public Singleton<GMMoudle> {
     std::function<void()> signIn;
     // Starts the autoplay to the season with the goal list's difficulty (1 to 3).
     std::function<void(int season, int difficulty)> startSimulation;
+    std::function<void()> stopSimulation;
   };
   static Slots& Hooks();
 
@@ -65,6 +66,7 @@ class GMMoudle : public Singleton<GMMoudle> {
   std::string GoToSeason(const Args& args);
   std::string BossFight(const Args& args);
   std::string Unlock(const Args& args);
+  std::string StopSimulation(const Args& args);
   // Reached only through "add".
   std::string AddCharacter(const Args& args);
   std::string UnlockCharacter(const Args& args);
