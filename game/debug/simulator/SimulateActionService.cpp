@@ -52,9 +52,32 @@ void BuildAll(Actions& actions, const std::vector<Business*>& businesses) {
   }
 }
 
-// Upgrades spread over the items: first the lower ones up to the top level, then the rest of
-// the target in even steps over every unlocked item.
 void DistributedUpgrades(Actions& actions, const std::vector<IUpgradeable*>& items, int target) {
+  for (const auto& [item, level] : SimulateActionService::PlanDistributedUpgrades(items, target)) {
+    actions.push_back(std::make_unique<UpgradeCardCheatAction>(*item, level));
+  }
+}
+
+std::vector<IUpgradeable*> AllCards() {
+  std::vector<IUpgradeable*> items;
+  for (GalleryBusiness* card : BusinessService::Instance().AllGalleryBusinesses()) {
+    items.push_back(card);
+  }
+  return items;
+}
+
+std::vector<IUpgradeable*> AllCharacters() {
+  std::vector<IUpgradeable*> items;
+  for (Character* character : CharacterService::Instance().AllCharacters()) {
+    items.push_back(character);
+  }
+  return items;
+}
+
+}  // namespace
+
+std::vector<std::pair<IUpgradeable*, int>> SimulateActionService::PlanDistributedUpgrades(
+    const std::vector<IUpgradeable*>& items, int target) {
   int top = 0;
   for (IUpgradeable* item : items) {
     top = std::max(top, item->GetCurrentLevel());
@@ -84,30 +107,14 @@ void DistributedUpgrades(Actions& actions, const std::vector<IUpgradeable*>& ite
       }
     }
   }
+  std::vector<std::pair<IUpgradeable*, int>> plan;
   for (IUpgradeable* item : items) {
     if (const auto found = planned.find(item); found != planned.end()) {
-      actions.push_back(std::make_unique<UpgradeCardCheatAction>(*item, found->second));
+      plan.emplace_back(item, found->second);
     }
   }
+  return plan;
 }
-
-std::vector<IUpgradeable*> AllCards() {
-  std::vector<IUpgradeable*> items;
-  for (GalleryBusiness* card : BusinessService::Instance().AllGalleryBusinesses()) {
-    items.push_back(card);
-  }
-  return items;
-}
-
-std::vector<IUpgradeable*> AllCharacters() {
-  std::vector<IUpgradeable*> items;
-  for (Character* character : CharacterService::Instance().AllCharacters()) {
-    items.push_back(character);
-  }
-  return items;
-}
-
-}  // namespace
 
 // [Session]
 

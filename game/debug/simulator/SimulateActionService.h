@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "game/core/Singleton.h"
@@ -12,6 +13,7 @@
 
 namespace game {
 class GoalSubItem;
+class IUpgradeable;
 class TimerTask;
 }  // namespace game
 
@@ -34,6 +36,11 @@ class SimulateActionService : public Singleton<SimulateActionService> {
   void TimerScheduledCallback();
   // The actions that make the goal progress, none when it is ready.
   static std::vector<std::unique_ptr<BaseSimulateAction>> PopulateActionByGoal(GoalSubItem& goal);
+  // Upgrades of a count-of-upgrades goal spread over the items, in their order: the lower ones
+  // first brought to the top level, then the rest of the target in even steps over every
+  // unlocked item. Each planned item with its level.
+  static std::vector<std::pair<IUpgradeable*, int>> PlanDistributedUpgrades(const std::vector<IUpgradeable*>& items,
+                                                                            int target);
 
  private:
   void StartTrackGoal(GoalLib lib);
