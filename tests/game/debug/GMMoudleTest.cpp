@@ -7,7 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "game/core/AppConfig.h"
+#include "game/core/DebugManager.h"
 #include "game/economy/CharacterService.h"
+#include "game/online/backend/LumoAPIBaseHelper.h"
 #include "tests/game/services/ShippedGameFixture.h"
 
 namespace game {
@@ -118,6 +121,43 @@ TEST_F(GMMoudleTest, CardsAndUnlocksReachThePlayer) {
   for (Character* each : CharacterService::Instance().AllCharacters()) {
     EXPECT_TRUE(each->IsUnlocked());
   }
+}
+
+// The server and logging switches, in debug mode.
+TEST_F(GMMoudleTest, TheServerSwitchSignsInAgainOnlyOnAChange) {
+  DebugManager& debug = DebugManager::Instance();
+  debug.SetIsDebug(true);
+  const std::string development = LumoAPIBaseHelper::lumo_domain_development;
+  const std::string production = LumoAPIBaseHelper::lumo_domain_production;
+  AppConfig::Override("DevDomain", "dev.example");
+  AppConfig::Override("ProductionDomain", "prod.example");
+  LumoAPIBaseHelper::lumo_domain_production = "prod.example";
+  int signIns = 0;
+  GMMoudle::Hooks().signIn = [&] { ++signIns; };
+
+  EXPECT_EQ(Call("dev 0"), "目前服务器状态： 正式服");
+  EXPECT_EQ(signIns, 0);
+  EXPECT_EQ(Call("dev 1"), "目前服务器状态： 测试服");
+  EXPECT_EQ(signIns, 1);
+  EXPECT_TRUE(debug.IsDevServer());
+  EXPECT_EQ(LumoAPIBaseHelper::lumo_domain_development, "dev.example");
+  EXPECT_EQ(Call("dev 1"), "目前服务器状态： 测试服");
+  EXPECT_EQ(signIns, 1);
+  EXPECT_EQ(Call("DEV 0"), "目前服务器状态： 正式服");
+  EXPECT_EQ(LumoAPIBaseHelper::lumo_domain_production, "prod.example");
+  EXPECT_EQ(signIns, 2);
+
+  EXPECT_EQ(Call("log 1"), "打点模式已开启，会上报变现、自定义打点！！！");
+  EXPECT_TRUE(debug.IsLogEvent());
+  EXPECT_EQ(Call("log 0"), "打点模式已关闭。");
+  EXPECT_FALSE(debug.IsLogEvent());
+
+  debug.SetIsDevServer(false);
+  debug.SetIsDebug(false);
+  AppConfig::Override("DevDomain", development);
+  AppConfig::Override("ProductionDomain", production);
+  LumoAPIBaseHelper::lumo_domain_development = development;
+  LumoAPIBaseHelper::lumo_domain_production = production;
 }
 
 }  // namespace
