@@ -34,6 +34,8 @@
 #include "game/core/DebugManager.h"
 #include "game/debug/ConsoleService.h"
 #include "game/debug/EditorDebugHelper.h"
+#include "game/debug/GMHelper.h"
+#include "game/debug/GMMoudle.h"
 #include "game/economy/BusinessService.h"
 #include "game/economy/CharacterService.h"
 #include "game/economy/DataManagerEconomyConfig.h"
@@ -87,6 +89,11 @@ engine::Ref<GameManager>& RunningManager() {
 }
 
 void ResetRunningManager() { RunningManager() = {}; }
+
+// The remote switch of the debug scene.
+bool RemoteDebugScene(const LumoRemoteConfig& remote) {
+  return remote.misc_config && remote.misc_config->dev_config && remote.misc_config->dev_config->enable_debug_scene;
+}
 
 // True when the backend asks for a newer app than this one.
 bool NeedsAppUpgrade(const LumoRemoteConfig& remote) {
@@ -203,6 +210,38 @@ void GameManager::OnCreate() {
   _timer = sceneObject().AddComponent<TimerService>();
   _objectPool = sceneObject().AddComponent<ObjectPool>();
   engine::Ref<EditorDebugHelper> debugHelper = sceneObject().AddComponent<EditorDebugHelper>();
+  const engine::Ref<GameManager> self(this);
+  GMHelper::Moves() = {[self] {
+                         if (self) {
+                           self->EnterNextSeason();
+                         }
+                       },
+                       [self](int seasonIndex) {
+                         if (self) {
+                           self->SimulationEnterSeason(seasonIndex);
+                         }
+                       }};
+  GMCommand::GMMoudle::Slots& console = GMCommand::GMMoudle::Hooks();
+  console.enterActivity = [self](int eventId) {
+    if (self) {
+      TaskManager::CreateTask(self->EnterActivity(eventId));
+    }
+  };
+  console.enterMainGame = [self] {
+    if (self) {
+      TaskManager::CreateTask(self->EnterMainGame());
+    }
+  };
+  // A fresh sign-in that only takes the debug switch of its answer; a failure changes nothing.
+  console.signIn = [self] {
+    Client::Login(
+        [self](const LoginAPOutput& output) {
+          if (self) {
+            self->HandleDebugMode(RemoteDebugScene(output.remote_config.value_or(LumoRemoteConfig{})));
+          }
+        },
+        [](const NetworkError&) {});
+  };
   onLoadingResponse.Add([debugHelper](bool success) {
     if (debugHelper) {
       debugHelper->OnLoadingComplete(success);
@@ -335,9 +374,7 @@ void GameManager::OnLoginSuccess(const LoginAPOutput& output) {
   if (output.user && !output.user->bind_status) {
     CallHook(Hooks().clearBoundAccount);
   }
-  const bool remoteDebug = remote.misc_config && remote.misc_config->dev_config &&
-                           remote.misc_config->dev_config->enable_debug_scene;
-  HandleDebugMode(remoteDebug);
+  HandleDebugMode(RemoteDebugScene(remote));
   _finishedLogin = true;
   onLoadingResponse(true);
 }

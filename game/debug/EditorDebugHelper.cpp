@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/debug/ConsoleView.h"
+#include "game/debug/simulator/Simulator.h"
 #include "game/core/DebugManager.h"
 #include "game/ui/UIButtonPro.h"
 
@@ -75,6 +76,7 @@ void EditorDebugHelper::RegisterDebugScene() {
     layer->sortingLayerName = DebugLayerName;
     layer->sortingOrder = DebugSortingOrder;
     BuildConsoleView(*canvas);
+    engine::SceneObject::Create("Simulator")->AddComponent<Simulate::Simulator>();
   });
 }
 

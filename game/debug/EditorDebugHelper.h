@@ -11,7 +11,8 @@ class EditorDebugHelper : public engine::Component {
  public:
   static constexpr const char* DebugSceneName = "DebugScene";
 
-  // The debug scene's builder: the tracking console's view, shown while event logging is on.
+  // The debug scene's builder: the tracking console's view, shown while event logging is on,
+  // and the autoplay simulator.
   static void RegisterDebugScene();
 
   void OnLoadingComplete(bool success);
