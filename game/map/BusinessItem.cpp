@@ -9,6 +9,7 @@
 #include "game/economy/Business.h"
 #include "game/economy/BusinessService.h"
 #include "game/economy/EconomyContext.h"
+#include "game/core/TaskManager.h"
 #include "game/economy/MultiBuyService.h"
 #include "game/map/MapEffects.h"
 #include "game/map/MapHudHooks.h"
@@ -19,6 +20,8 @@
 #include "game/ui/DialogID.h"
 #include "game/ui/GraphicMixedUtil.h"
 #include "game/ui/ScreenManager.h"
+#include "game/ui/UIConfigService.h"
+#include "game/ui/settings/BusinessIconConfig.h"
 
 namespace game {
 namespace {
@@ -75,6 +78,9 @@ void BusinessItem::SetupAsMapItem(Business& business, BusinessOrientation orient
   BindButton(_buildButton, &BusinessItem::OnBuildButtonClicked);
   BindButton(_collectionButton, &BusinessItem::OnCollectionButtonClicked);
   BindButton(_characterTradeButton, &BusinessItem::OnCharacterTradeButtonCLicked);
+  if (_mapBusinessIndicator) {
+    _mapBusinessIndicator->SetupAsMapBusinessIndicator(&business);
+  }
   RefreshNotifications();
   ForceUpdateDisplay();
   if (_buildCostText) {
@@ -83,6 +89,12 @@ void BusinessItem::SetupAsMapItem(Business& business, BusinessOrientation orient
   }
   if (_nameText) {
     _nameText->text = business.DisplayName();
+  }
+  if (_businessIconInBuild) {
+    const auto icons = UIConfigService::Instance().BusinessIconConfig();
+    const BusinessIconAsset* icon = icons ? icons->GetBusinessIconAsset(business.BusinessID()) : nullptr;
+    _businessIconInBuild->sprite = icon ? icon->BusinessIconSprite() : nullptr;
+    _businessIconInBuild->sceneObject().SetActive(_businessIconInBuild->sprite != nullptr);
   }
 }
 
@@ -114,6 +126,9 @@ void BusinessItem::Subscribe() {
   });
   _tokens.completed = business.OnProductionCompleted.Add([self](Business& completed) {
     if (self) {
+      if (self->_mapBusinessIndicator) {
+        self->_mapBusinessIndicator->PlayProductionCompletedAnim();
+      }
       self->RequestRedraw();
       if (self->_mapScreen) {
         self->_mapScreen->OnBusinessProductionCompleted(completed);
@@ -125,10 +140,15 @@ void BusinessItem::Subscribe() {
       self->RequestRedraw();
     }
   });
-  // A rebuild of the businesses has deleted this one: the site only waits for its own teardown.
+  _tokens.breakpoint = business.OnBreakpointReached.Add(
+      [self](const Breakpoint& breakpoint, const std::shared_ptr<RewardInfo>& reward) {
+        if (self) {
+          self->OnBreakPointReached(breakpoint, reward);
+        }
+      });
   _tokens.businesses = BusinessService::Instance().OnActiveBusinessesChanged.Add([self](const std::vector<Business*>&) {
     if (self) {
-      self->_businessData = nullptr;
+      self->LetBusinessGo();
     }
   });
   _tokens.multiBuy = MultiBuyService::Instance().OnMultiBuyStateChanged.Add([self] {
@@ -163,6 +183,7 @@ void BusinessItem::Unsubscribe() {
     _businessData->OnCustomersAdded.Remove(_tokens.customers);
     _businessData->OnProductionCompleted.Remove(_tokens.completed);
     _businessData->OnCollected.Remove(_tokens.collected);
+    _businessData->OnBreakpointReached.Remove(_tokens.breakpoint);
   }
   if (_userData && EconomyContext::Current().userData == _userData) {
     _userData->OnCashChanged.Remove(_tokens.cash);
@@ -172,6 +193,14 @@ void BusinessItem::Unsubscribe() {
   MultiBuyService::Instance().OnMultiBuyStateChanged.Remove(_tokens.multiBuy);
   BusinessService::Instance().OnActiveBusinessesChanged.Remove(_tokens.businesses);
   _tokens = {};
+}
+
+// A rebuild of the businesses has deleted this one: the site only waits for its own teardown.
+void BusinessItem::LetBusinessGo() {
+  _businessData = nullptr;
+  if (_mapBusinessIndicator) {
+    _mapBusinessIndicator->SetupAsMapBusinessIndicator(nullptr);
+  }
 }
 
 void BusinessItem::OnDestroy() {
@@ -207,6 +236,9 @@ void BusinessItem::SetBusinessItemState(BusinessItemState state) {
     } else if (state == BusinessItemState::StandardInMap) {
       SetActive(_lockedViews, true);
     }
+    if (state == BusinessItemState::ShowingPermanentBonusInMap || state == BusinessItemState::StandardInMap) {
+      RefreshBusinessIndicatorState();
+    }
   }
 }
 
@@ -232,6 +264,19 @@ void BusinessItem::ForceUpdateDisplay() {
   RefreshCollectionButton();
   RefreshLevelProgressBar();
   RefreshCharacterTradeState();
+  RefreshBusinessIndicatorState();
+}
+
+void BusinessItem::RefreshBusinessIndicatorState() {
+  if (!_businessData || !_mapBusinessIndicator) {
+    return;
+  }
+  const bool hidden =
+      !_businessData->IsBuilt() && _businessItemState != BusinessItemState::ShowingPermanentBonusInMap;
+  _mapBusinessIndicator->sceneObject().SetActive(!hidden);
+  if (!hidden) {
+    _mapBusinessIndicator->RefreshProductionState();
+  }
 }
 
 void BusinessItem::RefreshBuyButtonState() {
@@ -309,6 +354,55 @@ void BusinessItem::RefreshNotifications() {
   } else {
     panel->RemoveNotification(key);
   }
+}
+
+// [Breakpoints]
+
+void BusinessItem::OnBreakPointReached(const Breakpoint& breakpoint, const std::shared_ptr<RewardInfo>& rewardInfo) {
+  auto record = std::make_shared<BreakpointAnimationSequence>();
+  record->Breakpoint = breakpoint;
+  record->RewardInfo = rewardInfo;
+  if (rewardInfo) {
+    // The business has credited the reward already: the HUD hides it until its icons land.
+    const auto& addOffset = MapHudHooks::Current().AddCurrencyOffset;
+    for (const RewardItem& item : rewardInfo->RewardItems) {
+      const bool currency = item.PropType == PropType::Currency;
+      const auto kind = static_cast<UserData::Currency>(item.RewardId);
+      record->CurrencyOffsetIds.push_back(currency && addOffset ? addOffset(kind, -item.AmountAsDouble()) : -1);
+      record->OffsetCurrencies.push_back(currency ? kind : UserData::Currency::None);
+    }
+  }
+  _breakpointAnimationSequences.push_back(record);
+  TaskManager::CreateTask(PlayBreakpointQueue(engine::Ref<BusinessItem>(this)), TaskManager::UI_GROUP_ID)->Start();
+}
+
+engine::Routine BusinessItem::PlayBreakpointQueue(engine::Ref<BusinessItem> self) {
+  while (self && !self->_playingBreakpointAnim && !self->_breakpointAnimationSequences.empty()) {
+    self->_playingBreakpointAnim = true;
+    const std::shared_ptr<BreakpointAnimationSequence> record = self->_breakpointAnimationSequences.front();
+    self->_breakpointAnimationSequences.pop_front();
+    auto finished = std::make_shared<bool>(false);
+    record->OnSequenceFinished = [finished] { *finished = true; };
+    if (self->_mapBusinessIndicator) {
+      self->_mapBusinessIndicator->PlayBreakpointAnimation(record);
+    } else {
+      *finished = true;
+    }
+    // An interrupt abandons the record: the queue then waits for the next breakpoint.
+    auto over = [self, finished] { return !self || *finished || !self->_playingBreakpointAnim; };
+    co_await engine::Until{over};
+    if (!self || !*finished) {
+      co_return;
+    }
+    self->_playingBreakpointAnim = false;
+  }
+}
+
+void BusinessItem::InterruptAnimation() {
+  if (_mapBusinessIndicator) {
+    _mapBusinessIndicator->InterruptAnimation();
+  }
+  _playingBreakpointAnim = false;
 }
 
 // [Taps]

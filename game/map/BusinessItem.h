@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -10,7 +12,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/map/BreakpointAnimationSequence.h"
 #include "game/map/BusinessBuyButton.h"
+#include "game/map/MapBusinessIndicator.h"
 #include "game/ui/DialogBase.h"
 #include "game/ui/UIButtonPro.h"
 
@@ -38,6 +42,7 @@ class BusinessItem : public engine::Component {
   engine::Ref<engine::Image> _levelProgressBar;
   engine::Ref<engine::Text> _levelNumText;
   engine::Ref<engine::Text> _nameText;
+  engine::Ref<MapBusinessIndicator> _mapBusinessIndicator;
   engine::Ref<UIButtonPro> _collectionButton;
   engine::Ref<engine::Canvas> _businessCanvas;
   engine::Ref<UIButtonPro> _characterTradeButton;
@@ -46,6 +51,8 @@ class BusinessItem : public engine::Component {
   engine::Ref<engine::SceneObject> _notBuildMask;
   engine::Ref<engine::SceneObject> _cannotBuildMask;
   engine::Ref<engine::SceneObject> _lockedViews;
+  // The business's icon on its building, so each site reads at a glance.
+  engine::Ref<engine::Image> _businessIconInBuild;
   engine::Ref<engine::Canvas> _orderCanvas;
 
   static constexpr const char* BuildPriceFormat = "<size=40><sprite=10></size>{0}";
@@ -66,6 +73,11 @@ class BusinessItem : public engine::Component {
   float LevelProgress() const { return _levelProgressBar ? _levelProgressBar->fillAmount : 0.0f; }
 
   void ForceUpdateDisplay();
+  // Abandons the breakpoint zoom under way; the breakpoints queued behind it play from the next
+  // breakpoint reached on.
+  void InterruptAnimation();
+  std::size_t QueuedBreakpoints() const { return _breakpointAnimationSequences.size(); }
+  bool PlayingBreakpointAnim() const { return _playingBreakpointAnim; }
   void OnBuildButtonClicked();
   void OnCollectionButtonClicked();
   void OnCharacterTradeButtonCLicked();
@@ -82,6 +94,10 @@ class BusinessItem : public engine::Component {
   void RefreshLevelProgressBar();
   void RefreshCharacterTradeState();
   void RefreshNotifications();
+  void RefreshBusinessIndicatorState();
+  void OnBreakPointReached(const Breakpoint& breakpoint, const std::shared_ptr<RewardInfo>& rewardInfo);
+  static engine::Routine PlayBreakpointQueue(engine::Ref<BusinessItem> self);
+  void LetBusinessGo();
   void OnUpgradeableUnlocked(IUpgradeable& card);
   void ShowNewBusinessDialog();
   engine::Routine OnBusinessBuilt();
@@ -99,9 +115,12 @@ class BusinessItem : public engine::Component {
   bool _showingNewBusinessDialog = false;
   engine::Ref<DialogBase> _newBusinessDialog;
   int _curLevelNumTmpValue = -1;
+  std::deque<std::shared_ptr<BreakpointAnimationSequence>> _breakpointAnimationSequences;
+  bool _playingBreakpointAnim = false;
 
   struct Tokens {
     engine::Event<Business&>::Token built = 0, customers = 0, completed = 0, collected = 0;
+    engine::Event<const Breakpoint&, const std::shared_ptr<RewardInfo>&>::Token breakpoint = 0;
     engine::Event<double>::Token cash = 0;
     engine::Event<IUpgradeable&>::Token unlocked = 0, upgraded = 0;
     engine::Event<>::Token multiBuy = 0;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/math/Vector3.h"
 #include "game/player/UserData.h"
+#include "game/services/RewardInfo.h"
 
 namespace game {
 
@@ -20,6 +22,15 @@ struct MapHudHooks {
   // Sets up the new-business dialog; the dialog's close in any way ends with onClosed.
   std::function<void(DialogBase& dialog, int businessId)> SetUpNewBusinessDialog;
 
+  // A display offset of the amount in a new group of the currency; its group id, -1 for none.
+  std::function<int(UserData::Currency currency, double amount)> AddCurrencyOffset;
+  // Clears one group of a currency's display offsets.
+  std::function<void(UserData::Currency currency, int groupId)> ClearCurrencyOffsetGroup;
+  // A breakpoint's rewards fly from the site to the HUD and release their offset groups as they land.
+  std::function<void(const RewardInfo& reward, const std::vector<int>& offsetIds, engine::Vector3 fromWorld)>
+      PlayRewardAnimOrder;
+  // Stops the reward flights under way.
+  std::function<void()> StopRewardAnim;
   // The goal display offers its first new goal; the map asks once, a second after its first entry.
   std::function<void()> TryShowFirstNewGoalDialog;
 

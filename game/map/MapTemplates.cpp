@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/map/BusinessBuyButton.h"
 #include "game/map/BusinessItem.h"
+#include "game/map/MapBusinessIndicator.h"
 #include "game/map/MapNotificationsPanel.h"
 #include "game/map/MapScreen.h"
 #include "game/map/MapScreenBusinessPanel.h"
@@ -38,6 +39,10 @@ constexpr engine::Color TradeColor{0.35f, 0.55f, 0.95f, 1.0f};
 constexpr engine::Color BarBackColor{0.15f, 0.2f, 0.3f, 1.0f};
 constexpr engine::Color BarFillColor{0.45f, 0.85f, 1.0f, 1.0f};
 constexpr engine::Color ArrowColor{1.0f, 0.5f, 0.2f, 1.0f};
+constexpr engine::Color WallColorLeft{0.96f, 0.87f, 0.7f, 1.0f};
+constexpr engine::Color WallColorRight{0.85f, 0.9f, 0.96f, 1.0f};
+constexpr engine::Color RoofColor{0.75f, 0.25f, 0.2f, 1.0f};
+constexpr engine::Color DoorColor{0.45f, 0.3f, 0.2f, 1.0f};
 constexpr engine::Color InkColor{0.15f, 0.15f, 0.15f, 1.0f};
 // The road runs this far from the middle of a business piece; its site stands on the other side.
 constexpr float RoadX = 330.0f;
@@ -131,6 +136,31 @@ ObjectRef ObjectOf(const engine::Ref<T>& component) {
   return ObjectRef(&component->sceneObject());
 }
 
+// Above the site: the income of a cycle beside the cycle's progress.
+engine::Ref<MapBusinessIndicator> BuildIndicator(engine::SceneObject& site) {
+  ObjectRef root = Child(site, "MapBusinessIndicator", {0, 250}, {420, 90});
+  engine::Ref<MapBusinessIndicator> indicator = root->AddComponent<MapBusinessIndicator>();
+  ObjectRef income = Child(*root, "Income", {0, 0}, {420, 90});
+  indicator->_incomeTrans = income;
+  Panel(*income, "Back", {0, 0}, {420, 80}, BarBackColor);
+  engine::Ref<engine::Image> fill = Panel(*income, "Progress", {40, 0}, {320, 64}, BuyColor);
+  fill->type = engine::Image::Type::Filled;
+  fill->fillMethod = engine::Image::FillMethod::Horizontal;
+  fill->fillAmount = 0.0f;
+  indicator->_productionProgressImage = fill;
+  indicator->_producationHighLightImage = ObjectOf(Panel(*income, "HighLight", {40, 0}, {320, 64}, CollectColor.WithAlpha(0.5f)));
+  indicator->_incomeElementText = Label(*income, "IncomeText", {40, 0}, {320, 70}, 40, engine::Color::white());
+  indicator->_normalSpeedProducationState = ObjectOf(Panel(*income, "NormalSpeed", {-170, 0}, {70, 70}, CollectColor));
+  ObjectRef spinner = ObjectOf(Panel(*income, "HighSpeed", {-170, 0}, {70, 70}, TradeColor));
+  Panel(*spinner, "Blade", {0, 0}, {70, 16}, engine::Color::white());
+  indicator->_highSpeedProducationState = spinner;
+  engine::Ref<engine::Text> bonus = Label(*root, "BonusText", {0, 80}, {300, 80}, 64, BuildColor);
+  bonus->sceneObject().SetActive(false);
+  indicator->_permanentBonusText = bonus;
+  indicator->_lootContainer = root;
+  return indicator;
+}
+
 void BuildBusinessItem(engine::SceneObject& root, bool right) {
   engine::RectTransform::Of(root)->sizeDelta = SiteSize;
   engine::Ref<engine::Canvas> canvas = root.AddComponent<engine::Canvas>();
@@ -141,7 +171,12 @@ void BuildBusinessItem(engine::SceneObject& root, bool right) {
   item->_orderCanvas = canvas;
 
   item->_businessSkeletonContainerTrans = Child(root, "Skeleton", {0, 30}, {360, 300});
-  Panel(*item->_businessSkeletonContainerTrans, "Building", {0, 0}, {360, 260}, right ? BuildColor : BuyColor);
+  engine::Ref<engine::Image> building =
+      Panel(*item->_businessSkeletonContainerTrans, "Building", {0, 0}, {360, 260}, right ? WallColorRight : WallColorLeft);
+  Panel(building->sceneObject(), "Roof", {0, 150}, {400, 60}, RoofColor);
+  Panel(building->sceneObject(), "Door", {0, -80}, {90, 100}, DoorColor);
+  item->_businessIconInBuild = Panel(building->sceneObject(), "Icon", {0, 30}, {150, 150}, engine::Color::white());
+  item->_businessIconInBuild->preserveAspect = true;
   item->_nameText = Label(root, "Name", {0, 170}, {520, 60}, 40, InkColor);
 
   item->_lockedViews = Child(root, "LockedViews", {0, 0}, SiteSize);
@@ -168,6 +203,8 @@ void BuildBusinessItem(engine::SceneObject& root, bool right) {
 
   item->_collectionButton = Button(root, "CollectButton", {0, 40}, {180, 180}, CollectColor);
   Label(item->_collectionButton->sceneObject(), "Label", {0, 0}, {170, 170}, 90, InkColor)->text.assign(1, '$');
+
+  item->_mapBusinessIndicator = BuildIndicator(root);
 
   item->_characterTradeButton = Button(root, "AutomationButton", {220, 60}, {110, 110}, TradeColor);
   engine::Ref<engine::Text> canTrade =
