@@ -233,8 +233,6 @@ void BuildMapScreen(engine::SceneObject& root) {
   scroll->movementType = engine::ScrollView::MovementType::Clamped;
   ObjectRef content = Child(*viewObject, "Content", {0, 0}, {MapTemplates::RoadWidth, 1920});
   engine::Ref<engine::RectTransform> contentRect = engine::RectTransform::Of(*content);
-  contentRect->anchorMin = contentRect->anchorMax = {0.5f, 1.0f};
-  contentRect->pivot = {0.5f, 1.0f};
   scroll->content = contentRect;
   engine::Ref<ScrollViewAutoScroll> autoScroll = viewObject->AddComponent<ScrollViewAutoScroll>();
   autoScroll->_scrollRect = scroll;
