@@ -13,9 +13,10 @@
 namespace engine {
 
 namespace {
+// Never destroyed: sources of objects still in the scenes at exit unregister after the statics go.
 std::vector<AudioSource*>& Live() {
-  static std::vector<AudioSource*> live;
-  return live;
+  static auto* live = new std::vector<AudioSource*>;
+  return *live;
 }
 int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 

@@ -32,6 +32,7 @@
 #include "game/core/TaskManager.h"
 #include "game/core/TimerService.h"
 #include "game/core/DebugManager.h"
+#include "game/map/MapTemplates.h"
 #include "game/debug/ConsoleService.h"
 #include "game/debug/EditorDebugHelper.h"
 #include "game/debug/GMHelper.h"
@@ -146,6 +147,7 @@ GameManager::~GameManager() = default;
 
 void GameManager::RegisterScenes() {
   UITemplates::Register();
+  MapTemplates::Register();
   DialogTable::Install();
   EditorDebugHelper::RegisterDebugScene();
   engine::SceneManager::Register(LoadingSceneName, [](engine::Scene&) {

@@ -10,6 +10,7 @@
 #include "game/ui/ScreenBase.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/SimulateLoadingBar.h"
+#include "game/ui/TemplateParts.h"
 #include "game/ui/ToastDialog.h"
 #include "game/ui/UIButtonPro.h"
 
@@ -28,32 +29,9 @@ constexpr engine::Color BarFillColor{1.0f, 0.8f, 0.2f, 1.0f};
 // The loading screen's toast draws above everything else on it.
 constexpr int LoadingToastOrder = 100;
 
-engine::Ref<engine::SceneObject> Child(engine::SceneObject& parent, const char* name, engine::Vector2 position, engine::Vector2 size) {
-  engine::Ref<engine::SceneObject> child = engine::SceneObject::Create(name, engine::Ref<engine::SceneObject>(&parent));
-  engine::Ref<engine::RectTransform> rect = engine::RectTransform::Of(*child);
-  rect->anchoredPosition = position;
-  rect->sizeDelta = size;
-  return child;
-}
-
-engine::Ref<engine::Text> Label(engine::SceneObject& parent, const char* name, engine::Vector2 position, engine::Vector2 size,
-                                float fontSize, const engine::Color& color) {
-  engine::Ref<engine::Text> text = Child(parent, name, position, size)->AddComponent<engine::Text>();
-  text->fontSize = fontSize;
-  text->color = color;
-  text->alignment = engine::TextAnchor::MiddleCenter;
-  return text;
-}
-
-engine::Ref<UIButtonPro> Button(engine::SceneObject& parent, const char* name, engine::Vector2 position, engine::Vector2 size,
-                                const engine::Color& color) {
-  engine::Ref<engine::SceneObject> object = Child(parent, name, position, size);
-  engine::Ref<engine::Image> image = object->AddComponent<engine::Image>();
-  image->color = color;
-  engine::Ref<UIButtonPro> button = object->AddComponent<UIButtonPro>();
-  button->_graphicImage = image;
-  return button;
-}
+constexpr auto Child = &TemplateParts::Child;
+constexpr auto Label = &TemplateParts::Label;
+constexpr auto Button = &TemplateParts::Button;
 
 void BuildScreen(engine::SceneObject& root) {
   engine::RectTransform::Of(root)->Stretch();

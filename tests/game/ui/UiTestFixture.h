@@ -26,6 +26,17 @@ class UiTestFixture : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
+    InstallUi();
+  }
+  void TearDown() override {
+    UninstallUiBeforeEngine();
+    GameFixture::TearDown();
+    UninstallUiAfterEngine();
+  }
+
+ public:
+  // The UI part of the set-up, for fixtures that start from another base.
+  static void InstallUi() {
     engine::Screen::SetSize(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight);
     engine::SortingLayers::Reset();
     engine::TweenManager::Reset();
@@ -39,15 +50,17 @@ class UiTestFixture : public GameFixture {
     UITemplates::Register();
     DialogTable::Install();
   }
-  void TearDown() override {
+  static void UninstallUiBeforeEngine() {
     engine::EventSystem::Reset();
     engine::ScriptedInput::Clear();
     engine::TweenManager::Reset();
-    GameFixture::TearDown();
+  }
+  static void UninstallUiAfterEngine() {
     engine::Templates::ResetForTests();
     engine::SortingLayers::Reset();
   }
 
+protected:
   ScreenManager& UIRoot() {
     engine::Templates::Instantiate(UITemplates::UIRootPath);
     return ScreenManager::Instance();

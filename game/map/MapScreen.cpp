@@ -1,0 +1,106 @@
+#include "game/map/MapScreen.h"
+
+#include "engine/routine/Waits.h"
+#include "game/economy/BusinessService.h"
+#include "game/map/MapHudHooks.h"
+#include "game/map/MapNotificationsPanel.h"
+#include "game/map/MapScreenBusinessPanel.h"
+#include "game/map/MapTower.h"
+#include "game/services/AudioService.h"
+#include "game/ui/UIConfigService.h"
+#include "game/ui/settings/AudioSetting.h"
+
+namespace game {
+namespace {
+
+engine::Ref<MapScreen>& LastBuilt() {
+  static engine::Ref<MapScreen> screen;
+  return screen;
+}
+
+constexpr float MapMusicVolume = 0.54f;
+constexpr float NewGoalOfferDelaySeconds = 1.0f;
+
+}  // namespace
+
+MapScreen* MapScreen::Current() { return LastBuilt().Get(); }
+
+void MapScreen::Initialize() {
+  ScreenBase::Initialize();
+  LastBuilt() = engine::Ref<MapScreen>(this);
+  const std::vector<Business*> businesses = BusinessService::Instance().ActiveBusinessesInMap();
+  if (_mapTower) {
+    _mapTower->StepUp(static_cast<int>(businesses.size()));
+    if (_mapContent) {
+      _mapContent->SetSize({_mapContent->size().x, _mapTower->GetMapContentHeight()});
+    }
+  }
+  StepupBusinessDisplay();
+  if (_mapScrollViewAutoScroll && _mapScrollViewAutoScroll->_scrollRect) {
+    engine::Ref<MapScreen> self(this);
+    _mapScrollViewAutoScroll->_scrollRect->onValueChanged.Add([self](engine::Vector2 position) {
+      if (self) {
+        self->HandleScroll(position);
+      }
+    });
+  }
+  if (_mapScreenBusinessPanel && _mapScrollViewAutoScroll) {
+    if (engine::Ref<BusinessItem> bottom = _mapScreenBusinessPanel->GetBusinessItemByIndex(0)) {
+      _mapScrollViewAutoScroll->ScrollToFrameImmediately(bottom->sceneObject());
+    }
+  }
+}
+
+void MapScreen::OnScreenEnter() {
+  ScreenBase::OnScreenEnter();
+  if (const auto audio = UIConfigService::Instance().AudioSetting()) {
+    AudioService::Instance().PlayBackgroundMusic(audio->MapMusicLoop(), MapMusicVolume);
+  }
+  if (!_hasTryShowNewGoalDialog) {
+    _hasTryShowNewGoalDialog = true;
+    StartRoutine(DelayTryShowNewGoalDialog());
+  }
+}
+
+engine::Routine MapScreen::DelayTryShowNewGoalDialog() {
+  co_await engine::Seconds{NewGoalOfferDelaySeconds};
+  if (const auto& offer = MapHudHooks::Current().TryShowFirstNewGoalDialog) {
+    offer();
+  }
+}
+
+void MapScreen::SetFullScreen(bool value) {
+  for (const engine::Ref<engine::SceneObject>& view : {_goalDisplayView, _multiButButton}) {
+    if (view) {
+      view->SetActive(!value);
+    }
+  }
+  if (_mapNotificationsPanel) {
+    _mapNotificationsPanel->sceneObject().SetActive(!value);
+    if (!value) {
+      _mapNotificationsPanel->Refresh();
+    }
+  }
+}
+
+void MapScreen::HandleScroll(engine::Vector2 /*position*/) { onScrollMap.Invoke(); }
+
+void MapScreen::OnBusinessProductionCompleted(Business& business) { OnBusinessProductionCompletedCallback.Invoke(business); }
+
+void MapScreen::ReScrollViewToBusinessImmediately(int businessId) {
+  if (!_mapScreenBusinessPanel || !_mapScrollViewAutoScroll) {
+    return;
+  }
+  if (engine::Ref<BusinessItem> item = _mapScreenBusinessPanel->GetBusinessItem(businessId)) {
+    _mapScrollViewAutoScroll->ScrollToFrameImmediately(item->sceneObject());
+  }
+}
+
+void MapScreen::StepupBusinessDisplay() {
+  if (_mapScreenBusinessPanel) {
+    const std::vector<Business*> businesses = BusinessService::Instance().ActiveBusinessesInMap();
+    _mapScreenBusinessPanel->StepUp(&businesses);
+  }
+}
+
+}  // namespace game

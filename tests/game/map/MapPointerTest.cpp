@@ -1,0 +1,43 @@
+// Taps that reach the sites through the pointer events, past the map's scroll view.
+#include <gtest/gtest.h>
+
+#include "engine/input/ScriptedInput.h"
+#include "engine/ui/ScriptedObjectInput.h"
+#include "game/economy/MultiBuyService.h"
+#include "tests/game/map/MapFixture.h"
+
+namespace game {
+namespace {
+
+using testing::MapFixture;
+
+class MapPointerTest : public MapFixture {
+ protected:
+  void Tap(const engine::SceneObject& object) {
+    const std::optional<engine::Vector2> point = engine::ScriptedObjectInput::ScreenCenter(object);
+    ASSERT_TRUE(point);
+    engine::ScriptedInput::Tap(*point);
+    engine::Application::RunFrames(3);
+  }
+};
+
+TEST_F(MapPointerTest, TheBottomSiteIsBuiltBoughtAndCollectedByTaps) {
+  MultiBuyService::Instance().Initialize();
+  BuildMap(1);
+  Business& business = MapBusiness();
+  SetCash(business.BuildCost() + 1e4);
+  engine::Application::StepFrame();
+  Tap(Site(0)._buildButton->sceneObject());
+  ASSERT_TRUE(business.IsBuilt());
+  engine::Application::RunFrames(30);  // the build effect
+  Tap(Site(0)._buyButton->sceneObject());
+  EXPECT_EQ(business.CustomerCount(), 2);
+  Run(TimeSpan::FromSeconds(61));
+  ASSERT_TRUE(Site(0)._collectionButton->sceneObject().activeSelf());
+  const double before = Cash();
+  Tap(Site(0)._collectionButton->sceneObject());
+  EXPECT_DOUBLE_EQ(Cash() - before, business.ProductionRevenue());
+}
+
+}  // namespace
+}  // namespace game
