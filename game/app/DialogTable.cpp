@@ -1,5 +1,6 @@
 #include "game/app/DialogTable.h"
 
+#include "game/screens/settings/SaveSelectionDialog.h"
 #include "game/ui/UIResourceDefine.h"
 #include "game/ui/UITemplates.h"
 
@@ -48,7 +49,7 @@ constexpr DialogRow GameDialogs[] = {
     {DialogId_EventComingSoonDialog, "Prefabs/Dialogs/EventComingSoonDialog", nullptr},
     {DialogId_FriendleaderDialog, "Prefabs/Dialogs/FriendboardDialog", nullptr},
     {DialogId_NotificationConfirmDialog, "Prefabs/Dialogs/NotificationConfirmDialog", nullptr},
-    {DialogId_SaveSelectionDialog, "Prefabs/Dialogs/SaveSelectionDialog", nullptr},
+    {DialogId_SaveSelectionDialog, "Prefabs/Dialogs/SaveSelectionDialog", &SaveSelectionDialog::BuildTemplate},
     {DialogId_FriendboardBonusDialog, "Prefabs/Dialogs/FriendboardBonusDialog", nullptr},
 };
 
