@@ -1,5 +1,7 @@
 #include "game/app/DialogTable.h"
 
+#include "game/screens/settings/FeedbackDialog.h"
+#include "game/screens/settings/FeedbackMsgItem.h"
 #include "game/screens/settings/SaveSelectionDialog.h"
 #include "game/ui/UIResourceDefine.h"
 #include "game/ui/UITemplates.h"
@@ -38,7 +40,7 @@ constexpr DialogRow GameDialogs[] = {
     {DialogID_ToastDialog, "Prefabs/Dialogs/ToastDialog", &UITemplates::BuildToast},
     {DialogId_AdsLoadDialog, "Prefabs/Dialogs/AdsLoadDialog", nullptr},
     {DialogId_SpecialDealDialog, "Prefabs/Dialogs/SpecialDealDialog", nullptr},
-    {DialogId_FeedbackDialog, "Prefabs/Dialogs/FeedbackDialog", nullptr},
+    {DialogId_FeedbackDialog, "Prefabs/Dialogs/FeedbackDialog", &FeedbackDialog::BuildTemplate},
     {DialogId_ColaConfirmDialog, "Prefabs/Dialogs/ColaClaimDialog", nullptr},
     {DialogId_CardTradeColaDialog, "Prefabs/Dialogs/CardTradeColaDialog", nullptr},
     {DialogId_StoreCardTradeDialog, "Prefabs/Dialogs/StoreCardTradeDialog", nullptr},
@@ -57,6 +59,9 @@ constexpr DialogRow GameDialogs[] = {
 
 std::span<const DialogRow> DialogTable::Rows() { return GameDialogs; }
 
-void DialogTable::Install() { UIResourceDefine::SetDialogTable(Rows()); }
+void DialogTable::Install() {
+  UIResourceDefine::SetDialogTable(Rows());
+  FeedbackMsgItem::RegisterTemplates();
+}
 
 }  // namespace game

@@ -17,11 +17,6 @@
 namespace game {
 namespace {
 
-// Placeholder look of the toast.
-constexpr engine::Color PanelColor{0.96f, 0.93f, 0.84f, 1.0f};
-constexpr engine::Color ConfirmColor{0.36f, 0.72f, 0.25f, 1.0f};
-constexpr engine::Color CloseColor{0.85f, 0.25f, 0.2f, 1.0f};
-constexpr engine::Color InkColor{0.18f, 0.18f, 0.18f, 1.0f};
 // Placeholder look of the loading screen.
 constexpr engine::Color LoadingBackgroundColor{0.28f, 0.55f, 0.86f, 1.0f};
 constexpr engine::Color BarBackColor{0.12f, 0.2f, 0.32f, 1.0f};
@@ -96,12 +91,12 @@ void UITemplates::BuildToast(engine::SceneObject& root) {
   toast->_dialogId = DialogID_ToastDialog;
 
   engine::Ref<engine::SceneObject> content = ViewBuilder::Child(root, "Content", {0, 0}, {880, 560});
-  content->AddComponent<engine::Image>()->color = PanelColor;
-  toast->_titleText = ViewBuilder::Label(*content, "Title", {0, 200}, {760, 90}, 56, InkColor);
-  toast->_messageText = ViewBuilder::Label(*content, "Message", {0, 30}, {760, 220}, 40, InkColor);
-  toast->_confirmBtn = ViewBuilder::Button(*content, "ConfirmButton", {0, -190}, {360, 120}, ConfirmColor);
+  content->AddComponent<engine::Image>()->color = ViewBuilder::PanelColor;
+  toast->_titleText = ViewBuilder::Label(*content, "Title", {0, 200}, {760, 90}, 56, ViewBuilder::InkColor);
+  toast->_messageText = ViewBuilder::Label(*content, "Message", {0, 30}, {760, 220}, 40, ViewBuilder::InkColor);
+  toast->_confirmBtn = ViewBuilder::Button(*content, "ConfirmButton", {0, -190}, {360, 120}, ViewBuilder::ConfirmColor);
   toast->_buttonText = ViewBuilder::Label(toast->_confirmBtn->sceneObject(), "Label", {0, 0}, {340, 110}, 48, engine::Color::white());
-  toast->_closeBtn = ViewBuilder::Button(*content, "CloseButton", {400, 240}, {100, 100}, CloseColor);
+  toast->_closeBtn = ViewBuilder::Button(*content, "CloseButton", {400, 240}, {100, 100}, ViewBuilder::CloseColor);
   ViewBuilder::Label(toast->_closeBtn->sceneObject(), "Label", {0, 0}, {90, 90}, 52, engine::Color::white())->text.assign(1, 'X');
 }
 

@@ -7,12 +7,9 @@
 namespace game {
 namespace {
 
-constexpr engine::Color PanelColor{0.96f, 0.93f, 0.84f, 1.0f};
-constexpr engine::Color ChoiceColor{0.36f, 0.72f, 0.25f, 1.0f};
-constexpr engine::Color InkColor{0.18f, 0.18f, 0.18f, 1.0f};
 
 engine::Ref<SaveSelectionButton> Choice(engine::SceneObject& content, const char* name, const char* title, float y) {
-  engine::Ref<UIButtonPro> button = ViewBuilder::Button(content, name, {0, y}, {760, 300}, ChoiceColor);
+  engine::Ref<UIButtonPro> button = ViewBuilder::Button(content, name, {0, y}, {760, 300}, ViewBuilder::ConfirmColor);
   engine::SceneObject& object = button->sceneObject();
   engine::Ref<SaveSelectionButton> choice = object.AddComponent<SaveSelectionButton>();
   choice->_button = button;
@@ -31,8 +28,8 @@ void SaveSelectionDialog::BuildTemplate(engine::SceneObject& root) {
   dialog->_dialogId = DialogId_SaveSelectionDialog;
 
   engine::Ref<engine::SceneObject> content = ViewBuilder::Child(root, "Content", {0, 0}, {880, 1000});
-  content->AddComponent<engine::Image>()->color = PanelColor;
-  ViewBuilder::Label(*content, "Title", {0, 420}, {800, 90}, 56, InkColor)->text = "Choose Your Progress";
+  content->AddComponent<engine::Image>()->color = ViewBuilder::PanelColor;
+  ViewBuilder::Label(*content, "Title", {0, 420}, {800, 90}, 56, ViewBuilder::InkColor)->text = "Choose Your Progress";
   dialog->_save1Button = Choice(*content, "Save1Button", "This Device", 130);
   dialog->_save2Button = Choice(*content, "Save2Button", "Server", -230);
 }

@@ -2,12 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <vector>
 
 #include "engine/app/Application.h"
-#include "engine/render/Renderer.h"
-#include "engine/ui/UiSystem.h"
 #include "game/screens/settings/SaveSelectionDialog.h"
 #include "tests/game/screens/FlowTestFixture.h"
 
@@ -119,11 +116,6 @@ TEST_F(SaveConflictFlowTest, ANewConflictUpdatesTheOpenDialog) {
 }
 
 TEST_F(SaveConflictFlowTest, ScreenshotShowsBothChoicesAndThenOnlyTheServers) {
-  engine::RenderSettings settings;
-  settings.width = 270;
-  settings.height = 480;
-  settings.headless = true;
-  std::unique_ptr<engine::Renderer> renderer = engine::Renderer::Create(settings);
   // Green pixels of a choice: the button spans 760 x 300 around its centre, a quarter scale here.
   auto greenIn = [](const engine::PixelImage& image, int centreY) {
     int green = 0;
@@ -137,10 +129,7 @@ TEST_F(SaveConflictFlowTest, ScreenshotShowsBothChoicesAndThenOnlyTheServers) {
   };
   auto shot = [&](const char* name) {
     engine::Application::RunFrames(20);
-    engine::UiSystem::Render(*renderer, engine::Color::black());
-    engine::PixelImage image = renderer->Capture();
-    image.SavePng((std::filesystem::temp_directory_path() / name).string());
-    return image;
+    return Screenshot(name);
   };
   local.LastSaveTimestamp = 1'700'000'000'000;
   flow->OnUserDataConflict(local, remote);
