@@ -2,6 +2,7 @@
 
 #include "game/screens/settings/FeedbackDialog.h"
 #include "game/screens/settings/FeedbackMsgItem.h"
+#include "game/screens/settings/OptionsDialog.h"
 #include "game/screens/settings/SaveSelectionDialog.h"
 #include "game/ui/UIResourceDefine.h"
 #include "game/ui/UITemplates.h"
@@ -20,7 +21,7 @@ constexpr DialogRow GameDialogs[] = {
     {DialogID_AutomatePurchaseDialog, "Prefabs/Dialogs/AutomatePurchaseDialog", nullptr},
     {DialogID_WelcomeBackDialog, "Prefabs/Dialogs/WelcomeBackDialog", nullptr},
     {DialogID_DoubleCashDialog, "Prefabs/Dialogs/DoubleCashDialog", nullptr},
-    {DialogID_OptionsDialog, "Prefabs/Dialogs/OptionsDialog", nullptr},
+    {DialogID_OptionsDialog, "Prefabs/Dialogs/OptionsDialog", &OptionsDialog::BuildTemplate},
     {DialogID_BusinessRelatedCharacterDialog, "Prefabs/Dialogs/BusinessRelatedCharacterDialog", nullptr},
     {DialogID_NotInMapUpgradeResultDialog, "Prefabs/Dialogs/NotInMapUpgradeResultDialog", nullptr},
     {DialogID_BossFightDialog, "Prefabs/Dialogs/BossFightDialog", nullptr},

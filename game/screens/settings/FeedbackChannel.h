@@ -17,6 +17,8 @@ class FeedbackChannel {
   using Record = std::shared_ptr<FeedbackRecord>;
   virtual ~FeedbackChannel() = default;
 
+  // Whether a reply came that the player has not seen.
+  virtual bool HasRedPoint() = 0;
   virtual void ClearRedPoint() = 0;
   virtual std::vector<Record> FeedbackRecords() = 0;
   // Stores a new record with status "sending" and sends it.

@@ -15,6 +15,7 @@ namespace {
 
 class FakeFeedback : public FeedbackChannel {
  public:
+  bool HasRedPoint() override { return clears == 0 && !records.empty(); }
   void ClearRedPoint() override { ++clears; }
   std::vector<Record> FeedbackRecords() override { return records; }
   Record FeedbackMessage(const std::string& text) override {
