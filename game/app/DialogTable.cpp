@@ -2,6 +2,7 @@
 
 #include "game/screens/settings/FeedbackDialog.h"
 #include "game/screens/settings/FeedbackMsgItem.h"
+#include "game/screens/settings/NotificationConfirmDialog.h"
 #include "game/screens/settings/OptionsDialog.h"
 #include "game/screens/settings/SaveSelectionDialog.h"
 #include "game/ui/UIResourceDefine.h"
@@ -51,7 +52,7 @@ constexpr DialogRow GameDialogs[] = {
     {DialogId_RewardUnlockAnimDialog, "Prefabs/Dialogs/RewardUnlockAnimDialog", nullptr},
     {DialogId_EventComingSoonDialog, "Prefabs/Dialogs/EventComingSoonDialog", nullptr},
     {DialogId_FriendleaderDialog, "Prefabs/Dialogs/FriendboardDialog", nullptr},
-    {DialogId_NotificationConfirmDialog, "Prefabs/Dialogs/NotificationConfirmDialog", nullptr},
+    {DialogId_NotificationConfirmDialog, "Prefabs/Dialogs/NotificationConfirmDialog", &NotificationConfirmDialog::BuildTemplate},
     {DialogId_SaveSelectionDialog, "Prefabs/Dialogs/SaveSelectionDialog", &SaveSelectionDialog::BuildTemplate},
     {DialogId_FriendboardBonusDialog, "Prefabs/Dialogs/FriendboardBonusDialog", nullptr},
 };
