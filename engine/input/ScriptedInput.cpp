@@ -4,22 +4,40 @@
 #include <deque>
 
 #include "engine/input/InputQueue.h"
+#include "engine/input/TextInputQueue.h"
 
 namespace engine {
 
 namespace {
-std::deque<std::vector<PointerEvent>>& Frames() {
-  static std::deque<std::vector<PointerEvent>> frames;
+struct Frame {
+  std::vector<PointerEvent> pointers;
+  std::vector<TextInputEvent> keys;
+};
+
+std::deque<Frame>& Frames() {
+  static std::deque<Frame> frames;
   return frames;
 }
-}  // namespace
 
-void ScriptedInput::Add(std::size_t frame, const PointerEvent& event) {
+Frame& FrameAt(std::size_t frame) {
   auto& frames = Frames();
   while (frames.size() <= frame) {
     frames.emplace_back();
   }
-  frames[frame].push_back(event);
+  return frames[frame];
+}
+}  // namespace
+
+void ScriptedInput::Add(std::size_t frame, const PointerEvent& event) { FrameAt(frame).pointers.push_back(event); }
+
+void ScriptedInput::AddText(const TextInputEvent& event) { FrameAt(Frames().size()).keys.push_back(event); }
+
+void ScriptedInput::Type(const std::string& text) {
+  AddText({TextInputEvent::Type::Text, text, TextInputEvent::Key::None, false});
+}
+
+void ScriptedInput::Press(TextInputEvent::Key key, bool shift) {
+  AddText({TextInputEvent::Type::Key, {}, key, shift});
 }
 
 void ScriptedInput::Tap(Vector2 p, int id) {
@@ -51,8 +69,11 @@ void ScriptedInput::Step() {
   if (frames.empty()) {
     return;
   }
-  for (const PointerEvent& e : frames.front()) {
+  for (const PointerEvent& e : frames.front().pointers) {
     InputQueue::Push(e);
+  }
+  for (const TextInputEvent& e : frames.front().keys) {
+    TextInputQueue::Push(e);
   }
   frames.pop_front();
 }

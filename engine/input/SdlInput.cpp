@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/InputQueue.h"
+#include "engine/input/TextInputQueue.h"
 
 namespace engine {
 
@@ -62,7 +63,40 @@ SDL_Window* FingerWindow(Uint32 windowId) {
 }
 
 Vector2 Map(float x, float y) { return gMapping ? gMapping(x, y) : Vector2{x, y}; }
+
+// The editing key a key press stands for; None for keys that only type (their text comes as
+// SDL_TEXTINPUT).
+TextInputEvent::Key EditingKey(const SDL_Keysym& sym) {
+  using Key = TextInputEvent::Key;
+  const bool command = (sym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+  switch (sym.sym) {
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_DELETE: return Key::Delete;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_HOME: return Key::Home;
+    case SDLK_END: return Key::End;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Submit;
+    case SDLK_a: return command ? Key::SelectAll : Key::None;
+    case SDLK_c: return command ? Key::Copy : Key::None;
+    case SDLK_x: return command ? Key::Cut : Key::None;
+    case SDLK_v: return command ? Key::Paste : Key::None;
+    default: return Key::None;
+  }
+}
 }  // namespace
+
+void SdlInput::SetTextInputActive(bool active) {
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+    return;
+  }
+  if (active) {
+    SDL_StartTextInput();
+  } else {
+    SDL_StopTextInput();
+  }
+}
 
 void SdlInput::SetWindowToScreen(WindowToScreen mapping) { gMapping = std::move(mapping); }
 
@@ -103,6 +137,14 @@ bool SdlInput::Pump() {
                           Vector2{e.wheel.preciseX, e.wheel.preciseY} * flip});
         break;
       }
+      case SDL_TEXTINPUT:
+        TextInputQueue::Push({TextInputEvent::Type::Text, e.text.text, TextInputEvent::Key::None, false});
+        break;
+      case SDL_KEYDOWN:
+        if (const TextInputEvent::Key key = EditingKey(e.key.keysym); key != TextInputEvent::Key::None) {
+          TextInputQueue::Push({TextInputEvent::Type::Key, {}, key, (e.key.keysym.mod & KMOD_SHIFT) != 0});
+        }
+        break;
       case SDL_FINGERDOWN:
       case SDL_FINGERUP:
       case SDL_FINGERMOTION: {

@@ -5,6 +5,7 @@
 #include "engine/input/InputQueue.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/UiSystem.h"
@@ -114,6 +115,7 @@ void EventSystem::Process() {
   for (const PointerEvent& e : InputQueue::Drain()) {
     Handle(e);
   }
+  InputField::ProcessTextInput();
 }
 
 void EventSystem::Handle(const PointerEvent& e) {
@@ -138,6 +140,7 @@ void EventSystem::Handle(const PointerEvent& e) {
       if (RoundEnded()) {
         break;
       }
+      InputField::OnPointerPressed(hit);
       p.down = true;
       d.delta = {};
       d.pressPosition = e.position;

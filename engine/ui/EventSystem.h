@@ -19,7 +19,8 @@ class EventSystem {
   static constexpr float kDefaultDragThreshold = 10.0f;
   static float dragThreshold;
 
-  // Handles the InputQueue's waiting events (the frame loop's input stage calls this).
+  // Handles the InputQueue's waiting events, then hands the typed text to the focused input
+  // field (the frame loop's input stage calls this).
   static void Process();
   static void Handle(const PointerEvent& event);
   // Ends every pointer without clicks (tests, and losing focus).

@@ -1,5 +1,10 @@
 #include "game/app/DialogTable.h"
 
+#include "game/screens/settings/FeedbackDialog.h"
+#include "game/screens/settings/FeedbackMsgItem.h"
+#include "game/screens/settings/NotificationConfirmDialog.h"
+#include "game/screens/settings/OptionsDialog.h"
+#include "game/screens/settings/SaveSelectionDialog.h"
 #include "game/ui/UIResourceDefine.h"
 #include "game/ui/UITemplates.h"
 
@@ -17,7 +22,7 @@ constexpr DialogRow GameDialogs[] = {
     {DialogID_AutomatePurchaseDialog, "Prefabs/Dialogs/AutomatePurchaseDialog", nullptr},
     {DialogID_WelcomeBackDialog, "Prefabs/Dialogs/WelcomeBackDialog", nullptr},
     {DialogID_DoubleCashDialog, "Prefabs/Dialogs/DoubleCashDialog", nullptr},
-    {DialogID_OptionsDialog, "Prefabs/Dialogs/OptionsDialog", nullptr},
+    {DialogID_OptionsDialog, "Prefabs/Dialogs/OptionsDialog", &OptionsDialog::BuildTemplate},
     {DialogID_BusinessRelatedCharacterDialog, "Prefabs/Dialogs/BusinessRelatedCharacterDialog", nullptr},
     {DialogID_NotInMapUpgradeResultDialog, "Prefabs/Dialogs/NotInMapUpgradeResultDialog", nullptr},
     {DialogID_BossFightDialog, "Prefabs/Dialogs/BossFightDialog", nullptr},
@@ -37,7 +42,7 @@ constexpr DialogRow GameDialogs[] = {
     {DialogID_ToastDialog, "Prefabs/Dialogs/ToastDialog", &UITemplates::BuildToast},
     {DialogId_AdsLoadDialog, "Prefabs/Dialogs/AdsLoadDialog", nullptr},
     {DialogId_SpecialDealDialog, "Prefabs/Dialogs/SpecialDealDialog", nullptr},
-    {DialogId_FeedbackDialog, "Prefabs/Dialogs/FeedbackDialog", nullptr},
+    {DialogId_FeedbackDialog, "Prefabs/Dialogs/FeedbackDialog", &FeedbackDialog::BuildTemplate},
     {DialogId_ColaConfirmDialog, "Prefabs/Dialogs/ColaClaimDialog", nullptr},
     {DialogId_CardTradeColaDialog, "Prefabs/Dialogs/CardTradeColaDialog", nullptr},
     {DialogId_StoreCardTradeDialog, "Prefabs/Dialogs/StoreCardTradeDialog", nullptr},
@@ -47,8 +52,8 @@ constexpr DialogRow GameDialogs[] = {
     {DialogId_RewardUnlockAnimDialog, "Prefabs/Dialogs/RewardUnlockAnimDialog", nullptr},
     {DialogId_EventComingSoonDialog, "Prefabs/Dialogs/EventComingSoonDialog", nullptr},
     {DialogId_FriendleaderDialog, "Prefabs/Dialogs/FriendboardDialog", nullptr},
-    {DialogId_NotificationConfirmDialog, "Prefabs/Dialogs/NotificationConfirmDialog", nullptr},
-    {DialogId_SaveSelectionDialog, "Prefabs/Dialogs/SaveSelectionDialog", nullptr},
+    {DialogId_NotificationConfirmDialog, "Prefabs/Dialogs/NotificationConfirmDialog", &NotificationConfirmDialog::BuildTemplate},
+    {DialogId_SaveSelectionDialog, "Prefabs/Dialogs/SaveSelectionDialog", &SaveSelectionDialog::BuildTemplate},
     {DialogId_FriendboardBonusDialog, "Prefabs/Dialogs/FriendboardBonusDialog", nullptr},
 };
 
@@ -56,6 +61,9 @@ constexpr DialogRow GameDialogs[] = {
 
 std::span<const DialogRow> DialogTable::Rows() { return GameDialogs; }
 
-void DialogTable::Install() { UIResourceDefine::SetDialogTable(Rows()); }
+void DialogTable::Install() {
+  UIResourceDefine::SetDialogTable(Rows());
+  FeedbackMsgItem::RegisterTemplates();
+}
 
 }  // namespace game

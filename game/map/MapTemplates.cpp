@@ -18,7 +18,7 @@
 #include "game/ui/MiniLayoutGroup.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/ScrollViewAutoScroll.h"
-#include "game/ui/TemplateParts.h"
+#include "game/ui/ViewBuilder.h"
 #include "game/ui/UITemplates.h"
 
 namespace game {
@@ -50,9 +50,9 @@ constexpr float RoadBandWidth = 170.0f;
 constexpr float SiteX = -170.0f;
 constexpr engine::Vector2 SiteSize{560.0f, 420.0f};
 
-constexpr auto Child = &TemplateParts::Child;
-constexpr auto Label = &TemplateParts::Label;
-constexpr auto Button = &TemplateParts::Button;
+constexpr auto Child = &ViewBuilder::Child;
+constexpr auto Label = &ViewBuilder::Label;
+constexpr auto Button = &ViewBuilder::Button;
 
 engine::Ref<engine::Image> Panel(engine::SceneObject& parent, const std::string& name, engine::Vector2 position,
                                  engine::Vector2 size, const engine::Color& color) {

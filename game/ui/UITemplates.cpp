@@ -10,28 +10,19 @@
 #include "game/ui/ScreenBase.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/SimulateLoadingBar.h"
-#include "game/ui/TemplateParts.h"
 #include "game/ui/ToastDialog.h"
 #include "game/ui/UIButtonPro.h"
+#include "game/ui/ViewBuilder.h"
 
 namespace game {
 namespace {
 
-// Placeholder look of the toast.
-constexpr engine::Color PanelColor{0.96f, 0.93f, 0.84f, 1.0f};
-constexpr engine::Color ConfirmColor{0.36f, 0.72f, 0.25f, 1.0f};
-constexpr engine::Color CloseColor{0.85f, 0.25f, 0.2f, 1.0f};
-constexpr engine::Color InkColor{0.18f, 0.18f, 0.18f, 1.0f};
 // Placeholder look of the loading screen.
 constexpr engine::Color LoadingBackgroundColor{0.28f, 0.55f, 0.86f, 1.0f};
 constexpr engine::Color BarBackColor{0.12f, 0.2f, 0.32f, 1.0f};
 constexpr engine::Color BarFillColor{1.0f, 0.8f, 0.2f, 1.0f};
 // The loading screen's toast draws above everything else on it.
 constexpr int LoadingToastOrder = 100;
-
-constexpr auto Child = &TemplateParts::Child;
-constexpr auto Label = &TemplateParts::Label;
-constexpr auto Button = &TemplateParts::Button;
 
 void BuildScreen(engine::SceneObject& root) {
   engine::RectTransform::Of(root)->Stretch();
@@ -73,18 +64,18 @@ void BuildLoadingView(engine::SceneObject& root) {
   engine::Ref<engine::SceneObject> background = engine::SceneObject::Create("Background", engine::Ref<engine::SceneObject>(&root));
   engine::RectTransform::Of(*background)->Stretch();
   background->AddComponent<engine::Image>()->color = LoadingBackgroundColor;
-  Label(root, "Title", {0, 420}, {900, 200}, 110, engine::Color::white())->text = "Tycoon";
+  ViewBuilder::Label(root, "Title", {0, 420}, {900, 200}, 110, engine::Color::white())->text = "Tycoon";
 
-  engine::Ref<engine::SceneObject> bar = Child(root, "LoadingBar", {0, -620}, {760, 64});
+  engine::Ref<engine::SceneObject> bar = ViewBuilder::Child(root, "LoadingBar", {0, -620}, {760, 64});
   bar->AddComponent<engine::Image>()->color = BarBackColor;
-  engine::Ref<engine::SceneObject> fillObject = Child(*bar, "Fill", {0, 0}, {740, 48});
+  engine::Ref<engine::SceneObject> fillObject = ViewBuilder::Child(*bar, "Fill", {0, 0}, {740, 48});
   engine::Ref<engine::Image> fill = fillObject->AddComponent<engine::Image>();
   fill->color = BarFillColor;
   fill->type = engine::Image::Type::Filled;
   fill->fillMethod = engine::Image::FillMethod::Horizontal;
   engine::Ref<SimulateLoadingBar> loading = bar->AddComponent<SimulateLoadingBar>();
   loading->_loadingProgressBar = fill;
-  loading->_loadingProgressLabel = Label(*bar, "Progress", {0, 80}, {300, 70}, 44, engine::Color::white());
+  loading->_loadingProgressLabel = ViewBuilder::Label(*bar, "Progress", {0, 80}, {300, 70}, 44, engine::Color::white());
 
   engine::Ref<engine::SceneObject> toast = engine::SceneObject::Create("ToastDialog", engine::Ref<engine::SceneObject>(&root));
   UITemplates::BuildToast(*toast);
@@ -95,21 +86,18 @@ void BuildLoadingView(engine::SceneObject& root) {
 }  // namespace
 
 void UITemplates::BuildToast(engine::SceneObject& root) {
-  engine::RectTransform::Of(root)->Stretch();
-  engine::Ref<engine::Canvas> canvas = root.AddComponent<engine::Canvas>();
-  canvas->overrideSorting = true;
-  canvas->sortingLayerName = ScreenManager::DialogLayerName;
+  ViewBuilder::DialogRoot(root);
   engine::Ref<ToastDialog> toast = root.AddComponent<ToastDialog>();
   toast->_dialogId = DialogID_ToastDialog;
 
-  engine::Ref<engine::SceneObject> content = Child(root, "Content", {0, 0}, {880, 560});
-  content->AddComponent<engine::Image>()->color = PanelColor;
-  toast->_titleText = Label(*content, "Title", {0, 200}, {760, 90}, 56, InkColor);
-  toast->_messageText = Label(*content, "Message", {0, 30}, {760, 220}, 40, InkColor);
-  toast->_confirmBtn = Button(*content, "ConfirmButton", {0, -190}, {360, 120}, ConfirmColor);
-  toast->_buttonText = Label(toast->_confirmBtn->sceneObject(), "Label", {0, 0}, {340, 110}, 48, engine::Color::white());
-  toast->_closeBtn = Button(*content, "CloseButton", {400, 240}, {100, 100}, CloseColor);
-  Label(toast->_closeBtn->sceneObject(), "Label", {0, 0}, {90, 90}, 52, engine::Color::white())->text.assign(1, 'X');
+  engine::Ref<engine::SceneObject> content = ViewBuilder::Child(root, "Content", {0, 0}, {880, 560});
+  content->AddComponent<engine::Image>()->color = ViewBuilder::PanelColor;
+  toast->_titleText = ViewBuilder::Label(*content, "Title", {0, 200}, {760, 90}, 56, ViewBuilder::InkColor);
+  toast->_messageText = ViewBuilder::Label(*content, "Message", {0, 30}, {760, 220}, 40, ViewBuilder::InkColor);
+  toast->_confirmBtn = ViewBuilder::Button(*content, "ConfirmButton", {0, -190}, {360, 120}, ViewBuilder::ConfirmColor);
+  toast->_buttonText = ViewBuilder::Label(toast->_confirmBtn->sceneObject(), "Label", {0, 0}, {340, 110}, 48, engine::Color::white());
+  toast->_closeBtn = ViewBuilder::Button(*content, "CloseButton", {400, 240}, {100, 100}, ViewBuilder::CloseColor);
+  ViewBuilder::Label(toast->_closeBtn->sceneObject(), "Label", {0, 0}, {90, 90}, 52, engine::Color::white())->text.assign(1, 'X');
 }
 
 void UITemplates::Register() {

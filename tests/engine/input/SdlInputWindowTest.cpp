@@ -1,4 +1,4 @@
-// Real X pointer events, sent by xdotool to the game's window on a display (under xvfb-run, for
+// Real X pointer and key events, sent by xdotool to the game's window on a display (under xvfb-run, for
 // instance, whose screen is smaller than the 1080 x 1920 reference); skipped without a display or
 // without xdotool.
 
@@ -19,8 +19,10 @@
 #include "WindowedUiFixture.h"
 #include "engine/app/Application.h"
 #include "engine/ui/HitArea.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
@@ -155,6 +157,39 @@ TEST_F(SdlInputWindowTest, RealClicksAndDragsArriveAtTheirTargets) {
   ASSERT_TRUE(Xdotool("mouseup 1"));
   ASSERT_TRUE(FramesUntil([&] { return !scroll->isDragging(); }));
   EXPECT_NEAR(content->anchoredPosition.y, 300.0f, 10.0f);
+}
+
+TEST_F(SdlInputWindowTest, TypedKeysEditTheFocusedField) {
+  Ref<Image> background = AddImage("field", canvasObject, 100, 900, 800, 120, Color::white());
+  Ref<SceneObject> textObject = SceneObject::Create("text", Ref<SceneObject>(&background->sceneObject()));
+  Ref<RectTransform> textRect = RectTransform::Of(*textObject);
+  textRect->anchorMin = {0, 0};
+  textRect->anchorMax = {1, 1};
+  textRect->sizeDelta = {};
+  Ref<InputField> field = background->sceneObject().AddComponent<InputField>();
+  field->textComponent = textObject->AddComponent<Text>();
+  field->SetCharacterLimit(12);
+  std::vector<std::string> submitted;
+  field->onSubmit.Add([&](const std::string& text) { submitted.push_back(text); });
+
+  ASSERT_TRUE(Xdotool("windowfocus --sync {}"));
+  ASSERT_TRUE(PointerAt({500, 960}));
+  ASSERT_TRUE(FramesUntil([] { return SDL_GetKeyboardFocus() != nullptr; }));
+  ASSERT_TRUE(Xdotool("click 1"));
+  ASSERT_TRUE(FramesUntil([&] { return field->isFocused(); }));
+
+  ASSERT_TRUE(Xdotool("type --delay 20 'hello there'"));
+  ASSERT_TRUE(FramesUntil([&] { return field->text() == "hello there"; })) << field->text();
+  ASSERT_TRUE(Xdotool("key BackSpace BackSpace"));
+  ASSERT_TRUE(FramesUntil([&] { return field->text() == "hello the"; })) << field->text();
+  ASSERT_TRUE(Xdotool("key shift+Home"));
+  ASSERT_TRUE(FramesUntil([&] { return field->buffer().selectedText() == "hello the"; }));
+  ASSERT_TRUE(Xdotool("type --delay 20 'a long message'"));
+  ASSERT_TRUE(FramesUntil([&] { return field->text() == "a long messa"; })) << field->text();
+  ASSERT_TRUE(Xdotool("key Return"));
+  ASSERT_TRUE(FramesUntil([&] { return !submitted.empty(); }));
+  EXPECT_EQ(submitted.front(), "a long messa");
+  field->DeactivateInputField();
 }
 
 }  // namespace

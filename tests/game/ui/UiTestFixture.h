@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "engine/audio/AudioAssetLoaders.h"
 #include "engine/input/InputQueue.h"
 #include "engine/render/RenderAssetLoaders.h"
+#include "engine/render/Renderer.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/templates/Templates.h"
 #include "engine/tween/TweenManager.h"
@@ -58,6 +61,20 @@ class UiTestFixture : public GameFixture {
   static void UninstallUiAfterEngine() {
     engine::Templates::ResetForTests();
     engine::SortingLayers::Reset();
+  }
+
+  // What a headless renderer a quarter of the reference size draws now, also saved as a PNG of
+  // that name in the temporary folder to look at.
+  static engine::PixelImage Screenshot(const char* name) {
+    engine::RenderSettings settings;
+    settings.width = engine::Screen::kReferenceWidth / 4;
+    settings.height = engine::Screen::kReferenceHeight / 4;
+    settings.headless = true;
+    std::unique_ptr<engine::Renderer> renderer = engine::Renderer::Create(settings);
+    engine::UiSystem::Render(*renderer, engine::Color::black());
+    engine::PixelImage image = renderer->Capture();
+    image.SavePng((std::filesystem::temp_directory_path() / name).string());
+    return image;
   }
 
 protected:
