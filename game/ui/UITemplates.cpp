@@ -12,6 +12,7 @@
 #include "game/ui/SimulateLoadingBar.h"
 #include "game/ui/ToastDialog.h"
 #include "game/ui/UIButtonPro.h"
+#include "game/ui/loot/LootTemplates.h"
 
 namespace game {
 namespace {
@@ -140,6 +141,7 @@ void UITemplates::Register() {
   for (const char* path : {MapScreenPath, CharacterScreenPath, BusinessScreenPath, StoreScreenPath}) {
     engine::Templates::Register(path, BuildScreen);
   }
+  LootTemplates::Register();
 }
 
 }  // namespace game
