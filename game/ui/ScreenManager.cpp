@@ -17,6 +17,7 @@
 #include "game/ui/ScreenFlow.h"
 #include "game/ui/UIConfigService.h"
 #include "game/ui/UIResourceDefine.h"
+#include "game/ui/hud/HudManager.h"
 #include "game/ui/settings/ScreenSetting.h"
 
 namespace game {
@@ -249,6 +250,7 @@ engine::Routine ScreenManager::OnContentChange() {
   // A map effect cut short by the switch must not keep the new-goal queue waiting.
   SetFullScreen(false);
   TaskManager::StopAllTasksInGroup(TaskManager::UI_GROUP_ID);
+  HudManager::OnContentChange();
   UIConfigService::Instance().OnActivityChange();
   co_await engine::NextFrame{};
 }
@@ -340,6 +342,10 @@ engine::Ref<engine::SceneObject> ScreenManager::CreateDialog(DialogID dialogId, 
       screen->OnScreenExit();
     }
   }
+  // The HUD does not show over a full-screen dialog.
+  if (isFullScreen && _mainHudGo) {
+    _mainHudGo->SetActive(false);
+  }
   onDialogOpened.Invoke(*dialog);
   _dialogs.push_back(open);
   return object;
@@ -366,6 +372,9 @@ void ScreenManager::HandleDialogClosed(DialogBase& dialog) {
         screen->OnUnobscured();
         screen->sceneObject().SetActive(true);
         screen->OnScreenEnter();
+      }
+      if (_mainHudGo) {
+        _mainHudGo->SetActive(!_fullScreen);
       }
     }
     if (closed.overlay && !AnyOverlayDialogOpen()) {

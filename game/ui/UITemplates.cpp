@@ -11,7 +11,9 @@
 #include "game/ui/ScreenManager.h"
 #include "game/ui/SimulateLoadingBar.h"
 #include "game/ui/ToastDialog.h"
+#include "game/ui/TemplateParts.h"
 #include "game/ui/UIButtonPro.h"
+#include "game/ui/hud/HudTemplates.h"
 #include "game/ui/loot/LootTemplates.h"
 
 namespace game {
@@ -29,32 +31,7 @@ constexpr engine::Color BarFillColor{1.0f, 0.8f, 0.2f, 1.0f};
 // The loading screen's toast draws above everything else on it.
 constexpr int LoadingToastOrder = 100;
 
-engine::Ref<engine::SceneObject> Child(engine::SceneObject& parent, const char* name, engine::Vector2 position, engine::Vector2 size) {
-  engine::Ref<engine::SceneObject> child = engine::SceneObject::Create(name, engine::Ref<engine::SceneObject>(&parent));
-  engine::Ref<engine::RectTransform> rect = engine::RectTransform::Of(*child);
-  rect->anchoredPosition = position;
-  rect->sizeDelta = size;
-  return child;
-}
-
-engine::Ref<engine::Text> Label(engine::SceneObject& parent, const char* name, engine::Vector2 position, engine::Vector2 size,
-                                float fontSize, const engine::Color& color) {
-  engine::Ref<engine::Text> text = Child(parent, name, position, size)->AddComponent<engine::Text>();
-  text->fontSize = fontSize;
-  text->color = color;
-  text->alignment = engine::TextAnchor::MiddleCenter;
-  return text;
-}
-
-engine::Ref<UIButtonPro> Button(engine::SceneObject& parent, const char* name, engine::Vector2 position, engine::Vector2 size,
-                                const engine::Color& color) {
-  engine::Ref<engine::SceneObject> object = Child(parent, name, position, size);
-  engine::Ref<engine::Image> image = object->AddComponent<engine::Image>();
-  image->color = color;
-  engine::Ref<UIButtonPro> button = object->AddComponent<UIButtonPro>();
-  button->_graphicImage = image;
-  return button;
-}
+using Parts = TemplateParts;
 
 void BuildScreen(engine::SceneObject& root) {
   engine::RectTransform::Of(root)->Stretch();
@@ -96,18 +73,18 @@ void BuildLoadingView(engine::SceneObject& root) {
   engine::Ref<engine::SceneObject> background = engine::SceneObject::Create("Background", engine::Ref<engine::SceneObject>(&root));
   engine::RectTransform::Of(*background)->Stretch();
   background->AddComponent<engine::Image>()->color = LoadingBackgroundColor;
-  Label(root, "Title", {0, 420}, {900, 200}, 110, engine::Color::white())->text = "Tycoon";
+  Parts::Label(root, "Title", {0, 420}, {900, 200}, 110, engine::Color::white())->text = "Tycoon";
 
-  engine::Ref<engine::SceneObject> bar = Child(root, "LoadingBar", {0, -620}, {760, 64});
+  engine::Ref<engine::SceneObject> bar = Parts::Child(root, "LoadingBar", {0, -620}, {760, 64});
   bar->AddComponent<engine::Image>()->color = BarBackColor;
-  engine::Ref<engine::SceneObject> fillObject = Child(*bar, "Fill", {0, 0}, {740, 48});
+  engine::Ref<engine::SceneObject> fillObject = Parts::Child(*bar, "Fill", {0, 0}, {740, 48});
   engine::Ref<engine::Image> fill = fillObject->AddComponent<engine::Image>();
   fill->color = BarFillColor;
   fill->type = engine::Image::Type::Filled;
   fill->fillMethod = engine::Image::FillMethod::Horizontal;
   engine::Ref<SimulateLoadingBar> loading = bar->AddComponent<SimulateLoadingBar>();
   loading->_loadingProgressBar = fill;
-  loading->_loadingProgressLabel = Label(*bar, "Progress", {0, 80}, {300, 70}, 44, engine::Color::white());
+  loading->_loadingProgressLabel = Parts::Label(*bar, "Progress", {0, 80}, {300, 70}, 44, engine::Color::white());
 
   engine::Ref<engine::SceneObject> toast = engine::SceneObject::Create("ToastDialog", engine::Ref<engine::SceneObject>(&root));
   UITemplates::BuildToast(*toast);
@@ -125,14 +102,14 @@ void UITemplates::BuildToast(engine::SceneObject& root) {
   engine::Ref<ToastDialog> toast = root.AddComponent<ToastDialog>();
   toast->_dialogId = DialogID_ToastDialog;
 
-  engine::Ref<engine::SceneObject> content = Child(root, "Content", {0, 0}, {880, 560});
+  engine::Ref<engine::SceneObject> content = Parts::Child(root, "Content", {0, 0}, {880, 560});
   content->AddComponent<engine::Image>()->color = PanelColor;
-  toast->_titleText = Label(*content, "Title", {0, 200}, {760, 90}, 56, InkColor);
-  toast->_messageText = Label(*content, "Message", {0, 30}, {760, 220}, 40, InkColor);
-  toast->_confirmBtn = Button(*content, "ConfirmButton", {0, -190}, {360, 120}, ConfirmColor);
-  toast->_buttonText = Label(toast->_confirmBtn->sceneObject(), "Label", {0, 0}, {340, 110}, 48, engine::Color::white());
-  toast->_closeBtn = Button(*content, "CloseButton", {400, 240}, {100, 100}, CloseColor);
-  Label(toast->_closeBtn->sceneObject(), "Label", {0, 0}, {90, 90}, 52, engine::Color::white())->text.assign(1, 'X');
+  toast->_titleText = Parts::Label(*content, "Title", {0, 200}, {760, 90}, 56, InkColor);
+  toast->_messageText = Parts::Label(*content, "Message", {0, 30}, {760, 220}, 40, InkColor);
+  toast->_confirmBtn = Parts::Button(*content, "ConfirmButton", {0, -190}, {360, 120}, ConfirmColor);
+  toast->_buttonText = Parts::Label(toast->_confirmBtn->sceneObject(), "Label", {0, 0}, {340, 110}, 48, engine::Color::white());
+  toast->_closeBtn = Parts::Button(*content, "CloseButton", {400, 240}, {100, 100}, CloseColor);
+  Parts::Label(toast->_closeBtn->sceneObject(), "Label", {0, 0}, {90, 90}, 52, engine::Color::white())->text.assign(1, 'X');
 }
 
 void UITemplates::Register() {
@@ -142,6 +119,7 @@ void UITemplates::Register() {
     engine::Templates::Register(path, BuildScreen);
   }
   LootTemplates::Register();
+  HudTemplates::Register();
 }
 
 }  // namespace game

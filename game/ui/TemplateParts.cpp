@@ -1,0 +1,40 @@
+#include "game/ui/TemplateParts.h"
+
+#include "engine/ui/RectTransform.h"
+
+namespace game {
+
+engine::Ref<engine::SceneObject> TemplateParts::Child(engine::SceneObject& parent, const char* name, engine::Vector2 position,
+                                                      engine::Vector2 size) {
+  engine::Ref<engine::SceneObject> child = engine::SceneObject::Create(name, engine::Ref<engine::SceneObject>(&parent));
+  engine::Ref<engine::RectTransform> rect = engine::RectTransform::Of(*child);
+  rect->anchoredPosition = position;
+  rect->sizeDelta = size;
+  return child;
+}
+
+engine::Ref<engine::Text> TemplateParts::Label(engine::SceneObject& parent, const char* name, engine::Vector2 position,
+                                               engine::Vector2 size, float fontSize, const engine::Color& color) {
+  engine::Ref<engine::Text> text = Child(parent, name, position, size)->AddComponent<engine::Text>();
+  text->fontSize = fontSize;
+  text->color = color;
+  text->alignment = engine::TextAnchor::MiddleCenter;
+  return text;
+}
+
+engine::Ref<engine::Image> TemplateParts::Picture(engine::SceneObject& parent, const char* name, engine::Vector2 position,
+                                                  engine::Vector2 size, const engine::Color& color) {
+  engine::Ref<engine::Image> image = Child(parent, name, position, size)->AddComponent<engine::Image>();
+  image->color = color;
+  return image;
+}
+
+engine::Ref<UIButtonPro> TemplateParts::Button(engine::SceneObject& parent, const char* name, engine::Vector2 position,
+                                               engine::Vector2 size, const engine::Color& color) {
+  engine::Ref<engine::Image> image = Picture(parent, name, position, size, color);
+  engine::Ref<UIButtonPro> button = image->sceneObject().AddComponent<UIButtonPro>();
+  button->_graphicImage = image;
+  return button;
+}
+
+}  // namespace game
