@@ -24,7 +24,10 @@ constexpr engine::Color NumberColor{1, 1, 1, 1};
 constexpr float BarRowY = 880;
 constexpr float BarSpacing = 352;
 constexpr engine::Vector2 BarSize{330, 84};
-constexpr engine::Vector2 IconSize{100, 100};
+constexpr engine::Vector2 IconSize{88, 88};
+// The icon sits inside the frame's left end, the number right of it.
+constexpr float IconX = -BarSize.x / 2 + 44;
+constexpr float NumberX = 30;
 constexpr float NumberFontSize = 44;
 
 std::shared_ptr<const engine::Sprite> HudSprite(const char* name) {
@@ -38,17 +41,18 @@ engine::Ref<Bar> BuildBar(engine::SceneObject& root, const char* name, float x, 
   engine::Ref<engine::Image> frame = Parts::Picture(root, name, {x, BarRowY}, BarSize, BarFrameColor);
   if (auto sprite = HudSprite(frameSprite)) {
     frame->sprite = sprite;
+    frame->type = engine::Image::Type::Sliced;
     frame->color = engine::Color::white();
   }
   engine::SceneObject& object = frame->sceneObject();
   engine::Ref<Bar> bar = object.AddComponent<Bar>();
-  engine::Ref<engine::Image> iconBg = Parts::Picture(object, "IconBg", {-BarSize.x / 2, 0}, IconSize, engine::Color::clear());
+  engine::Ref<engine::Image> iconBg = Parts::Picture(object, "IconBg", {IconX, 0}, IconSize, engine::Color::clear());
   bar->_bgTrans = engine::Ref<engine::Transform>(engine::RectTransform::Of(iconBg->sceneObject()).Get());
   bar->_icon = Parts::Picture(iconBg->sceneObject(), "Icon", {0, 0}, IconSize, engine::Color::white());
   bar->_icon->sprite = HudSprite(iconSprite);
   bar->_icon->raycastTarget = false;
   bar->_lootTarget = engine::RectTransform::Of(iconBg->sceneObject());
-  bar->_numberText = Parts::Label(object, "Number", {10, 0}, {230, BarSize.y}, NumberFontSize, NumberColor);
+  bar->_numberText = Parts::Label(object, "Number", {NumberX, 0}, {200, BarSize.y}, NumberFontSize, NumberColor);
   bar->_button = Parts::Button(object, "StoreShortcut", {BarSize.x / 2 - 10, 0}, {60, 60}, ShortcutColor);
   if (auto plus = HudSprite("hud_plus")) {
     bar->_button->_graphicImage->sprite = plus;
