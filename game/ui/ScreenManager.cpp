@@ -17,6 +17,7 @@
 #include "game/ui/ScreenFlow.h"
 #include "game/ui/UIConfigService.h"
 #include "game/ui/UIResourceDefine.h"
+#include "game/ui/hud/HudBottomView.h"
 #include "game/ui/hud/HudManager.h"
 #include "game/ui/settings/ScreenSetting.h"
 
@@ -116,7 +117,7 @@ engine::Ref<ScreenBase> ScreenManager::ScreenOf(ScreenID id) const {
   return _screens[IndexOf(Screens[index].shows)].screen;
 }
 
-void ScreenManager::ShowScreen(ScreenID screenId, [[maybe_unused]] bool switchHudBottom) {
+void ScreenManager::ShowScreen(ScreenID screenId, bool switchHudBottom) {
   if (screenId == currentScreenID) {
     return;
   }
@@ -132,6 +133,11 @@ void ScreenManager::ShowScreen(ScreenID screenId, [[maybe_unused]] bool switchHu
     next->OnScreenEnter();
     if (engine::Ref<engine::RectTransform> rect = next->sceneObject().GetComponent<engine::RectTransform>()) {
       rect->anchoredPosition = {0, 0};
+    }
+  }
+  if (engine::Ref<HudManager> hud = switchHudBottom ? HudManager::Instance() : engine::Ref<HudManager>()) {
+    if (engine::Ref<HudBottomView> menu = hud->GetHudBottomView()) {
+      menu->SwitchScreen(screenId);
     }
   }
   onScreenTransitionStarted.Invoke(_previousScreenID, currentScreenID);
@@ -229,6 +235,9 @@ void ScreenManager::ClearScreens() {
 
 void ScreenManager::OnChapterChanged() {
   ClearScreens();
+  if (engine::Ref<HudManager> hud = HudManager::Instance()) {
+    hud->CancelSelectBottomMenu();
+  }
   _canvasScratch = {};
   _particleScratch = {};
   TearDownFlows();

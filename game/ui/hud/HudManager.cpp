@@ -8,6 +8,7 @@
 #include "game/ui/hud/CoinBar.h"
 #include "game/ui/hud/ColaBar.h"
 #include "game/ui/hud/CurrencyOffsetService.h"
+#include "game/ui/hud/HudBottomView.h"
 #include "game/ui/hud/MoneyBar.h"
 #include "game/ui/loot/LootExplosion.h"
 #include "game/ui/loot/LootType.h"
@@ -61,6 +62,12 @@ engine::Ref<HudManager> HudManager::Instance() {
 void HudManager::OnContentChange() {
   CurrencyOffsetService::Instance().ClearAllCurrencyOffset();
   Remembered() = {};
+}
+
+void HudManager::CancelSelectBottomMenu() {
+  if (_hudBottomView) {
+    _hudBottomView->CancelSelectMenuButton();
+  }
 }
 
 engine::Ref<HUDCurrencyBar> HudManager::BarOf(UserData::Currency currency) const {

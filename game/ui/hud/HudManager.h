@@ -20,6 +20,7 @@ class CoinBar;
 class ColaBar;
 class MoneyBar;
 class HUDCurrencyBar;
+class HudBottomView;
 
 // The root of the HUD over the map and the one entry through which the game plays reward fly
 // animations: icons fly into the matching bar while a display offset keeps the bar at the old
@@ -33,6 +34,10 @@ class HudManager : public engine::Component {
   // The town switch, after the UI tasks were stopped: no flight under way reaches its end, so
   // every display offset goes, and the HUD is forgotten.
   static void OnContentChange();
+
+  engine::Ref<HudBottomView> GetHudBottomView() const { return _hudBottomView; }
+  // Deselects the bottom menu's button, when there is a menu.
+  void CancelSelectBottomMenu();
 
   void PlayLootCurrencyAnimation(UserData::Currency currency, double amount, const engine::Vector3& position,
                                  Finished finished, bool addCurrencyOffset, float delayTime);
@@ -57,6 +62,7 @@ class HudManager : public engine::Component {
   engine::Ref<MoneyBar> _moneyBar;
   engine::Ref<CoinBar> _coinBar;
   engine::Ref<ColaBar> _colaBar;
+  engine::Ref<HudBottomView> _hudBottomView;
 
  private:
   static engine::Routine RewardSequence(engine::Ref<HudManager> self, RewardInfo rewardInfo, std::vector<int> groups,

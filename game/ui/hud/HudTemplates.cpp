@@ -5,10 +5,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/TemplateParts.h"
+#include "game/ui/hud/BusinessButton.h"
+#include "game/ui/hud/CharacterButton.h"
 #include "game/ui/hud/CoinBar.h"
 #include "game/ui/hud/ColaBar.h"
+#include "game/ui/hud/HudBottomView.h"
 #include "game/ui/hud/HudManager.h"
 #include "game/ui/hud/MoneyBar.h"
+#include "game/ui/hud/StoreButton.h"
 #include "game/ui/loot/LootHudManager.h"
 #include "game/ui/loot/LootType.h"
 
@@ -29,6 +33,12 @@ constexpr engine::Vector2 IconSize{88, 88};
 constexpr float IconX = -BarSize.x / 2 + 44;
 constexpr float NumberX = 30;
 constexpr float NumberFontSize = 44;
+// The bottom menu's row and its buttons.
+constexpr float MenuRowY = -830;
+constexpr float MenuSpacing = 300;
+constexpr engine::Vector2 MenuButtonSize{210, 210};
+constexpr engine::Vector2 MenuIconSize{150, 150};
+constexpr engine::Vector2 RedDotSize{48, 48};
 
 std::shared_ptr<const engine::Sprite> HudSprite(const char* name) {
   return engine::Resources::LoadSubAsset<engine::Sprite>(HudTemplates::HudSpritesPath, name);
@@ -61,6 +71,53 @@ engine::Ref<Bar> BuildBar(engine::SceneObject& root, const char* name, float x, 
   return bar;
 }
 
+// One bottom-menu button: background, icon, red dot (hidden) and the hit area over them.
+template <class Button>
+engine::Ref<Button> BuildMenuButton(engine::SceneObject& parent, const char* name, float x, ScreenID screen, const char* iconSprite) {
+  engine::Ref<engine::SceneObject> object = Parts::Child(parent, name, {x, 0}, MenuButtonSize);
+  engine::Ref<engine::Image> background = Parts::Picture(*object, "Background", {0, 0}, MenuButtonSize, engine::Color::white());
+  background->sprite = HudSprite("bg_bottom_btn");
+  background->type = engine::Image::Type::Sliced;
+  engine::Ref<engine::Image> icon = Parts::Picture(*object, "Icon", {0, 8}, MenuIconSize, engine::Color::white());
+  icon->sprite = HudSprite(iconSprite);
+  engine::Ref<engine::Image> dot = Parts::Picture(*object, "RedDot", {MenuButtonSize.x / 2 - 20, MenuButtonSize.y / 2 - 20}, RedDotSize,
+                                                  engine::Color::white());
+  dot->sprite = HudSprite("red_dot");
+  dot->sceneObject().SetActive(false);
+  engine::Ref<UIButtonPro> hitArea = Parts::Child(*object, "HitArea", {0, 0}, MenuButtonSize)->AddComponent<UIButtonPro>();
+  hitArea->SetTweenTarget(engine::Ref<engine::Transform>(engine::RectTransform::Of(*object).Get()));
+  engine::Ref<Button> button = object->AddComponent<Button>();
+  button->_Button = hitArea;
+  button->_Icon = engine::Ref<engine::Transform>(engine::RectTransform::Of(icon->sceneObject()).Get());
+  button->_iconBg = engine::Ref<engine::Transform>(engine::RectTransform::Of(background->sceneObject()).Get());
+  button->_Background = background;
+  button->_notificationImage = dot;
+  button->_libScreenId = screen;
+  return button;
+}
+
+template <class Button>
+engine::Ref<Button> BuildGalleryButton(engine::SceneObject& parent, const char* name, float x, ScreenID screen, const char* iconSprite) {
+  engine::Ref<Button> button = BuildMenuButton<Button>(parent, name, x, screen, iconSprite);
+  button->_lootTarget = engine::RectTransform::Of(button->_Icon->sceneObject());
+  return button;
+}
+
+void BuildBottomMenu(HudManager& hud, engine::SceneObject& root) {
+  engine::Ref<engine::SceneObject> menu = Parts::Child(root, "HudBottomView", {0, MenuRowY}, {1080, 240});
+  engine::Ref<HudBottomView> view = menu->AddComponent<HudBottomView>();
+  view->_menuButtons[HudBottomView::CharacterIndex] =
+      BuildGalleryButton<CharacterButton>(*menu, "CharacterButton", -MenuSpacing, ScreenID::Character, "btn_character");
+  view->_menuButtons[HudBottomView::BusinessIndex] =
+      BuildGalleryButton<BusinessButton>(*menu, "BusinessButton", 0, ScreenID::Business, "btn_business");
+  view->_menuButtons[HudBottomView::StoreIndex] = BuildMenuButton<StoreButton>(*menu, "StoreButton", MenuSpacing, ScreenID::Store, "btn_store");
+  hud._hudBottomView = view;
+}
+
+engine::Ref<engine::SceneObject> MenuButtonObject(HudManager& hud, std::size_t index) {
+  return engine::Ref<engine::SceneObject>(&hud._hudBottomView->_menuButtons[index]->sceneObject());
+}
+
 void BuildMainHud(engine::SceneObject& root) {
   engine::RectTransform::Of(root)->Stretch();
   engine::Ref<HudManager> hud = root.AddComponent<HudManager>();
@@ -72,6 +129,8 @@ void BuildMainHud(engine::SceneObject& root) {
     bar->_clickArea = bar->sceneObject().AddComponent<UIButtonPro>();
   }
 
+  BuildBottomMenu(*hud, root);
+
   engine::Ref<engine::SceneObject> loot = engine::SceneObject::Create("Loot", engine::Ref<engine::SceneObject>(&root));
   engine::RectTransform::Of(*loot)->Stretch();
   engine::Ref<engine::Canvas> lootCanvas = loot->AddComponent<engine::Canvas>();
@@ -80,7 +139,9 @@ void BuildMainHud(engine::SceneObject& root) {
   engine::Ref<LootHudManager> lootHud = loot->AddComponent<LootHudManager>();
   lootHud->_lootTargets = {{LootType::Cash(), engine::Ref<engine::SceneObject>(&hud->_moneyBar->sceneObject())},
                            {LootType::Coin(), engine::Ref<engine::SceneObject>(&hud->_coinBar->sceneObject())},
-                           {LootType::Cola(), engine::Ref<engine::SceneObject>(&hud->_colaBar->sceneObject())}};
+                           {LootType::Cola(), engine::Ref<engine::SceneObject>(&hud->_colaBar->sceneObject())},
+                           {LootType::CharacterCard(), MenuButtonObject(*hud, HudBottomView::CharacterIndex)},
+                           {LootType::BusinessCard(), MenuButtonObject(*hud, HudBottomView::BusinessIndex)}};
 }
 
 }  // namespace

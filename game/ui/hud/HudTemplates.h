@@ -2,7 +2,8 @@
 
 namespace game {
 
-// The HUD's view template: the three currency bars along the top and the layer the loot flies on.
+// The HUD's view template: the three currency bars along the top, the bottom menu, and the
+// layer the loot flies on.
 class HudTemplates {
  public:
   static constexpr const char* MainHudPath = "Prefabs/UI/MainHud";

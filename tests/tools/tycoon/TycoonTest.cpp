@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -75,6 +76,9 @@ bool LoadingBarShown(const engine::PixelImage& shot) { return shot.GetPixel(300,
 constexpr int BarCentresX[] = {188, 540, 892};
 constexpr int BarRowY = 80;
 constexpr int BarHalfHeight = 42;
+// The bottom menu's buttons: centre x of each and their row, in screen pixels.
+constexpr int MenuCentresX[] = {240, 540, 840};
+constexpr int MenuRowY = 1790;
 
 // Of the pixels in the box, the share the test holds for.
 template <class Test>
@@ -116,6 +120,15 @@ TEST(Tycoon, ANewPlayerSeesTheHudBarsOverTheMap) {
   const auto white = [](const engine::Color& c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; };
   for (const int x : BarCentresX) {
     EXPECT_GT(ShareIn(image, x - 70, BarRowY - 25, 200, 50, white), 0.02) << x;
+  }
+  // The bottom menu's three buttons are drawn, and grey: a new player has none unlocked yet.
+  const auto lit = [](const engine::Color& c) { return c.r + c.g + c.b > 0.6f; };
+  const auto tinted = [](const engine::Color& c) {
+    return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 0.12f;
+  };
+  for (const int x : MenuCentresX) {
+    EXPECT_GT(ShareIn(image, x - 70, MenuRowY - 70, 140, 140, lit), 0.3) << x;
+    EXPECT_LT(ShareIn(image, x - 70, MenuRowY - 70, 140, 140, tinted), 0.02) << x;
   }
 }
 
