@@ -15,6 +15,7 @@
 #include "game/ui/UIButtonPro.h"
 #include "game/ui/hud/HudTemplates.h"
 #include "game/ui/loot/LootTemplates.h"
+#include "game/ui/rewards/RewardTemplates.h"
 
 namespace game {
 namespace {
@@ -120,6 +121,7 @@ void UITemplates::Register() {
   }
   LootTemplates::Register();
   HudTemplates::Register();
+  RewardTemplates::Register();
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneQueries.h"
+#include "game/ui/DialogUtils.h"
 #include "game/ui/hud/CoinBar.h"
 #include "game/ui/hud/ColaBar.h"
 #include "game/ui/hud/CurrencyOffsetService.h"
@@ -198,14 +199,13 @@ engine::Routine HudManager::RewardSequence(engine::Ref<HudManager> self, RewardI
 }
 
 void HudManager::PlayOrderedItem(const RewardItem& item, const engine::Vector3& position, Finished done) {
-  switch (item.PropType) {
-    case PropType::CharacterCard: PlayLootCharacterCardAnimation(item.RewardId, item.AmountAsInt(), position, std::move(done)); return;
-    case PropType::BusinessCard: PlayLootBusinessCardAnimation(item.RewardId, item.AmountAsInt(), position, std::move(done)); return;
-    case PropType::Currency:
-      PlayLootCurrencyAnimation(static_cast<UserData::Currency>(item.RewardId), item.AmountAsDouble(), position, std::move(done),
-                                false, 0);
-      return;
-    default: done(); return;
+  if (item.PropType == PropType::CharacterCard || item.PropType == PropType::BusinessCard || item.IsColaReward()) {
+    DialogUtils::ShowBreakPointReward(item, position, std::move(done));
+  } else if (item.PropType == PropType::Currency) {
+    PlayLootCurrencyAnimation(static_cast<UserData::Currency>(item.RewardId), item.AmountAsDouble(), position, std::move(done),
+                              false, 0);
+  } else {
+    done();
   }
 }
 

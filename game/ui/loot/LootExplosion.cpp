@@ -52,17 +52,14 @@ LootExplosion::~LootExplosion() {
 
 bool LootExplosion::FindTarget() {
   engine::Ref<LootHudManager> manager = LootHudManager::Instance();
-  engine::Ref<engine::SceneObject> object = manager ? manager->GetTarget(&_lootType) : engine::Ref<engine::SceneObject>();
-  for (std::size_t i = 0; object && i < object->componentCount(); ++i) {
-    engine::Ref<engine::Component> component = object->GetComponentAt(i);
-    if (auto* target = dynamic_cast<ILootTarget*>(component.Get())) {
-      _targetComponent = component;
-      _target = target;
-      return true;
-    }
+  if (manager) {
+    _targetComponent = manager->GetLootTarget(&_lootType, _target);
   }
-  engine::Log::Error("[LootExplosion] the loot kind has no landing target in the HUD; map it in LootHudManager");
-  return false;
+  if (!_targetComponent) {
+    engine::Log::Error("[LootExplosion] the loot kind has no landing target in the HUD; map it in LootHudManager");
+    return false;
+  }
+  return true;
 }
 
 void LootExplosion::RunOnce(Callback& callback) {

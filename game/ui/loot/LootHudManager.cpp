@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneQueries.h"
+#include "game/ui/loot/ILootTarget.h"
 
 namespace game {
 
@@ -25,6 +26,18 @@ void LootHudManager::OnCreate() {
 engine::Ref<engine::SceneObject> LootHudManager::GetTarget(const LootType* lootType) const {
   const auto found = _lootTargetLookup.find(lootType);
   return found == _lootTargetLookup.end() ? engine::Ref<engine::SceneObject>() : found->second;
+}
+
+engine::Ref<engine::Component> LootHudManager::GetLootTarget(const LootType* lootType, ILootTarget*& target) const {
+  target = nullptr;
+  engine::Ref<engine::SceneObject> object = GetTarget(lootType);
+  for (std::size_t i = 0; object && i < object->componentCount(); ++i) {
+    engine::Ref<engine::Component> component = object->GetComponentAt(i);
+    if ((target = dynamic_cast<ILootTarget*>(component.Get())) != nullptr) {
+      return component;
+    }
+  }
+  return {};
 }
 
 void LootHudManager::AddLootTarget(const LootType* lootType, const engine::Ref<engine::SceneObject>& target) {

@@ -9,6 +9,7 @@
 
 namespace game {
 
+class ILootTarget;
 class LootType;
 
 // The HUD's table of where each loot kind lands; flying icons are its children.
@@ -23,6 +24,8 @@ class LootHudManager : public engine::Component {
   static engine::Ref<LootHudManager> Instance();
 
   engine::Ref<engine::SceneObject> GetTarget(const LootType* lootType) const;
+  // The landing target component on the kind's target object, and its contract; none without one.
+  engine::Ref<engine::Component> GetLootTarget(const LootType* lootType, ILootTarget*& target) const;
   void AddLootTarget(const LootType* lootType, const engine::Ref<engine::SceneObject>& target);
 
   std::vector<LootTargetMapping> _lootTargets;
