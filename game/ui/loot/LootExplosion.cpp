@@ -92,6 +92,7 @@ engine::Routine LootExplosion::Spawn(std::shared_ptr<LootExplosion> self, Callba
         });
     spawned = static_cast<bool>(item);
     if (item) {
+      item->RefreshItemDisplay(self->_amountOrData);
       self->_spawnedItems.push_back(item);
       ++self->_bursting;
       ++self->_collecting;

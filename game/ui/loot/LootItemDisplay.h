@@ -10,6 +10,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Image.h"
+#include "game/ui/loot/LootAmountOrData.h"
 #include "game/ui/loot/LootKind.h"
 
 namespace game {
@@ -26,6 +27,9 @@ class LootItemDisplay : public engine::Component {
                                                     const std::shared_ptr<const engine::Sprite>& sprite,
                                                     const engine::Vector3& spawningPosition, const std::string& layer,
                                                     std::function<void()> onExplosionCompleted, std::function<void()> onCollected);
+
+  // Shows what the icon's flight carries; card icons show the card and its count.
+  virtual void RefreshItemDisplay(const LootAmountOrData& /*amountOrData*/) {}
 
   engine::Ref<engine::Image> _spriteImage;
   std::function<void()> onExplosionCompleted;

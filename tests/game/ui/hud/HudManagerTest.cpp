@@ -14,6 +14,11 @@
 #include "game/ui/hud/ColaBar.h"
 #include "game/ui/hud/CurrencyOffsetService.h"
 #include "game/ui/hud/MoneyBar.h"
+#include "game/ui/UIConfigService.h"
+#include "game/ui/loot/BusinessCardLootItemDisplay.h"
+#include "game/ui/loot/CharacterCardLootItemDisplay.h"
+#include "game/ui/loot/LootHudManager.h"
+#include "game/ui/settings/BusinessIconConfig.h"
 #include "tests/game/screens/FlowTestFixture.h"
 
 namespace game {
@@ -142,6 +147,27 @@ TEST_F(HudManagerTest, ASequenceThatEndsEarlyClearsTheOffsetsItWasHanded) {
   hud->sceneObject().SetActive(false);
   hud->PlayRewardAnimOrder(&reward, {OpenGroup(Currency::Cash, 500)}, engine::Vector3{});
   EXPECT_EQ(offsets.GetCurrencyOffset(Currency::Cash), 0) << "a hidden HUD runs no sequence";
+}
+
+TEST_F(HudManagerTest, CardsFlyAsOneCardWithItsCount) {
+  auto config = UIConfigService::Instance().BusinessIconConfig();
+  ASSERT_TRUE(config && !config->_businessIconSprites.empty());
+  const BusinessIconAsset& business = config->_businessIconSprites.front();
+  bool businessLanded = false;
+  bool characterLanded = false;
+  hud->PlayLootBusinessCardAnimation(business._businessId, 3, {0, 0, 0}, [&businessLanded] { businessLanded = true; });
+  hud->PlayLootCharacterCardAnimation(1, 2, {0, 0, 0}, [&characterLanded] { characterLanded = true; });
+  engine::SceneObject& layer = LootHudManager::Instance()->sceneObject();
+  engine::Ref<BusinessCardLootItemDisplay> businessCard = layer.GetComponentInChildren<BusinessCardLootItemDisplay>();
+  engine::Ref<CharacterCardLootItemDisplay> characterCard = layer.GetComponentInChildren<CharacterCardLootItemDisplay>();
+  ASSERT_TRUE(businessCard && characterCard);
+  EXPECT_EQ(businessCard->_numText->text, "3");
+  EXPECT_EQ(businessCard->_spriteBg->color, business.BgColor());
+  EXPECT_EQ(businessCard->_spriteImage->sprite, business.BusinessIconSprite());
+  EXPECT_EQ(characterCard->_numText->text, "x2");
+  StepUntil(businessLanded);
+  StepUntil(characterLanded);
+  EXPECT_TRUE(businessLanded && characterLanded) << "they land in the gallery buttons";
 }
 
 TEST_F(HudManagerTest, TheHudHidesWhileAFullScreenDialogIsOpen) {
