@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/FormatUtils.h"
 #include "game/services/EventBus.h"
 #include "game/ui/ScreenFlow.h"
@@ -168,6 +172,39 @@ TEST_F(HudManagerTest, CardsFlyAsOneCardWithItsCount) {
   StepUntil(businessLanded);
   StepUntil(characterLanded);
   EXPECT_TRUE(businessLanded && characterLanded) << "they land in the gallery buttons";
+}
+
+// A picture of the HUD with a burst of cash in flight from the middle of the screen.
+TEST_F(HudManagerTest, ABurstOfCashShowsInFlightOverTheScreen) {
+  engine::RenderSettings settings;
+  settings.width = 540;
+  settings.height = 960;
+  settings.headless = true;
+  std::unique_ptr<engine::Renderer> renderer = engine::Renderer::Create(settings);
+  const auto shot = [&renderer](const char* name) {
+    engine::UiSystem::Render(*renderer, engine::Color::black());
+    engine::PixelImage image = renderer->Capture();
+    image.SavePng((std::filesystem::temp_directory_path() / name).string());
+    return image;
+  };
+  // Banknote green in the middle of the screen, where the burst springs out.
+  const auto greenInMiddle = [](const engine::PixelImage& image) {
+    int green = 0;
+    for (int y = 330; y < 630; y += 2) {
+      for (int x = 120; x < 420; x += 2) {
+        const engine::Color c = image.GetPixel(x, y);
+        green += c.g > 0.4f && c.g > c.r + 0.15f && c.g > c.b + 0.15f ? 1 : 0;
+      }
+    }
+    return green;
+  };
+  EXPECT_EQ(greenInMiddle(shot("hud_before_burst.png")), 0);
+  user.AddCash(5000);
+  const engine::Vector3 middle = engine::Transform::Of(hud->sceneObject())->position();
+  hud->PlayLootCurrencyAnimation(Currency::Cash, 5000, middle, nullptr, true, 0);
+  engine::Application::RunFrames(8);  // the burst has sprung out and hangs
+  EXPECT_GT(greenInMiddle(shot("hud_burst_in_flight.png")), 200);
+  EXPECT_EQ(Shown(Currency::Cash), Money(10000));
 }
 
 TEST_F(HudManagerTest, TheHudHidesWhileAFullScreenDialogIsOpen) {
