@@ -10,8 +10,11 @@
 #include "game/ui/hud/CoinBar.h"
 #include "game/ui/hud/ColaBar.h"
 #include "game/ui/hud/HudBottomView.h"
+#include "game/ui/hud/FriendButton.h"
 #include "game/ui/hud/HudManager.h"
+#include "game/ui/hud/LeaderBoardButton.h"
 #include "game/ui/hud/MoneyBar.h"
+#include "game/ui/hud/SettingButton.h"
 #include "game/ui/hud/StoreButton.h"
 #include "game/ui/loot/LootHudManager.h"
 #include "game/ui/loot/LootType.h"
@@ -69,6 +72,22 @@ engine::Ref<Bar> BuildBar(engine::SceneObject& root, const char* name, float x, 
     bar->_button->_graphicImage->color = engine::Color::white();
   }
   return bar;
+}
+
+// The single buttons down the right edge under the bars.
+constexpr float SideButtonX = 460;
+constexpr float SideButtonTopY = 740;
+constexpr float SideButtonSpacing = 140;
+constexpr engine::Vector2 SideButtonSize{120, 120};
+
+template <class Button>
+void BuildSideButton(engine::SceneObject& root, const char* name, int row, const char* iconSprite) {
+  engine::Ref<engine::Image> icon =
+      Parts::Picture(root, name, {SideButtonX, SideButtonTopY - SideButtonSpacing * static_cast<float>(row)}, SideButtonSize,
+                     engine::Color::white());
+  icon->sprite = HudSprite(iconSprite);
+  engine::Ref<UIButtonPro> hitArea = icon->sceneObject().AddComponent<UIButtonPro>();
+  icon->sceneObject().AddComponent<Button>()->_Button = hitArea;
 }
 
 // One bottom-menu button: background, icon, red dot (hidden) and the hit area over them.
@@ -130,6 +149,10 @@ void BuildMainHud(engine::SceneObject& root) {
   }
 
   BuildBottomMenu(*hud, root);
+  BuildSideButton<SettingButton>(root, "SettingButton", 0, "btn_setting");
+  // The friends board shows in the main town, the event leaderboard in the event town: one place.
+  BuildSideButton<FriendButton>(root, "FriendButton", 1, "btn_friend");
+  BuildSideButton<LeaderBoardButton>(root, "LeaderBoardButton", 1, "btn_leaderboard");
 
   engine::Ref<engine::SceneObject> loot = engine::SceneObject::Create("Loot", engine::Ref<engine::SceneObject>(&root));
   engine::RectTransform::Of(*loot)->Stretch();

@@ -17,7 +17,10 @@
 #include "game/ui/hud/CoinBar.h"
 #include "game/ui/hud/ColaBar.h"
 #include "game/ui/hud/CurrencyOffsetService.h"
+#include "game/ui/hud/FriendButton.h"
+#include "game/ui/hud/LeaderBoardButton.h"
 #include "game/ui/hud/MoneyBar.h"
+#include "game/ui/hud/SettingButton.h"
 #include "game/ui/UIConfigService.h"
 #include "game/ui/loot/BusinessCardLootItemDisplay.h"
 #include "game/ui/loot/CharacterCardLootItemDisplay.h"
@@ -205,6 +208,13 @@ TEST_F(HudManagerTest, ABurstOfCashShowsInFlightOverTheScreen) {
   engine::Application::RunFrames(8);  // the burst has sprung out and hangs
   EXPECT_GT(greenInMiddle(shot("hud_burst_in_flight.png")), 200);
   EXPECT_EQ(Shown(Currency::Cash), Money(10000));
+}
+
+TEST_F(HudManagerTest, TheMainTownShowsTheFriendsBoardButtonAndNotTheEventLeaderboard) {
+  engine::SceneObject& root = hud->sceneObject();
+  EXPECT_TRUE(root.GetComponentInChildren<SettingButton>(true)->sceneObject().activeSelf());
+  EXPECT_TRUE(root.GetComponentInChildren<FriendButton>(true)->sceneObject().activeSelf());
+  EXPECT_FALSE(root.GetComponentInChildren<LeaderBoardButton>(true)->sceneObject().activeSelf());
 }
 
 TEST_F(HudManagerTest, TheHudHidesWhileAFullScreenDialogIsOpen) {
