@@ -7,6 +7,7 @@
 
 #include "engine/json/JsonRecord.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/EmojiPicture.h"
 #include "engine/render/Font.h"
 
 namespace engine {
@@ -14,15 +15,17 @@ namespace engine {
 namespace {
 
 struct SpriteSpec {
-  std::string name, shape = "rect", color = "#ffffff", outline, label, labelColor = "#ffffff";
+  std::string name, shape = "rect", color = "#ffffff", outline, label, labelColor = "#ffffff", emoji;
   float outlineWidth = 0.0f;
   float labelSize = 0.0f;
+  float emojiScale = 0.9f;  // share of the sprite's smaller side the emoji fills
   std::vector<int> size;
   std::vector<float> border;
   template <class V>
   void Fields(V& v) {
     v("name", name); v("shape", shape); v("color", color); v("outline", outline); v("outlineWidth", outlineWidth);
     v("label", label); v("labelColor", labelColor); v("labelSize", labelSize); v("size", size); v("border", border);
+    v("emoji", emoji); v("emojiScale", emojiScale);
   }
 };
 struct SheetSpec {
@@ -110,6 +113,19 @@ void DrawLabel(PixelImage& img, int x0, int y0, int w, int h, const SpriteSpec& 
   }
 }
 
+void DrawEmoji(PixelImage& img, int x0, int y0, int w, int h, const SpriteSpec& s) {
+  if (s.emoji.empty()) return;
+  const int side = std::max(1, static_cast<int>(std::lround(std::min(w, h) * std::clamp(s.emojiScale, 0.05f, 1.0f))));
+  const PixelImage picture = EmojiPicture::Render(s.emoji, side);
+  const int px = x0 + (w - picture.width) / 2, py = y0 + (h - picture.height) / 2;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const Color c = picture.GetPixel(x, y);
+      if (c.a > 0) img.BlendPixel(px + x, py + y, c);
+    }
+  }
+}
+
 }  // namespace
 
 bool ArtGenerator::Generate(std::string_view description, Result& result, std::string& error) {
@@ -145,6 +161,7 @@ bool ArtGenerator::Generate(std::string_view description, Result& result, std::s
     if (s.shape != "none") {
       DrawShape(result.sheet, x0, y0, w, h, s, *fill, outline);
     }
+    DrawEmoji(result.sheet, x0, y0, w, h, s);
     DrawLabel(result.sheet, x0, y0, w, h, s, *labelColor);
     json::Json entry = {{"name", s.name}, {"x", x0}, {"y", y0}, {"w", w}, {"h", h}};
     if (s.border.size() == 4) entry["border"] = s.border;

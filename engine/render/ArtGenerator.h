@@ -12,7 +12,8 @@ namespace engine {
 //    "sprites": [{"name": "cash", "shape": "circle", "color": "#3cb043", "outline": "#1e5a22",
 //                 "outlineWidth": 6, "label": "$", "labelColor": "#ffffff", "labelSize": 64,
 //                 "size": [128, 128], "border": [0, 0, 0, 0]}]}
-// Shapes: rect, roundrect, circle, diamond, triangle, star, none (label only). A sprite's size
+// Shapes: rect, roundrect, circle, diamond, triangle, star, none (label only). "emoji" (UTF-8)
+// draws a colour emoji over the shape, filling "emojiScale" (0.9) of it. A sprite's size
 // defaults to the cell. The sheet is <name>.png with <name>.sheet.json beside it (see
 // SpriteSheet), so Resources can load it by path.
 class ArtGenerator {

@@ -20,6 +20,7 @@
 #include "game/ui/ScreenManager.h"
 #include "game/ui/UIConfigService.h"
 #include "game/ui/UITemplates.h"
+#include "game/ui/hud/CurrencyOffsetService.h"
 #include "game/app/TransitionScreen.h"
 #include "game/core/BasicBackgroundWorker.h"
 #include "game/core/CalculateUtil.h"
@@ -455,6 +456,8 @@ const std::vector<GameManager::StartupStep>& GameManager::StartupOrder() {
          GoalProgressReporter::Instance().Initialize();
        }},
       {"AudioService::Initialize", [](GameManager& manager) { AudioService::Instance().Initialize(*manager._userData); }},
+      {"CurrencyOffsetService::Initialize",
+       [](GameManager& manager) { CurrencyOffsetService::Instance().Initialize(*manager._userData); }},
   };
   return order;
 }

@@ -11,6 +11,11 @@
 #include "game/player/UserData.h"
 #include "game/ui/GraphicMixedUtil.h"
 #include "game/ui/UIConfigService.h"
+#include "game/core/ObjectPoolExtensions.h"
+#include "game/ui/hud/HudManager.h"
+#include "game/ui/loot/LootHudManager.h"
+#include "game/ui/rewards/BreakpointRewardBase.h"
+#include "game/ui/settings/PrefabSetting.h"
 #include "game/ui/settings/NewGoalViewSetting.h"
 
 namespace game {
@@ -128,6 +133,50 @@ bool DialogUtils::CanShowNewGoalDialog(int goalId) {
   }
   const auto permanent = userData->PermanentUserData();
   return !permanent->UiDisplayer()->NewGoalDisplayerData()->HasShowedNewGoalDialog(goalId, permanent->ActiveSeasonIndex());
+}
+
+void DialogUtils::ShowBreakPointReward(const RewardItem& item, const engine::Vector3& worldPos,
+                                       std::function<void()> moveFinished) {
+  const bool cola = item.IsColaReward();
+  auto settings = UIConfigService::Instance().Prefabsetting();
+  const ResourcesReferencePrefab* prefab = nullptr;
+  if (settings && item.PropType == PropType::CharacterCard) {
+    prefab = &settings->BreakpointCharacterCardRewardResourcesReferencePrefab();
+  } else if (settings && item.PropType == PropType::BusinessCard) {
+    prefab = &settings->BreakpointBusinessCardRewardResourcesReferencePrefab();
+  } else if (settings && cola) {
+    prefab = &settings->BreakpointColaRewardResourcesReferencePrefab();
+  }
+  engine::Ref<LootHudManager> layer = LootHudManager::Instance();
+  engine::Ref<engine::SceneObject> copy = prefab != nullptr && layer
+                                              ? ObjectPoolExtensions::Spawn(prefab->asset(), engine::Ref<engine::SceneObject>(&layer->sceneObject()), false)
+                                              : engine::Ref<engine::SceneObject>();
+  engine::Ref<BreakpointRewardBase> view = copy ? copy->GetComponent<BreakpointRewardBase>() : engine::Ref<BreakpointRewardBase>();
+  if (!view) {
+    if (copy) {
+      ObjectPoolExtensions::Recycle(copy);
+    }
+    if (moveFinished) {
+      moveFinished();
+    }
+    return;
+  }
+  engine::Transform& transform = *engine::Transform::Of(*copy);
+  transform.SetPosition(worldPos);
+  transform.SetLocalScale({1, 1, 1});
+  view->Setup(item, [copy, cola, moveFinished = std::move(moveFinished)] {
+    if (cola) {
+      if (engine::Ref<HudManager> hud = HudManager::Instance()) {
+        hud->PlayHudBarCollectAnimOnce(UserData::Currency::Cola);
+      }
+    }
+    if (copy) {
+      ObjectPoolExtensions::Recycle(copy);
+    }
+    if (moveFinished) {
+      moveFinished();
+    }
+  });
 }
 
 }  // namespace game

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "game/core/config/BonusType.h"
 #include "game/core/config/UpgradeCost.h"
 #include "game/core/config/UpgradePerk.h"
+#include "engine/math/Vector3.h"
 #include "game/player/AffordUpgradeInfo.h"
+#include "game/services/RewardItem.h"
 
 namespace engine {
 class Image;
@@ -40,6 +43,11 @@ class DialogUtils {
   // The character's picture on the image at its native size times the scale, moved across to the
   // character's foot offset times the scale; a character without a picture leaves the image as it was.
   static void LoadCharacterImage(engine::Image& img, int characterId, float overrideScale = 1);
+
+  // A breakpoint's card or cola reward as its large view, flying from the world position into the
+  // HUD; moveFinished runs when it has landed (at once for any other reward). The views fly on
+  // the HUD's loot layer.
+  static void ShowBreakPointReward(const RewardItem& item, const engine::Vector3& worldPos, std::function<void()> moveFinished);
 
   // While the main town's season still shows new-goal dialogs and this one has not been shown.
   static bool CanShowNewGoalDialog(int goalId);

@@ -17,6 +17,8 @@
 #include "game/ui/ScreenFlow.h"
 #include "game/ui/UIConfigService.h"
 #include "game/ui/UIResourceDefine.h"
+#include "game/ui/hud/HudBottomView.h"
+#include "game/ui/hud/HudManager.h"
 #include "game/ui/settings/ScreenSetting.h"
 
 namespace game {
@@ -115,7 +117,7 @@ engine::Ref<ScreenBase> ScreenManager::ScreenOf(ScreenID id) const {
   return _screens[IndexOf(Screens[index].shows)].screen;
 }
 
-void ScreenManager::ShowScreen(ScreenID screenId, [[maybe_unused]] bool switchHudBottom) {
+void ScreenManager::ShowScreen(ScreenID screenId, bool switchHudBottom) {
   if (screenId == currentScreenID) {
     return;
   }
@@ -131,6 +133,11 @@ void ScreenManager::ShowScreen(ScreenID screenId, [[maybe_unused]] bool switchHu
     next->OnScreenEnter();
     if (engine::Ref<engine::RectTransform> rect = next->sceneObject().GetComponent<engine::RectTransform>()) {
       rect->anchoredPosition = {0, 0};
+    }
+  }
+  if (engine::Ref<HudManager> hud = switchHudBottom ? HudManager::Instance() : engine::Ref<HudManager>()) {
+    if (engine::Ref<HudBottomView> menu = hud->GetHudBottomView()) {
+      menu->SwitchScreen(screenId);
     }
   }
   onScreenTransitionStarted.Invoke(_previousScreenID, currentScreenID);
@@ -229,6 +236,9 @@ void ScreenManager::ClearScreens() {
 
 void ScreenManager::OnChapterChanged() {
   ClearScreens();
+  if (engine::Ref<HudManager> hud = HudManager::Instance()) {
+    hud->CancelSelectBottomMenu();
+  }
   _canvasScratch = {};
   _particleScratch = {};
   TearDownFlows();
@@ -250,6 +260,7 @@ engine::Routine ScreenManager::OnContentChange() {
   // A map effect cut short by the switch must not keep the new-goal queue waiting.
   SetFullScreen(false);
   TaskManager::StopAllTasksInGroup(TaskManager::UI_GROUP_ID);
+  HudManager::OnContentChange();
   UIConfigService::Instance().OnActivityChange();
   co_await engine::NextFrame{};
 }
@@ -341,6 +352,10 @@ engine::Ref<engine::SceneObject> ScreenManager::CreateDialog(DialogID dialogId, 
       screen->OnScreenExit();
     }
   }
+  // The HUD does not show over a full-screen dialog.
+  if (isFullScreen && _mainHudGo) {
+    _mainHudGo->SetActive(false);
+  }
   onDialogOpened.Invoke(*dialog);
   _dialogs.push_back(open);
   return object;
@@ -367,6 +382,9 @@ void ScreenManager::HandleDialogClosed(DialogBase& dialog) {
         screen->OnUnobscured();
         screen->sceneObject().SetActive(true);
         screen->OnScreenEnter();
+      }
+      if (_mainHudGo) {
+        _mainHudGo->SetActive(!_fullScreen);
       }
     }
     if (closed.overlay && !AnyOverlayDialogOpen()) {

@@ -92,6 +92,8 @@ class ScreenManager : public MonoSingleton<ScreenManager> {
   void ScrollToTimeSkip() { OpenStoreAt("cash"); }
   void ScrollToCola() { OpenStoreAt("colas"); }
   void ScrollToCoin() { OpenStoreAt("coins"); }
+  // The store from the bottom menu's store button.
+  void OpenStoreFromMenu() { OpenStoreAt("icon"); }
 
   // [Dialogs]
   // Opens the dialog and hands its T to onDialogReady before returning; none when the id has

@@ -13,6 +13,9 @@
 #include "game/ui/ToastDialog.h"
 #include "game/ui/UIButtonPro.h"
 #include "game/ui/ViewBuilder.h"
+#include "game/ui/hud/HudTemplates.h"
+#include "game/ui/loot/LootTemplates.h"
+#include "game/ui/rewards/RewardTemplates.h"
 
 namespace game {
 namespace {
@@ -106,6 +109,9 @@ void UITemplates::Register() {
   for (const char* path : {MapScreenPath, CharacterScreenPath, BusinessScreenPath, StoreScreenPath}) {
     engine::Templates::Register(path, BuildScreen);
   }
+  LootTemplates::Register();
+  HudTemplates::Register();
+  RewardTemplates::Register();
 }
 
 }  // namespace game

@@ -35,12 +35,17 @@ engine::Ref<engine::Text> ViewBuilder::Label(engine::SceneObject& parent, const 
   return text;
 }
 
+engine::Ref<engine::Image> ViewBuilder::Picture(engine::SceneObject& parent, const std::string& name,
+                                               engine::Vector2 position, engine::Vector2 size, const engine::Color& color) {
+  engine::Ref<engine::Image> image = Child(parent, name, position, size)->AddComponent<engine::Image>();
+  image->color = color;
+  return image;
+}
+
 engine::Ref<UIButtonPro> ViewBuilder::Button(engine::SceneObject& parent, const std::string& name, engine::Vector2 position,
                                              engine::Vector2 size, const engine::Color& color) {
-  engine::Ref<engine::SceneObject> object = Child(parent, name, position, size);
-  engine::Ref<engine::Image> image = object->AddComponent<engine::Image>();
-  image->color = color;
-  engine::Ref<UIButtonPro> button = object->AddComponent<UIButtonPro>();
+  engine::Ref<engine::Image> image = Picture(parent, name, position, size, color);
+  engine::Ref<UIButtonPro> button = image->sceneObject().AddComponent<UIButtonPro>();
   button->_graphicImage = image;
   return button;
 }

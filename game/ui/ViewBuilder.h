@@ -8,6 +8,7 @@
 
 namespace engine {
 class Canvas;
+class Image;
 class SceneObject;
 class Text;
 }  // namespace engine
@@ -17,7 +18,7 @@ namespace game {
 class UIButtonPro;
 
 // The pieces view templates are built from in code: a dialog's root, a centred child
-// rectangle, a centred label and an image button.
+// rectangle, a centred label, a coloured image and an image button.
 class ViewBuilder {
  public:
   // The placeholder look shared by the templates built in code.
@@ -32,6 +33,9 @@ class ViewBuilder {
                                                 engine::Vector2 size);
   static engine::Ref<engine::Text> Label(engine::SceneObject& parent, const std::string& name, engine::Vector2 position,
                                          engine::Vector2 size, float fontSize, const engine::Color& color);
+  static engine::Ref<engine::Image> Picture(engine::SceneObject& parent, const std::string& name,
+                                            engine::Vector2 position, engine::Vector2 size, const engine::Color& color);
+  // A tappable image: the image is the button's graphic.
   static engine::Ref<UIButtonPro> Button(engine::SceneObject& parent, const std::string& name, engine::Vector2 position,
                                          engine::Vector2 size, const engine::Color& color);
 };

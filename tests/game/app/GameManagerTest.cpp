@@ -20,6 +20,7 @@
 #include "game/app/LaunchScreen.h"
 #include "game/core/DataManager.h"
 #include "game/core/AudioKit.h"
+#include "game/core/FormatUtils.h"
 #include "game/core/RandomSource.h"
 #include "game/core/FormatUtils.h"
 #include "game/core/TimerService.h"
@@ -27,6 +28,8 @@
 #include "game/player/DataStore.h"
 #include "game/player/LocalStoreService.h"
 #include "game/player/UserData.h"
+#include "game/ui/hud/HUDCurrencyBar.h"
+#include "game/ui/hud/HudManager.h"
 #include "game/ui/ScreenManager.h"
 #include "game/services/AudioService.h"
 #include "game/services/CashCollectionMode.h"
@@ -127,6 +130,10 @@ TEST(GameManagerWorkerBoot, FirstStartCreatesAPlayerAndReachesTheMainScene) {
   game::ScreenManager& screens = game::ScreenManager::Instance();
   EXPECT_EQ(screens.currentScreenID, game::ScreenID::Map);
   EXPECT_TRUE(screens.MapScreen() && screens.StoreScreen());
+  // The HUD shows over the map with the saved cash.
+  ASSERT_TRUE(screens.MainHud() && screens.MainHud()->activeInHierarchy());
+  EXPECT_EQ(game::HudManager::Instance()->BarOf(game::UserData::Currency::Cash)->_numberText->text,
+            game::FormatUtils::MoneyToString(manager.UserData()->Cash(), 2));
   // The first cadence save writes the file.
   BootedGame::StepFrames(3 * GameManager::TargetFrameRate + 1);
   BootedGame::StepUntil([] { return std::filesystem::exists(engine::DataFolder::File("local_user_data")); });

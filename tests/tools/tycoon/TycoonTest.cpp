@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -70,6 +72,67 @@ double ChangedInToastPanel(const engine::PixelImage& shot) {
 
 // The loading bar's fill, left of its middle, differs from the background.
 bool LoadingBarShown(const engine::PixelImage& shot) { return shot.GetPixel(300, 1580) != shot.GetPixel(4, 4); }
+
+// The HUD's bars along the top of the 1080 x 1920 screen: centre x of each, their row's centre
+// and the frame's half height, in screen pixels.
+constexpr int BarCentresX[] = {188, 540, 892};
+constexpr int BarRowY = 80;
+constexpr int BarHalfHeight = 42;
+// The bottom menu's buttons: centre x of each and their row, in screen pixels.
+constexpr int MenuCentresX[] = {240, 540, 840};
+constexpr int MenuRowY = 1790;
+
+// Of the pixels in the box, the share the test holds for.
+template <class Test>
+double ShareIn(const engine::PixelImage& shot, int left, int top, int width, int height, Test test) {
+  int hits = 0;
+  int sampled = 0;
+  for (int y = top; y < top + height; y += 2) {
+    for (int x = left; x < left + width; x += 2) {
+      hits += test(shot.GetPixel(x, y)) ? 1 : 0;
+      ++sampled;
+    }
+  }
+  return static_cast<double>(hits) / sampled;
+}
+
+TEST(Tycoon, ANewPlayerSeesTheHudBarsOverTheMap) {
+  TempFolder folder;
+  DevServerProcess server((folder / "devserver.sqlite").string());
+  ASSERT_NE(server.Port(), 0);
+  const std::string shot = (folder / "hud.png").string();
+  TycoonProcess game(folder.path(), server.Domain(), {"--seconds", "3", "--screenshot", shot});
+  EXPECT_EQ(game.Wait(), 0);
+  const engine::PixelImage image = engine::PixelImage::Load(shot);
+  ASSERT_EQ(image.width, 1080) << game.Log();
+  // Each frame's outline in its currency's colour: green cash, gold coins, red cola.
+  const auto green = [](const engine::Color& c) { return c.g > 0.5f && c.g > c.r + 0.2f && c.g > c.b + 0.2f; };
+  const auto gold = [](const engine::Color& c) { return c.r > 0.7f && c.g > 0.5f && c.b < 0.3f; };
+  const auto red = [](const engine::Color& c) { return c.r > 0.6f && c.g < 0.35f && c.b < 0.35f; };
+  const int outlineTop = BarRowY - BarHalfHeight + 1;
+  EXPECT_GT(ShareIn(image, BarCentresX[0] - 60, outlineTop, 120, 4, green), 0.5);
+  EXPECT_GT(ShareIn(image, BarCentresX[1] - 60, outlineTop, 120, 4, gold), 0.5);
+  EXPECT_GT(ShareIn(image, BarCentresX[2] - 60, outlineTop, 120, 4, red), 0.5);
+  // The icons: a green banknote, a gold coin, and a cup with its red straw.
+  const int iconLeft = -165 + 44 - 40;
+  EXPECT_GT(ShareIn(image, BarCentresX[0] + iconLeft, BarRowY - 40, 80, 80, green), 0.2);
+  EXPECT_GT(ShareIn(image, BarCentresX[1] + iconLeft, BarRowY - 40, 80, 80, gold), 0.3);
+  EXPECT_GT(ShareIn(image, BarCentresX[2] + iconLeft, BarRowY - 40, 80, 80, red), 0.01);
+  // Every bar writes its number in white.
+  const auto white = [](const engine::Color& c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; };
+  for (const int x : BarCentresX) {
+    EXPECT_GT(ShareIn(image, x - 70, BarRowY - 25, 200, 50, white), 0.02) << x;
+  }
+  // The bottom menu's three buttons are drawn, and grey: a new player has none unlocked yet.
+  const auto lit = [](const engine::Color& c) { return c.r + c.g + c.b > 0.6f; };
+  const auto tinted = [](const engine::Color& c) {
+    return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 0.12f;
+  };
+  for (const int x : MenuCentresX) {
+    EXPECT_GT(ShareIn(image, x - 70, MenuRowY - 70, 140, 140, lit), 0.3) << x;
+    EXPECT_LT(ShareIn(image, x - 70, MenuRowY - 70, 140, 140, tinted), 0.02) << x;
+  }
+}
 
 TEST(Tycoon, FirstStartSavesANewPlayerAndTheNextStartLoadsIt) {
   TempFolder folder;
