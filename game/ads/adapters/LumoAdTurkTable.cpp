@@ -2,8 +2,11 @@
 
 #include <array>
 
+#include "game/ads/adapters/LumoAdAdmobTurk.h"
 #include "game/ads/adapters/LumoAdBytedanceUnionTurk.h"
 #include "game/ads/adapters/LumoAdChartBoostTurk.h"
+#include "game/ads/foundation/LumoAdDevelopmentBuild.h"
+#include "platform/deviceinfo/DeviceInfoPlugin.h"
 
 namespace game {
 namespace {
@@ -13,9 +16,16 @@ std::unique_ptr<LumoAdTurk> Make() {
   return std::make_unique<Turk>();
 }
 
+// The machine's own stable id stands in for the Android id.
+std::unique_ptr<LumoAdTurk> MakeAdmob() {
+  return std::make_unique<LumoAdAdmobTurk>(platform::AdmobStandIn::Instance(), LumoAdDevelopmentBuild(),
+                                           platform::DeviceInfoPlugin::DeviceId());
+}
+
 // Initialisation follows this order: vungle, ironsource, admob, fb_an, applovin, chartboost,
 // unity, bytedance_union. adcolony and fyber have no adapter.
 constexpr std::array Rows = {
+    LumoAdTurkRow{"admob", &MakeAdmob},
     LumoAdTurkRow{"chartboost", &Make<LumoAdChartBoostTurk>},
     LumoAdTurkRow{"bytedance_union", &Make<LumoAdBytedanceUnionTurk>},
 };
