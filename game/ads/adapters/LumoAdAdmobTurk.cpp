@@ -6,7 +6,6 @@
 #include "engine/app/Time.h"
 #include "engine/crypto/Md5.h"
 #include "game/ads/foundation/LumoAdDebug.h"
-#include "game/ads/foundation/LumoAdsMainThreadDispatcher.h"
 
 namespace game {
 namespace {
@@ -65,50 +64,45 @@ void LumoAdAdmobTurk::InitInterstitial(const LumoInterstitialSinglePlatformSDKCo
 
 // [Rewarded video]
 
-void LumoAdAdmobTurk::PostVideo(void (IVnRewardVideoManager::*callback)(LumoVideoAdType, const std::string&)) {
-  LumoAdsMainThreadDispatcher::Enqueue([this, callback, unit = mLastRewardVideoAdUnitId] {
-    if (VideoDelegate()) {
-      (VideoDelegate()->*callback)(Video, unit);
-    }
-  });
-}
-
 void LumoAdAdmobTurk::SubscribeVideo() {
+  // Every event is the current unit's, as it stands at the event.
   mRewardVideoSingleton->Subscribe({
-      .loaded = [this] { PostVideo(&IVnRewardVideoManager::videoLoaded); },
+      .loaded =
+          [this] {
+            PostVideo([unit = mLastRewardVideoAdUnitId](IVnRewardVideoManager& core) { core.videoLoaded(Video, unit); });
+          },
       .failedToLoad =
           [this](const std::string& message) {
             const std::string unit = std::exchange(mLastRewardVideoAdUnitId, "");
             --mVideoUnderHandlingIdsCount;
-            LumoAdsMainThreadDispatcher::Enqueue([this, unit, message] {
-              if (VideoDelegate()) {
-                VideoDelegate()->videoDidLoadFailed(Video, unit, message);
-              }
-            });
+            PostVideo([unit, message](IVnRewardVideoManager& core) { core.videoDidLoadFailed(Video, unit, message); });
           },
       .opening =
           [this] {
-            LumoAdsMainThreadDispatcher::Enqueue([this, unit = mLastRewardVideoAdUnitId] {
+            PostVideo([this, unit = mLastRewardVideoAdUnitId](IVnRewardVideoManager& core) {
               StopWatchingVideoOpen();
-              if (VideoDelegate()) {
-                VideoDelegate()->videoWillStart(Video, unit, "");
-              }
+              core.videoWillStart(Video, unit, "");
             });
           },
-      .started = [this] { PostVideo(&IVnRewardVideoManager::videoDidImpression); },
+      .started =
+          [this] {
+            PostVideo(
+                [unit = mLastRewardVideoAdUnitId](IVnRewardVideoManager& core) { core.videoDidImpression(Video, unit); });
+          },
       .rewarded = [this] { mHasReceivedVideoReward = true; },
       .closed =
           [this] {
             const std::string unit = std::exchange(mLastRewardVideoAdUnitId, "");
             --mVideoUnderHandlingIdsCount;
-            LumoAdsMainThreadDispatcher::Enqueue([this, unit] {
-              if (VideoDelegate()) {
-                VideoDelegate()->videoClosedWithReward(Video, unit, mHasReceivedVideoReward);
-              }
+            PostVideo([this, unit](IVnRewardVideoManager& core) {
+              core.videoClosedWithReward(Video, unit, mHasReceivedVideoReward);
             });
           },
       .completed = [] {},
-      .leavingApplication = [this] { PostVideo(&IVnRewardVideoManager::videoDidClick); },
+      .leavingApplication =
+          [this] {
+            PostVideo([unit = mLastRewardVideoAdUnitId](IVnRewardVideoManager& core) { core.videoDidClick(Video, unit); });
+          },
   });
 }
 
@@ -187,39 +181,33 @@ void LumoAdAdmobTurk::EndInterstitial(const std::string& id) {
 
 void LumoAdAdmobTurk::LoadInterstitial(const std::string& id) {
   auto ad = mSDK.CreateInterstitial(id);
-  const auto post = [this, id](auto callback) {
-    return [this, id, callback] {
-      LumoAdsMainThreadDispatcher::Enqueue([this, id, callback] {
-        if (InterstitialDelegate()) {
-          callback(*InterstitialDelegate());
-        }
-      });
-    };
-  };
   ad->Subscribe({
-      .loaded = post([this, id](IJxInterstitialAdDelegate& core) { core.InterstitialAdLoaded(Interstitial, id); }),
+      .loaded =
+          [this, id] {
+            PostInterstitial([id](IJxInterstitialAdDelegate& core) { core.InterstitialAdLoaded(Interstitial, id); });
+          },
       .failedToLoad =
           [this, id](const std::string& message) {
             EndInterstitial(id);
-            LumoAdsMainThreadDispatcher::Enqueue([this, id, message] {
-              if (InterstitialDelegate()) {
-                InterstitialDelegate()->InterstitialAdFailToLoad(Interstitial, id, message);
-              }
+            PostInterstitial(
+                [id, message](IJxInterstitialAdDelegate& core) { core.InterstitialAdFailToLoad(Interstitial, id, message); });
+          },
+      .opening =
+          [this, id] {
+            PostInterstitial([id](IJxInterstitialAdDelegate& core) {
+              core.InterstitialAdWillShow(Interstitial, id, "");
+              core.InterstitialAdDidImpression(Interstitial, id);
             });
           },
-      .opening = post([this, id](IJxInterstitialAdDelegate& core) {
-        core.InterstitialAdWillShow(Interstitial, id, "");
-        core.InterstitialAdDidImpression(Interstitial, id);
-      }),
       .closed =
-          [this, id, closed = post([id](IJxInterstitialAdDelegate& core) {
-             core.InterstitialAdDidClose(Interstitial, id);
-           })] {
+          [this, id] {
             EndInterstitial(id);
-            closed();
+            PostInterstitial([id](IJxInterstitialAdDelegate& core) { core.InterstitialAdDidClose(Interstitial, id); });
           },
       .leavingApplication =
-          post([id](IJxInterstitialAdDelegate& core) { core.InterstitialAdDidClick(Interstitial, id); }),
+          [this, id] {
+            PostInterstitial([id](IJxInterstitialAdDelegate& core) { core.InterstitialAdDidClick(Interstitial, id); });
+          },
   });
   platform::AdmobInterstitial& held = *ad;
   mInterstitialAds[id] = std::move(ad);

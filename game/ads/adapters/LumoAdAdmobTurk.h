@@ -46,7 +46,6 @@ class LumoAdAdmobTurk : public LumoAdTurk {
   void InitSDK(const std::string& appId);
   platform::AdmobAdRequest Request() const;
   void SubscribeVideo();
-  void PostVideo(void (IVnRewardVideoManager::*callback)(LumoVideoAdType, const std::string&));
   void WatchVideoOpen();
   void StopWatchingVideoOpen();
   void EndInterstitial(const std::string& id);

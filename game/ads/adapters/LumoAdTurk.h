@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,11 @@ class LumoAdTurk {
   virtual void LoadInterstitial(const std::string& placement);
   virtual bool CanShowInterstitial(const std::string& placement);
   virtual void ShowInterstitial(const std::string& placement);
+
+ protected:
+  // Hands a report from any thread to the main thread, where the format's core gets it.
+  void PostVideo(std::function<void(IVnRewardVideoManager&)> report);
+  void PostInterstitial(std::function<void(IJxInterstitialAdDelegate&)> report);
 
  private:
   IVnRewardVideoManager* mVideoDelegate = nullptr;

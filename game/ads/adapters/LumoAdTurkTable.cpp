@@ -5,6 +5,7 @@
 #include "game/ads/adapters/LumoAdAdmobTurk.h"
 #include "game/ads/adapters/LumoAdBytedanceUnionTurk.h"
 #include "game/ads/adapters/LumoAdChartBoostTurk.h"
+#include "game/ads/adapters/LumoAdIronSourceTurk.h"
 #include "game/ads/foundation/LumoAdDevelopmentBuild.h"
 #include "platform/deviceinfo/DeviceInfoPlugin.h"
 
@@ -22,9 +23,14 @@ std::unique_ptr<LumoAdTurk> MakeAdmob() {
                                            platform::DeviceInfoPlugin::DeviceId());
 }
 
+std::unique_ptr<LumoAdTurk> MakeIronSource() {
+  return std::make_unique<LumoAdIronSourceTurk>(platform::IronSourceStandIn::Instance());
+}
+
 // Initialisation follows this order: vungle, ironsource, admob, fb_an, applovin, chartboost,
 // unity, bytedance_union. adcolony and fyber have no adapter.
 constexpr std::array Rows = {
+    LumoAdTurkRow{"ironsource", &MakeIronSource},
     LumoAdTurkRow{"admob", &MakeAdmob},
     LumoAdTurkRow{"chartboost", &Make<LumoAdChartBoostTurk>},
     LumoAdTurkRow{"bytedance_union", &Make<LumoAdBytedanceUnionTurk>},
