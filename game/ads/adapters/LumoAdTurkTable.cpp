@@ -5,6 +5,7 @@
 #include "game/ads/adapters/LumoAdAdmobTurk.h"
 #include "game/ads/adapters/LumoAdBytedanceUnionTurk.h"
 #include "game/ads/adapters/LumoAdChartBoostTurk.h"
+#include "game/ads/adapters/LumoAdFacebookTurk.h"
 #include "game/ads/adapters/LumoAdIronSourceTurk.h"
 #include "game/ads/foundation/LumoAdDevelopmentBuild.h"
 #include "platform/deviceinfo/DeviceInfoPlugin.h"
@@ -27,11 +28,16 @@ std::unique_ptr<LumoAdTurk> MakeIronSource() {
   return std::make_unique<LumoAdIronSourceTurk>(platform::IronSourceStandIn::Instance());
 }
 
+std::unique_ptr<LumoAdTurk> MakeFacebook() {
+  return std::make_unique<LumoAdFacebookTurk>(platform::AudienceNetworkStandIn::Instance(), LumoAdDevelopmentBuild());
+}
+
 // Initialisation follows this order: vungle, ironsource, admob, fb_an, applovin, chartboost,
 // unity, bytedance_union. adcolony and fyber have no adapter.
 constexpr std::array Rows = {
     LumoAdTurkRow{"ironsource", &MakeIronSource},
     LumoAdTurkRow{"admob", &MakeAdmob},
+    LumoAdTurkRow{"fb_an", &MakeFacebook},
     LumoAdTurkRow{"chartboost", &Make<LumoAdChartBoostTurk>},
     LumoAdTurkRow{"bytedance_union", &Make<LumoAdBytedanceUnionTurk>},
 };
