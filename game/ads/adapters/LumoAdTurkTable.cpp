@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/ads/adapters/LumoAdAdmobTurk.h"
+#include "game/ads/adapters/LumoAdApplovinTurk.h"
 #include "game/ads/adapters/LumoAdBytedanceUnionTurk.h"
 #include "game/ads/adapters/LumoAdChartBoostTurk.h"
 #include "game/ads/adapters/LumoAdFacebookTurk.h"
@@ -32,12 +33,17 @@ std::unique_ptr<LumoAdTurk> MakeFacebook() {
   return std::make_unique<LumoAdFacebookTurk>(platform::AudienceNetworkStandIn::Instance(), LumoAdDevelopmentBuild());
 }
 
+std::unique_ptr<LumoAdTurk> MakeApplovin() {
+  return std::make_unique<LumoAdApplovinTurk>(platform::AppLovinStandIn::Instance(), LumoAdDevelopmentBuild());
+}
+
 // Initialisation follows this order: vungle, ironsource, admob, fb_an, applovin, chartboost,
 // unity, bytedance_union. adcolony and fyber have no adapter.
 constexpr std::array Rows = {
     LumoAdTurkRow{"ironsource", &MakeIronSource},
     LumoAdTurkRow{"admob", &MakeAdmob},
     LumoAdTurkRow{"fb_an", &MakeFacebook},
+    LumoAdTurkRow{"applovin", &MakeApplovin},
     LumoAdTurkRow{"chartboost", &Make<LumoAdChartBoostTurk>},
     LumoAdTurkRow{"bytedance_union", &Make<LumoAdBytedanceUnionTurk>},
 };
