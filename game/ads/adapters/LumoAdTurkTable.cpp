@@ -8,6 +8,7 @@
 #include "game/ads/adapters/LumoAdChartBoostTurk.h"
 #include "game/ads/adapters/LumoAdFacebookTurk.h"
 #include "game/ads/adapters/LumoAdIronSourceTurk.h"
+#include "game/ads/adapters/LumoAdUnityTurk.h"
 #include "game/ads/foundation/LumoAdDevelopmentBuild.h"
 #include "platform/deviceinfo/DeviceInfoPlugin.h"
 
@@ -37,6 +38,8 @@ std::unique_ptr<LumoAdTurk> MakeApplovin() {
   return std::make_unique<LumoAdApplovinTurk>(platform::AppLovinStandIn::Instance(), LumoAdDevelopmentBuild());
 }
 
+std::unique_ptr<LumoAdTurk> MakeUnity() { return std::make_unique<LumoAdUnityTurk>(platform::UnityAdsStandIn::Instance()); }
+
 // Initialisation follows this order: vungle, ironsource, admob, fb_an, applovin, chartboost,
 // unity, bytedance_union. adcolony and fyber have no adapter.
 constexpr std::array Rows = {
@@ -45,6 +48,7 @@ constexpr std::array Rows = {
     LumoAdTurkRow{"fb_an", &MakeFacebook},
     LumoAdTurkRow{"applovin", &MakeApplovin},
     LumoAdTurkRow{"chartboost", &Make<LumoAdChartBoostTurk>},
+    LumoAdTurkRow{"unity", &MakeUnity},
     LumoAdTurkRow{"bytedance_union", &Make<LumoAdBytedanceUnionTurk>},
 };
 
