@@ -9,6 +9,7 @@
 #include "game/ads/adapters/LumoAdFacebookTurk.h"
 #include "game/ads/adapters/LumoAdIronSourceTurk.h"
 #include "game/ads/adapters/LumoAdUnityTurk.h"
+#include "game/ads/adapters/LumoAdVungleTurk.h"
 #include "game/ads/foundation/LumoAdDevelopmentBuild.h"
 #include "platform/deviceinfo/DeviceInfoPlugin.h"
 
@@ -40,9 +41,12 @@ std::unique_ptr<LumoAdTurk> MakeApplovin() {
 
 std::unique_ptr<LumoAdTurk> MakeUnity() { return std::make_unique<LumoAdUnityTurk>(platform::UnityAdsStandIn::Instance()); }
 
+std::unique_ptr<LumoAdTurk> MakeVungle() { return std::make_unique<LumoAdVungleTurk>(platform::VungleStandIn::Instance()); }
+
 // Initialisation follows this order: vungle, ironsource, admob, fb_an, applovin, chartboost,
 // unity, bytedance_union. adcolony and fyber have no adapter.
 constexpr std::array Rows = {
+    LumoAdTurkRow{"vungle", &MakeVungle},
     LumoAdTurkRow{"ironsource", &MakeIronSource},
     LumoAdTurkRow{"admob", &MakeAdmob},
     LumoAdTurkRow{"fb_an", &MakeFacebook},
