@@ -53,6 +53,7 @@
 #include "game/player/DataStore.h"
 #include "game/player/IPlayerConfig.h"
 #include "game/player/UserData.h"
+#include "game/screens/ads/AdsMediationService.h"
 #include "game/screens/boss/BossFightFlow.h"
 #include "game/screens/goal/GoalCompleteFlow.h"
 #include "game/screens/goal/NewGoalFlow.h"
@@ -398,6 +399,7 @@ const std::vector<GameManager::StartupStep>& GameManager::StartupOrder() {
       {"CharacterService::Initialize", [](GameManager&) { CharacterService::Instance().Initialize(); }},
       {"GoalService::Initialize", [](GameManager&) { GoalService::Instance().Initialize(); }},
       {"BusinessService::ResumeBusiness", [](GameManager&) { BusinessService::Instance().ResumeBusiness(); }},
+      {"AdsMediationService::Initialize", [](GameManager&) { AdsMediationService::Instance().Initialize(); }},
       {"TrackService::Initialize",
        [](GameManager& manager) {
          TrackService::Instance().Initialize(*manager._userData);

@@ -18,7 +18,12 @@ constexpr JxInterstitialAdPlatform Interstitial = JxInterstitialAdPlatform::admo
 LumoAdAdmobTurk::LumoAdAdmobTurk(platform::AdmobStandIn& sdk, bool developmentBuild, std::string androidId)
     : mSDK(sdk), mDevelopmentBuild(developmentBuild), mAndroidId(std::move(androidId)) {}
 
-LumoAdAdmobTurk::~LumoAdAdmobTurk() { StopWatchingVideoOpen(); }
+LumoAdAdmobTurk::~LumoAdAdmobTurk() {
+  StopWatchingVideoOpen();
+  if (mRewardVideoSingleton) {
+    mRewardVideoSingleton->Subscribe({});
+  }
+}
 
 std::string LumoAdAdmobTurk::TestDeviceId(const std::string& androidId) {
   if (androidId.empty()) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/ads/foundation/LumoAdDebug.h"
-#include "game/ads/foundation/LumoAdsMainThreadDispatcher.h"
 
 namespace game {
 namespace {
@@ -17,6 +16,12 @@ bool Has(const std::string& text, const char* keyword) { return text.find(keywor
 
 LumoAdApplovinTurk::LumoAdApplovinTurk(platform::AppLovinStandIn& sdk, bool developmentBuild)
     : mSDK(sdk), mDevelopmentBuild(developmentBuild) {}
+
+LumoAdApplovinTurk::~LumoAdApplovinTurk() {
+  if (mIsSDKInitlized) {
+    mSDK.SetUnityAdListener(EventReceiverName, nullptr);
+  }
+}
 
 void LumoAdApplovinTurk::InitVideo(const LumoVideoInitializationSDK& settings, const std::vector<std::string>& ids) {
   mVideoAllZoneIds.insert(mVideoAllZoneIds.end(), ids.begin(), ids.end());
@@ -45,7 +50,7 @@ void LumoAdApplovinTurk::InitSDK(const std::string& key) {
   mSDK.InitializeSdk();
   // The messages reach the receiver on the SDK's thread; both handlers read them on the main one.
   mSDK.SetUnityAdListener(EventReceiverName, [this](const std::string& ev) {
-    LumoAdsMainThreadDispatcher::Enqueue([this, ev] {
+    PostToMainThread([this, ev] {
       OnVideoEvent(ev);
       OnInterstitialEvent(ev);
     });

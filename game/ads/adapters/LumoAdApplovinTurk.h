@@ -17,6 +17,7 @@ class LumoAdApplovinTurk : public LumoAdTurk {
   static constexpr const char* EventReceiverName = "AdSDKInitializationCoordinator";
 
   LumoAdApplovinTurk(platform::AppLovinStandIn& sdk, bool developmentBuild);
+  ~LumoAdApplovinTurk() override;
 
   std::string Platform() const override { return "applovin"; }
 

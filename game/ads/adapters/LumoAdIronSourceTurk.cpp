@@ -27,7 +27,13 @@ void Remove(std::vector<std::string>& ids, const std::string& id) { std::erase(i
 
 LumoAdIronSourceTurk::LumoAdIronSourceTurk(platform::IronSourceStandIn& sdk) : mSDK(sdk) {}
 
-LumoAdIronSourceTurk::~LumoAdIronSourceTurk() { engine::Application::OnApplicationPause().Remove(mPauseForwarding); }
+LumoAdIronSourceTurk::~LumoAdIronSourceTurk() {
+  if (mIsSDKSetUp) {
+    engine::Application::OnApplicationPause().Remove(mPauseForwarding);
+    mSDK.DemandOnlyVideoEvents() = {};
+    mSDK.DemandOnlyInterstitialEvents() = {};
+  }
+}
 
 void LumoAdIronSourceTurk::InitVideo(const LumoVideoInitializationSDK& settings, const std::vector<std::string>& ids) {
   mAllVideoInstanceIds.insert(mAllVideoInstanceIds.end(), ids.begin(), ids.end());

@@ -23,8 +23,16 @@ void LumoAdTurk::LoadInterstitial(const std::string&) {}
 bool LumoAdTurk::CanShowInterstitial(const std::string&) { return false; }
 void LumoAdTurk::ShowInterstitial(const std::string&) {}
 
+void LumoAdTurk::PostToMainThread(std::function<void()> action) {
+  LumoAdsMainThreadDispatcher::Enqueue([alive = std::weak_ptr<const bool>(mAlive), action = std::move(action)] {
+    if (alive.lock()) {
+      action();
+    }
+  });
+}
+
 void LumoAdTurk::PostVideo(std::function<void(IVnRewardVideoManager&)> report) {
-  LumoAdsMainThreadDispatcher::Enqueue([this, report = std::move(report)] {
+  PostToMainThread([this, report = std::move(report)] {
     if (mVideoDelegate) {
       report(*mVideoDelegate);
     }
@@ -32,7 +40,7 @@ void LumoAdTurk::PostVideo(std::function<void(IVnRewardVideoManager&)> report) {
 }
 
 void LumoAdTurk::PostInterstitial(std::function<void(IJxInterstitialAdDelegate&)> report) {
-  LumoAdsMainThreadDispatcher::Enqueue([this, report = std::move(report)] {
+  PostToMainThread([this, report = std::move(report)] {
     if (mInterstitialDelegate) {
       report(*mInterstitialDelegate);
     }

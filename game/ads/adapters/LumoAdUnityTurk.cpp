@@ -11,6 +11,13 @@ using Result = platform::UnityPlacementContent::ShowResult;
 
 }  // namespace
 
+LumoAdUnityTurk::~LumoAdUnityTurk() {
+  if (!mGameId.empty()) {
+    mSDK.OnPlacementContentReady(nullptr);
+    mSDK.OnPlacementContentStateChange(nullptr);
+  }
+}
+
 bool LumoAdUnityTurk::IsConfigured(const std::string& id) const {
   return std::find(mAllVideoPlacementIds.begin(), mAllVideoPlacementIds.end(), id) != mAllVideoPlacementIds.end();
 }
@@ -55,14 +62,21 @@ void LumoAdUnityTurk::PlayVideo(const std::string& id) {
     }
     return;
   }
+  // The ad may still be on screen when this adapter is gone.
   content->Show(
-      [this, id] {
+      [this, alive = Lifetime(), id] {
+        if (!alive.lock()) {
+          return;
+        }
         PostVideo([id](IVnRewardVideoManager& c) {
           c.videoWillStart(Video, id, "");
           c.videoDidImpression(Video, id);
         });
       },
-      [this, id](Result result) {
+      [this, alive = Lifetime(), id](Result result) {
+        if (!alive.lock()) {
+          return;
+        }
         switch (result) {
           case Result::Failed:
             return PostVideo([id](IVnRewardVideoManager& c) { c.videoWillStart(Video, id, "show fail"); });

@@ -13,6 +13,7 @@ namespace game {
 class LumoAdUnityTurk : public LumoAdTurk {
  public:
   explicit LumoAdUnityTurk(platform::UnityAdsStandIn& sdk) : mSDK(sdk) {}
+  ~LumoAdUnityTurk() override;
 
   std::string Platform() const override { return "unity"; }
 

@@ -61,7 +61,12 @@ LumoAdVungleTurk::LumoAdVungleTurk(platform::VungleStandIn& sdk) : mSDK(sdk) {
       interstitial([](Core& c, const std::string& id, bool) { c.InterstitialAdDidClose(Interstitial, id); });
 }
 
-LumoAdVungleTurk::~LumoAdVungleTurk() { engine::Application::OnApplicationPause().Remove(mPauseForwarding); }
+LumoAdVungleTurk::~LumoAdVungleTurk() {
+  if (mPauseForwarding != 0) {
+    engine::Application::OnApplicationPause().Remove(mPauseForwarding);
+    mSDK.Subscribe({});
+  }
+}
 
 // [Initialisation]
 
@@ -93,7 +98,7 @@ void LumoAdVungleTurk::TryInitSDK() {
   }
   const auto both = [this](auto logic) {
     return [this, logic](const auto&... args) {
-      LumoAdsMainThreadDispatcher::Enqueue([this, logic, args...] {
+      PostToMainThread([this, logic, args...] {
         logic(mVideo, args...);
         logic(mInterstitial, args...);
       });
@@ -101,7 +106,7 @@ void LumoAdVungleTurk::TryInitSDK() {
   };
   mSDK.Subscribe({
       .initialized = [this] {
-        LumoAdsMainThreadDispatcher::Enqueue([this] {
+        PostToMainThread([this] {
           mIsSDKInitialized = true;
           OnInitialized(mVideo);
           OnInitialized(mInterstitial);
