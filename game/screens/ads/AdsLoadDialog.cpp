@@ -1,11 +1,13 @@
 #include "game/screens/ads/AdsLoadDialog.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/routine/Waits.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/screens/ads/AdViewParts.h"
 #include "game/screens/ads/AdsMediationService.h"
 #include "game/ui/ScreenManager.h"
 
@@ -16,25 +18,6 @@ namespace {
 constexpr engine::Color PanelColor{0.96f, 0.93f, 0.84f, 1.0f};
 constexpr engine::Color InkColor{0.18f, 0.18f, 0.18f, 1.0f};
 constexpr engine::Color CountColor{0.85f, 0.45f, 0.1f, 1.0f};
-
-engine::Ref<engine::SceneObject> Child(engine::SceneObject& parent, const char* name, engine::Vector2 position,
-                                       engine::Vector2 size) {
-  engine::Ref<engine::SceneObject> child = engine::SceneObject::Create(name, engine::Ref<engine::SceneObject>(&parent));
-  engine::Ref<engine::RectTransform> rect = engine::RectTransform::Of(*child);
-  rect->anchoredPosition = position;
-  rect->sizeDelta = size;
-  return child;
-}
-
-engine::Ref<engine::Text> Label(engine::SceneObject& parent, const char* name, engine::Vector2 position,
-                                engine::Vector2 size, float fontSize, const engine::Color& color, std::string text) {
-  engine::Ref<engine::Text> label = Child(parent, name, position, size)->AddComponent<engine::Text>();
-  label->fontSize = fontSize;
-  label->color = color;
-  label->alignment = engine::TextAnchor::MiddleCenter;
-  label->text = std::move(text);
-  return label;
-}
 
 }  // namespace
 
@@ -52,13 +35,14 @@ void AdsLoadDialog::BuildTemplate(engine::SceneObject& root) {
   engine::Ref<AdsLoadDialog> dialog = root.AddComponent<AdsLoadDialog>();
   dialog->_dialogId = DialogId_AdsLoadDialog;
 
-  engine::Ref<engine::SceneObject> content = Child(root, "Content", {0, 0}, {880, 560});
+  using Parts = AdViewParts;
+  engine::Ref<engine::SceneObject> content = Parts::Child(root, "Content", {0, 0}, {880, 560});
   content->AddComponent<engine::Image>()->color = PanelColor;
-  dialog->_loadingState = Child(*content, "LoadingState", {0, 0}, {880, 560});
-  Label(*dialog->_loadingState, "Title", {0, 150}, {760, 100}, 56, InkColor, "Loading video...");
-  dialog->_timeTMP = Label(*dialog->_loadingState, "Time", {0, -60}, {300, 200}, 150, CountColor, "5");
-  dialog->_loadEndState = Child(*content, "LoadEndState", {0, 0}, {880, 560});
-  Label(*dialog->_loadEndState, "Message", {0, 0}, {760, 300}, 48, InkColor,
+  dialog->_loadingState = Parts::Child(*content, "LoadingState", {0, 0}, {880, 560});
+  Parts::Label(*dialog->_loadingState, "Title", {0, 150}, {760, 100}, 56, InkColor, "Loading video...");
+  dialog->_timeTMP = Parts::Label(*dialog->_loadingState, "Time", {0, -60}, {300, 200}, 150, CountColor, "5");
+  dialog->_loadEndState = Parts::Child(*content, "LoadEndState", {0, 0}, {880, 560});
+  Parts::Label(*dialog->_loadEndState, "Message", {0, 0}, {760, 300}, 48, InkColor,
         "No video is available right now.\nPlease try again later.");
   dialog->_loadEndState->SetActive(false);
 }

@@ -13,6 +13,7 @@
 #include "game/ads/facade/LumoVideoAdsHelper.h"
 #include "game/online/TrackService.h"
 #include "game/online/backend/LumoConfigCache.h"
+#include "game/screens/ads/TestAdOverlay.h"
 
 namespace game {
 namespace {
@@ -30,6 +31,8 @@ void AdsMediationService::Initialize() {
     return;
   }
   _initialized = true;
+  // The stand-in networks show their ads through it.
+  TestAdOverlay::Instance();
   const LumoRemoteConfig& remote = LumoConfigCache::Instance().RemoteConfig();
   const auto model = LumoVideoAdConfigConvert::toInitializationModel(remote.video_config);
   if (model) {
