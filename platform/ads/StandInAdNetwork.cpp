@@ -25,6 +25,7 @@ struct NetworkScript {
   std::string thread = "network";
   double video_seconds = 6.0;
   double skippable_after = 3.0;
+  std::vector<std::string> placements;
 
   template <class V>
   void Fields(V& v) {
@@ -35,6 +36,7 @@ struct NetworkScript {
     v("thread", thread);
     v("video_seconds", video_seconds);
     v("skippable_after", skippable_after);
+    v("placements", placements);
   }
 };
 
@@ -78,6 +80,7 @@ void StandInAdNetwork::ReadScript() {
   script.thread = entry.thread == "main" ? StandInAdScript::CallbackThread::Main : StandInAdScript::CallbackThread::Network;
   script.videoSeconds = entry.video_seconds;
   script.skippableAfterSeconds = entry.skippable_after;
+  script.dashboardPlacements = entry.placements;
 }
 
 void StandInAdNetwork::After(double seconds, Event event) {

@@ -8,8 +8,9 @@
 namespace platform {
 
 StandInAdScreen& StandInAdScreen::Instance() {
-  static StandInAdScreen instance;
-  return instance;
+  // Never destroyed: adapters may still reach it while the process ends.
+  static auto* instance = new StandInAdScreen();
+  return *instance;
 }
 
 bool StandInAdScreen::Open(std::string network, double seconds, double skippableAfter, double skipAt, EndHandler onEnd) {

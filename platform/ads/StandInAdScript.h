@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -25,6 +26,8 @@ struct StandInAdScript {
   bool dropLoad = false;
   bool dropOpen = false;
   bool dropFinish = false;
+  // The placements of the app's dashboard, which networks that load by themselves load.
+  std::vector<std::string> dashboardPlacements;
 };
 
 }  // namespace platform

@@ -94,8 +94,9 @@ void AdmobInterstitial::Show() {
 }
 
 AdmobStandIn& AdmobStandIn::Instance() {
-  static AdmobStandIn instance;
-  return instance;
+  // Never destroyed: adapters may still reach it while the process ends.
+  static auto* instance = new AdmobStandIn();
+  return *instance;
 }
 
 void AdmobStandIn::Initialize(const std::string& appId) {

@@ -3,8 +3,9 @@
 namespace platform {
 
 AppLovinStandIn& AppLovinStandIn::Instance() {
-  static AppLovinStandIn instance;
-  return instance;
+  // Never destroyed: adapters may still reach it while the process ends.
+  static auto* instance = new AppLovinStandIn();
+  return *instance;
 }
 
 void AppLovinStandIn::SetVerboseLogging(const std::string& enabled) { network_.Journal().Write("verbose " + enabled); }
@@ -18,7 +19,9 @@ void AppLovinStandIn::InitializeSdk() {
 }
 
 void AppLovinStandIn::SetUnityAdListener(const std::string& objectName, MessageHandler receiver) {
-  network_.Journal().Write("listener " + objectName);
+  if (receiver) {
+    network_.Journal().Write("listener " + objectName);
+  }
   receiver_ = std::move(receiver);
 }
 

@@ -81,8 +81,9 @@ void AudienceNetworkAd::Show() {
 AudienceNetworkStandIn::AudienceNetworkStandIn() { network_.script.thread = StandInAdScript::CallbackThread::Main; }
 
 AudienceNetworkStandIn& AudienceNetworkStandIn::Instance() {
-  static AudienceNetworkStandIn instance;
-  return instance;
+  // Never destroyed: adapters may still reach it while the process ends.
+  static auto* instance = new AudienceNetworkStandIn();
+  return *instance;
 }
 
 void AudienceNetworkStandIn::AddTestDevice(const std::string& deviceHash) {

@@ -13,8 +13,9 @@ void Raise(const Event& event, Args&&... args) {
 }  // namespace
 
 IronSourceStandIn& IronSourceStandIn::Instance() {
-  static IronSourceStandIn instance;
-  return instance;
+  // Never destroyed: adapters may still reach it while the process ends.
+  static auto* instance = new IronSourceStandIn();
+  return *instance;
 }
 
 void IronSourceStandIn::InitISDemandOnly(const std::string& appKey, AdUnit adUnit) {
@@ -22,7 +23,7 @@ void IronSourceStandIn::InitISDemandOnly(const std::string& appKey, AdUnit adUni
   network_.Journal().Write("init demand only " + appKey + (video ? " rewarded video" : " interstitial"));
   if (video && !videoInitialised_) {
     videoInitialised_ = true;
-    for (const std::string& id : dashboardVideoInstances) {
+    for (const std::string& id : network_.script.dashboardPlacements) {
       LoadVideoInstance(id);
     }
   }

@@ -3,16 +3,15 @@
 #include <functional>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "platform/ads/StandInAdNetwork.h"
 
 namespace platform {
 
 // The ironSource SDK's stand-in in demand-only mode: every ad unit is an instance named by its
-// id. Rewarded videos load by themselves, the instances of the app's dashboard once the video
-// side is initialised and again after each show; interstitials load when asked. Events come
-// on the network's thread.
+// id. Rewarded videos load by themselves: the instances of the app's dashboard (the script's
+// dashboard placements) once the video side is initialised, and each again after it was shown.
+// Interstitials load when asked. Events come on the network's thread.
 class IronSourceStandIn {
  public:
   enum class AdUnit { RewardedVideo, Interstitial };
@@ -43,8 +42,6 @@ class IronSourceStandIn {
   bool IsISDemandOnlyInterstitialReady(const std::string& id) const { return readyInterstitials_.contains(id); }
   void ShowISDemandOnlyInterstitial(const std::string& id);
 
-  // The rewarded-video instances of the app's dashboard, which the SDK loads by itself.
-  std::vector<std::string> dashboardVideoInstances;
   StandInAdNetwork& Network() { return network_; }
 
  private:

@@ -3,8 +3,9 @@
 namespace platform {
 
 UnityAdsStandIn& UnityAdsStandIn::Instance() {
-  static UnityAdsStandIn instance;
-  return instance;
+  // Never destroyed: adapters may still reach it while the process ends.
+  static auto* instance = new UnityAdsStandIn();
+  return *instance;
 }
 
 void UnityAdsStandIn::SetMetaData(const std::string& category, const std::string& key, const std::string& value) {
@@ -13,7 +14,7 @@ void UnityAdsStandIn::SetMetaData(const std::string& category, const std::string
 
 void UnityAdsStandIn::Initialize(const std::string& gameId, bool testMode) {
   network_.Journal().Write("initialize " + gameId + (testMode ? " test mode" : ""));
-  for (const std::string& id : dashboardPlacements) {
+  for (const std::string& id : network_.script.dashboardPlacements) {
     Load(id);
   }
 }

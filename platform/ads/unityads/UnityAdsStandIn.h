@@ -4,7 +4,6 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "platform/ads/StandInAdNetwork.h"
 
@@ -31,8 +30,8 @@ class UnityPlacementContent {
 };
 
 // The Unity Ads SDK's stand-in, through its placement-content interface. Once initialised it
-// loads the placements of the app's dashboard by itself, and each again after it was shown.
-// Its events and show callbacks come on the network's thread.
+// loads the placements of the app's dashboard (the script's) by itself, and each again after it
+// was shown. Its events and show callbacks come on the network's thread.
 class UnityAdsStandIn {
  public:
   enum class PlacementContentState { Ready = 0, NotAvailable = 1, Disabled = 2, Waiting = 3, NoFill = 4 };
@@ -51,9 +50,8 @@ class UnityAdsStandIn {
   // None for a placement that is not ready.
   std::shared_ptr<UnityPlacementContent> GetPlacementContent(const std::string& placementId);
 
-  // The machine the SDK runs on, the dashboard's placements and those holding promotions.
+  // The machine the SDK runs on, and the placements holding promotions.
   bool supported = true;
-  std::vector<std::string> dashboardPlacements;
   std::set<std::string> promotionPlacements;
   StandInAdNetwork& Network() { return network_; }
 

@@ -5,8 +5,9 @@
 namespace platform {
 
 VungleStandIn& VungleStandIn::Instance() {
-  static VungleStandIn instance;
-  return instance;
+  // Never destroyed: adapters may still reach it while the process ends.
+  static auto* instance = new VungleStandIn();
+  return *instance;
 }
 
 void VungleStandIn::UpdateConsentStatus(bool accepted, const std::string& consentMessageVersion) {

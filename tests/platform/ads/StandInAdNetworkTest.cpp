@@ -120,13 +120,14 @@ TEST_F(StandInAdNetworkTest, ScriptedShowOutcomes) {
 
 TEST_F(StandInAdNetworkTest, ScriptFileSetsANetworkByName) {
   engine::Files::WriteAtomic(engine::DataFolder::File("ads_standin.json"),
-                          R"({"first": {"fills": false, "error": "no ads", "show": "skipped", "thread": "main"}})");
+                          R"({"first": {"fills": false, "error": "no ads", "show": "skipped", "thread": "main", "placements": ["p1"]}})");
   StandInAdNetwork first("first");
   StandInAdNetwork second("second");
   EXPECT_FALSE(first.script.fills);
   EXPECT_EQ(first.script.noFillError, "no ads");
   EXPECT_EQ(first.script.show, StandInAdScript::ShowOutcome::Skipped);
   EXPECT_EQ(first.script.thread, StandInAdScript::CallbackThread::Main);
+  EXPECT_EQ(first.script.dashboardPlacements, std::vector<std::string>{"p1"});
   EXPECT_TRUE(second.script.fills);
 }
 

@@ -19,7 +19,7 @@ class LumoAdIronSourceTurkTest : public AdapterFixture {
     AdapterFixture::SetUp();
     turk.SetVideoDelegate(&cores);
     turk.SetInterstitialDelegate(&cores);
-    sdk.dashboardVideoInstances = {"v1"};
+    sdk.Network().script.dashboardPlacements = {"v1"};
   }
   static LumoVideoInitializationSDK Settings(std::string appId, int limit = 1) {
     LumoVideoInitializationSDK settings;

@@ -18,7 +18,7 @@ class LumoAdUnityTurkTest : public AdapterFixture {
   void SetUp() override {
     AdapterFixture::SetUp();
     turk.SetVideoDelegate(&cores);
-    sdk.dashboardPlacements = {"rewardedVideo", "unconfigured"};
+    sdk.Network().script.dashboardPlacements = {"rewardedVideo", "unconfigured"};
   }
   void Init(std::string gameId = "game") {
     LumoVideoInitializationSDK settings;
@@ -56,7 +56,7 @@ TEST_F(LumoAdUnityTurkTest, ConfiguredPlacementsReportReadyOrNoFillWithoutAReque
   };
   for (const Case& c : cases) {
     platform::UnityAdsStandIn network;
-    network.dashboardPlacements = sdk.dashboardPlacements;
+    network.Network().script.dashboardPlacements = sdk.Network().script.dashboardPlacements;
     network.Network().script.fills = c.fills;
     LumoAdUnityTurk unity{network};
     unity.SetVideoDelegate(&cores);
