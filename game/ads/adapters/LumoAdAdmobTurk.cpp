@@ -19,7 +19,6 @@ LumoAdAdmobTurk::LumoAdAdmobTurk(platform::AdmobStandIn& sdk, bool developmentBu
     : mSDK(sdk), mDevelopmentBuild(developmentBuild), mAndroidId(std::move(androidId)) {}
 
 LumoAdAdmobTurk::~LumoAdAdmobTurk() {
-  StopWatchingVideoOpen();
   if (mRewardVideoSingleton) {
     mRewardVideoSingleton->Subscribe({});
   }
@@ -142,11 +141,13 @@ void LumoAdAdmobTurk::PlayVideo(const std::string& id) {
 
 void LumoAdAdmobTurk::WatchVideoOpen() {
   mOpenDeadline = engine::Time::unscaledTime() + VideoOpenTimeoutSeconds;
+  mWatchingOpen = true;
   if (mOpenWatch != 0) {
     return;
   }
-  mOpenWatch = engine::Application::AddFrameHook(engine::FrameStage::Input, [this] {
-    if (engine::Time::unscaledTime() < mOpenDeadline) {
+  // Never removed: the engine's hooks may be gone before this adapter when the process ends.
+  mOpenWatch = engine::Application::AddFrameHook(engine::FrameStage::Input, [this, alive = Lifetime()] {
+    if (!alive.lock() || !mWatchingOpen || engine::Time::unscaledTime() < mOpenDeadline) {
       return;
     }
     StopWatchingVideoOpen();
@@ -162,12 +163,7 @@ void LumoAdAdmobTurk::WatchVideoOpen() {
   });
 }
 
-void LumoAdAdmobTurk::StopWatchingVideoOpen() {
-  if (mOpenWatch != 0) {
-    engine::Application::RemoveFrameHook(mOpenWatch);
-    mOpenWatch = 0;
-  }
-}
+void LumoAdAdmobTurk::StopWatchingVideoOpen() { mWatchingOpen = false; }
 
 // [Interstitials]
 

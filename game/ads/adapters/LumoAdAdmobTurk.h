@@ -69,6 +69,7 @@ class LumoAdAdmobTurk : public LumoAdTurk {
   // Main thread: the show waiting for its opening event, and until when.
   std::string mOpeningVideo;
   double mOpenDeadline = 0;
+  bool mWatchingOpen = false;
   engine::Application::HookToken mOpenWatch = 0;
 };
 

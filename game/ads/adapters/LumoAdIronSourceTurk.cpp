@@ -29,7 +29,6 @@ LumoAdIronSourceTurk::LumoAdIronSourceTurk(platform::IronSourceStandIn& sdk) : m
 
 LumoAdIronSourceTurk::~LumoAdIronSourceTurk() {
   if (mIsSDKSetUp) {
-    engine::Application::OnApplicationPause().Remove(mPauseForwarding);
     mSDK.DemandOnlyVideoEvents() = {};
     mSDK.DemandOnlyInterstitialEvents() = {};
   }
@@ -61,7 +60,12 @@ void LumoAdIronSourceTurk::SetUp() {
   }
   mIsSDKSetUp = true;
   mSDK.SetConsent(true);
-  mPauseForwarding = engine::Application::OnApplicationPause().Add([this](bool paused) { mSDK.OnApplicationPause(paused); });
+  // Never removed: the engine's event may be gone before this adapter when the process ends.
+  engine::Application::OnApplicationPause().Add([this, alive = Lifetime()](bool paused) {
+    if (alive.lock()) {
+      mSDK.OnApplicationPause(paused);
+    }
+  });
   mSDK.ValidateIntegration();
   SubscribeVideo();
   SubscribeInterstitial();

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Event.h"
 #include "game/ads/adapters/LumoAdTurk.h"
 #include "platform/ads/ironsource/IronSourceStandIn.h"
 
@@ -46,7 +45,6 @@ class LumoAdIronSourceTurk : public LumoAdTurk {
   std::vector<std::string> mInterstitialLoadingId;
   int mInterstitialMaxConcurrentCount = 1;
   int mInterstitialUnderHandlingIdsCount = 0;
-  engine::Event<bool>::Token mPauseForwarding = 0;
 };
 
 }  // namespace game

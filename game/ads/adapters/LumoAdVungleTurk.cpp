@@ -62,8 +62,7 @@ LumoAdVungleTurk::LumoAdVungleTurk(platform::VungleStandIn& sdk) : mSDK(sdk) {
 }
 
 LumoAdVungleTurk::~LumoAdVungleTurk() {
-  if (mPauseForwarding != 0) {
-    engine::Application::OnApplicationPause().Remove(mPauseForwarding);
+  if (mSDKStarted) {
     mSDK.Subscribe({});
   }
 }
@@ -91,11 +90,11 @@ void LumoAdVungleTurk::Init(Format& format, const LumoVideoInitializationSDK& se
 }
 
 void LumoAdVungleTurk::TryInitSDK() {
-  // Once started (the pause handler is in place) the SDK is not started again while its
-  // initialisation is on its way.
-  if (mIsSDKInitialized || !mVideo.mIsSetUp || !mInterstitial.mIsSetUp || mSDKAppId.empty() || mPauseForwarding != 0) {
+  // Once started, the SDK is not started again while its initialisation is on its way.
+  if (mIsSDKInitialized || !mVideo.mIsSetUp || !mInterstitial.mIsSetUp || mSDKAppId.empty() || mSDKStarted) {
     return;
   }
+  mSDKStarted = true;
   const auto both = [this](auto logic) {
     return [this, logic](const auto&... args) {
       PostToMainThread([this, logic, args...] {
@@ -120,7 +119,11 @@ void LumoAdVungleTurk::TryInitSDK() {
   });
   mSDK.UpdateConsentStatus(true, "1.0");
   mSDK.Init(mSDKAppId);
-  mPauseForwarding = engine::Application::OnApplicationPause().Add([this](bool paused) {
+  // Never removed: the engine's event may be gone before this adapter when the process ends.
+  engine::Application::OnApplicationPause().Add([this, alive = Lifetime()](bool paused) {
+    if (!alive.lock()) {
+      return;
+    }
     if (paused) {
       mSDK.OnPause();
     } else {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Event.h"
 #include "engine/routine/Routine.h"
 #include "game/ads/adapters/LumoAdTurk.h"
 #include "platform/ads/vungle/VungleStandIn.h"
@@ -82,7 +81,7 @@ class LumoAdVungleTurk : public LumoAdTurk {
   bool mAdCloseExceptionHappened = false;
   Format mVideo;
   Format mInterstitial;
-  engine::Event<bool>::Token mPauseForwarding = 0;
+  bool mSDKStarted = false;
 };
 
 }  // namespace game
