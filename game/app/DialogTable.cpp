@@ -1,5 +1,6 @@
 #include "game/app/DialogTable.h"
 
+#include "game/screens/ads/AdsLoadDialog.h"
 #include "game/screens/settings/FeedbackDialog.h"
 #include "game/screens/settings/FeedbackMsgItem.h"
 #include "game/screens/settings/NotificationConfirmDialog.h"
@@ -40,7 +41,7 @@ constexpr DialogRow GameDialogs[] = {
     {DialogID_FreebonusDialog, "Prefabs/Dialogs/FreebonusDialog", nullptr},
     {DialogID_EndSeasonDialog, "Prefabs/Dialogs/EndSeasonDialog", nullptr},
     {DialogID_ToastDialog, "Prefabs/Dialogs/ToastDialog", &UITemplates::BuildToast},
-    {DialogId_AdsLoadDialog, "Prefabs/Dialogs/AdsLoadDialog", nullptr},
+    {DialogId_AdsLoadDialog, AdsLoadDialog::TemplatePath, &AdsLoadDialog::BuildTemplate},
     {DialogId_SpecialDealDialog, "Prefabs/Dialogs/SpecialDealDialog", nullptr},
     {DialogId_FeedbackDialog, "Prefabs/Dialogs/FeedbackDialog", &FeedbackDialog::BuildTemplate},
     {DialogId_ColaConfirmDialog, "Prefabs/Dialogs/ColaClaimDialog", nullptr},

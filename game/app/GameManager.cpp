@@ -58,6 +58,7 @@
 #include "game/player/DataStore.h"
 #include "game/player/IPlayerConfig.h"
 #include "game/player/UserData.h"
+#include "game/screens/ads/AdsMediationService.h"
 #include "game/screens/boss/BossFightFlow.h"
 #include "game/screens/goal/GoalCompleteFlow.h"
 #include "game/screens/goal/NewGoalFlow.h"
@@ -449,6 +450,7 @@ const std::vector<GameManager::StartupStep>& GameManager::StartupOrder() {
       {"TradeService::Initialize", [](GameManager&) { TradeService::Instance().Initialize(); }},
       {"ShopService::Initialize", [](GameManager&) { ShopService::Instance().Initialize(); }},
       {"BusinessService::ResumeBusiness", [](GameManager&) { BusinessService::Instance().ResumeBusiness(); }},
+      {"AdsMediationService::Initialize", [](GameManager&) { AdsMediationService::Instance().Initialize(); }},
       {"GameManager::InitializeIap", [](GameManager& manager) { manager.InitializeIap(); }},
       {"TrackService::Initialize",
        [](GameManager& manager) {

@@ -1,6 +1,7 @@
 #include "game/ads/adapters/LumoAdTurk.h"
 
 #include "engine/core/Log.h"
+#include "game/ads/foundation/LumoAdsMainThreadDispatcher.h"
 
 namespace game {
 
@@ -21,5 +22,29 @@ bool LumoAdTurk::CanExplicitLoadInterstitial(const std::string&) { return false;
 void LumoAdTurk::LoadInterstitial(const std::string&) {}
 bool LumoAdTurk::CanShowInterstitial(const std::string&) { return false; }
 void LumoAdTurk::ShowInterstitial(const std::string&) {}
+
+void LumoAdTurk::PostToMainThread(std::function<void()> action) {
+  LumoAdsMainThreadDispatcher::Enqueue([alive = std::weak_ptr<const bool>(mAlive), action = std::move(action)] {
+    if (alive.lock()) {
+      action();
+    }
+  });
+}
+
+void LumoAdTurk::PostVideo(std::function<void(IVnRewardVideoManager&)> report) {
+  PostToMainThread([this, report = std::move(report)] {
+    if (mVideoDelegate) {
+      report(*mVideoDelegate);
+    }
+  });
+}
+
+void LumoAdTurk::PostInterstitial(std::function<void(IJxInterstitialAdDelegate&)> report) {
+  PostToMainThread([this, report = std::move(report)] {
+    if (mInterstitialDelegate) {
+      report(*mInterstitialDelegate);
+    }
+  });
+}
 
 }  // namespace game

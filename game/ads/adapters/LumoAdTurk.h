@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,9 +41,20 @@ class LumoAdTurk {
   virtual bool CanShowInterstitial(const std::string& placement);
   virtual void ShowInterstitial(const std::string& placement);
 
+ protected:
+  // Hands work from any thread to the main thread; it is dropped when this adapter is gone by
+  // then (replaced in the registry, or the registry itself reset).
+  void PostToMainThread(std::function<void()> action);
+  // Expires with this adapter, for SDK callbacks that outlive it.
+  std::weak_ptr<const bool> Lifetime() const { return mAlive; }
+  // The same for a report to the format's core.
+  void PostVideo(std::function<void(IVnRewardVideoManager&)> report);
+  void PostInterstitial(std::function<void(IJxInterstitialAdDelegate&)> report);
+
  private:
   IVnRewardVideoManager* mVideoDelegate = nullptr;
   IJxInterstitialAdDelegate* mInterstitialDelegate = nullptr;
+  std::shared_ptr<const bool> mAlive = std::make_shared<const bool>(true);
 };
 
 }  // namespace game

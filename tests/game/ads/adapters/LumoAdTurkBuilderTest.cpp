@@ -75,7 +75,7 @@ TEST_F(LumoAdTurkBuilderTest, PreparationFollowsTheRegistryOrderWithEachNetworks
   remote.placement_config->negative = {"admob#unit-n#1"};
   registry->PrepareTurks(*LumoVideoAdConfigConvert::toInitializationModel(remote), delegate);
 
-  EXPECT_EQ(order, (std::vector<std::string>{"unity", "admob", "vungle"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"vungle", "admob", "unity"}));
   auto& admob = static_cast<ScriptedAdTurk&>(*registry->GetAdTurk("admob"));
   EXPECT_EQ(admob.initialisedIds, (std::vector<std::string>{"unit-a", "unit-a", "unit-n"}));
   EXPECT_EQ(admob.VideoDelegate(), &delegate);

@@ -1,0 +1,96 @@
+#include "game/screens/ads/AdsLoadDialog.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/routine/Waits.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/screens/ads/AdViewParts.h"
+#include "game/screens/ads/AdsMediationService.h"
+#include "game/ui/ScreenManager.h"
+
+namespace game {
+namespace {
+
+// Placeholder look of the dialog.
+constexpr engine::Color PanelColor{0.96f, 0.93f, 0.84f, 1.0f};
+constexpr engine::Color InkColor{0.18f, 0.18f, 0.18f, 1.0f};
+constexpr engine::Color CountColor{0.85f, 0.45f, 0.1f, 1.0f};
+
+}  // namespace
+
+AdsLoadDialog* AdsLoadDialog::ShowAdsLoading(const std::string& places, AdListener adListener) {
+  return ScreenManager::Instance().ShowDialogSync<AdsLoadDialog>(
+      DialogId_AdsLoadDialog, true, false,
+      [&](AdsLoadDialog& dialog) { dialog.SetUp(places, std::move(adListener)); });
+}
+
+void AdsLoadDialog::BuildTemplate(engine::SceneObject& root) {
+  engine::RectTransform::Of(root)->Stretch();
+  engine::Ref<engine::Canvas> canvas = root.AddComponent<engine::Canvas>();
+  canvas->overrideSorting = true;
+  canvas->sortingLayerName = ScreenManager::DialogLayerName;
+  engine::Ref<AdsLoadDialog> dialog = root.AddComponent<AdsLoadDialog>();
+  dialog->_dialogId = DialogId_AdsLoadDialog;
+
+  using Parts = AdViewParts;
+  engine::Ref<engine::SceneObject> content = Parts::Child(root, "Content", {0, 0}, {880, 560});
+  content->AddComponent<engine::Image>()->color = PanelColor;
+  dialog->_loadingState = Parts::Child(*content, "LoadingState", {0, 0}, {880, 560});
+  Parts::Label(*dialog->_loadingState, "Title", {0, 150}, {760, 100}, 56, InkColor, "Loading video...");
+  dialog->_timeTMP = Parts::Label(*dialog->_loadingState, "Time", {0, -60}, {300, 200}, 150, CountColor, "5");
+  dialog->_loadEndState = Parts::Child(*content, "LoadEndState", {0, 0}, {880, 560});
+  Parts::Label(*dialog->_loadEndState, "Message", {0, 0}, {760, 300}, 48, InkColor,
+        "No video is available right now.\nPlease try again later.");
+  dialog->_loadEndState->SetActive(false);
+}
+
+void AdsLoadDialog::SetUp(const std::string& places, AdListener adListener) {
+  _statusToken = AdsMediationService::Instance().OnVideoStatusUpdating.Add(
+      [self = engine::Ref<AdsLoadDialog>(this)](bool isReady) {
+        if (self) {
+          self->OnAdVideoStatusUpdating(isReady);
+        }
+      });
+  _places = places;
+  _adListener = std::move(adListener);
+  _countDown = StartRoutine(CountDown());
+}
+
+bool AdsLoadDialog::hasVideoAds() const { return AdsMediationService::Instance().CanShowVideoAd(); }
+
+engine::Routine AdsLoadDialog::CountDown() {
+  _loadEndState->SetActive(false);
+  _loadingState->SetActive(true);
+  _timeTMP->text = std::to_string(_loadCountDownTime);
+  while (_loadCountDownTime >= 0) {
+    _timeTMP->text = std::to_string(_loadCountDownTime);
+    co_await engine::Seconds{1.0};
+    --_loadCountDownTime;
+  }
+  _loadingState->SetActive(false);
+  _loadEndState->SetActive(true);
+  co_await engine::Seconds{1.0};
+  Close();
+}
+
+void AdsLoadDialog::OnAdVideoStatusUpdating(bool isReady) {
+  if (!isReady || IsClosed()) {
+    return;
+  }
+  StopRoutine(_countDown);
+  AdsMediationService& ads = AdsMediationService::Instance();
+  if (ads.CanShowVideoAd()) {
+    ads.ShowVideo(_places, _adListener);
+  }
+  Close();
+}
+
+void AdsLoadDialog::OnDestroy() {
+  AdsMediationService::Instance().OnVideoStatusUpdating.Remove(_statusToken);
+  DialogBase::OnDestroy();
+}
+
+}  // namespace game
