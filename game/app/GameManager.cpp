@@ -50,6 +50,7 @@
 #include "game/player/UserData.h"
 #include "game/services/EventBus.h"
 #include "game/services/GoalService.h"
+#include "game/services/reddot/RedNotificationService.h"
 #include "platform/crashreport/CrashReportSdk.h"
 
 namespace game {
@@ -357,6 +358,7 @@ const std::vector<GameManager::StartupStep>& GameManager::StartupOrder() {
       {"GoalService::Initialize", [](GameManager&) { GoalService::Instance().Initialize(); }},
       {"BusinessService::ResumeBusiness", [](GameManager&) { BusinessService::Instance().ResumeBusiness(); }},
       {"TrackService::Initialize", [](GameManager& manager) { TrackService::Instance().Initialize(*manager._userData); }},
+      {"RedNotificationService::Initialize", [](GameManager&) { RedNotificationService::Instance().Initialize(); }},
   };
   return order;
 }

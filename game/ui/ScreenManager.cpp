@@ -16,6 +16,7 @@
 #include "game/economy/MultiBuyService.h"
 #include "game/player/PrefsHelper.h"
 #include "game/player/UserData.h"
+#include "game/services/reddot/RedNotificationService.h"
 #include "game/screens/boss/BossFightDialog.h"
 #include "game/screens/goal/GoalCompleteDialog.h"
 #include "game/screens/goal/NewGoalDialog.h"
@@ -99,6 +100,11 @@ void ScreenManager::OnCreate() {
     }
   };
   hooks.onContentChange = [self] { return ContentChangeOf(self); };
+  hooks.resetOnAsient = [self] {
+    if (self) {
+      self->ResetOnAsient();
+    }
+  };
 }
 
 void ScreenManager::OnDestroy() {
@@ -106,6 +112,7 @@ void ScreenManager::OnDestroy() {
   hooks.rebuildScreens = nullptr;
   hooks.afterScreensInited = nullptr;
   hooks.onContentChange = nullptr;
+  hooks.resetOnAsient = nullptr;
 }
 
 float ScreenManager::UIRootCanvasScale() const {
@@ -249,6 +256,9 @@ void ScreenManager::AfterScreensInited() {
   CheckWelcomeBack(BusinessService::Instance().AwayReward());
   SubscribeServices();
 }
+
+// The badges follow the town whose screens were just built.
+void ScreenManager::ResetOnAsient() { RedNotificationService::Instance().ResetOnContentChanged(); }
 
 // The tear-downs unsubscribe before the next build subscribes, so each handler is there once.
 void ScreenManager::SubscribeServices() {

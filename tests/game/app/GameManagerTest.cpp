@@ -65,7 +65,8 @@ TEST(GameManagerStartup, ServicesStartInTheFixedOrder) {
   }
   EXPECT_EQ(names, (std::vector<std::string>{"BusinessService::Initialize", "CharacterService::Initialize",
                                              "GoalService::Initialize", "BusinessService::ResumeBusiness",
-                                             "TrackService::Initialize"}));
+                                             "TrackService::Initialize",
+                                             "RedNotificationService::Initialize"}));
 }
 
 TEST(GameManagerWorkerBoot, FirstStartCreatesAPlayerAndReachesTheMainScene) {
