@@ -50,6 +50,7 @@
 #include "game/player/UserData.h"
 #include "game/services/EventBus.h"
 #include "game/services/GoalService.h"
+#include "game/services/notification/GameNotificationService.h"
 #include "game/services/reddot/RedNotificationService.h"
 #include "platform/crashreport/CrashReportSdk.h"
 
@@ -163,6 +164,7 @@ void GameManager::OnCreate() {
   APIConfig();
   engine::KeepAcrossSceneLoads(engine::Ref<engine::SceneObject>(&sceneObject()));
   _timer = sceneObject().AddComponent<TimerService>();
+  sceneObject().AddComponent<GameNotificationService>();
   _objectPool = sceneObject().AddComponent<ObjectPool>();
   sceneObject().AddComponent<EditorDebugHelper>();
 }
