@@ -50,6 +50,7 @@
 #include "game/player/UserData.h"
 #include "game/services/EventBus.h"
 #include "game/services/GoalService.h"
+#include "game/services/feedback/FeedbackService.h"
 #include "game/services/notification/GameNotificationService.h"
 #include "game/services/reddot/RedNotificationService.h"
 #include "platform/crashreport/CrashReportSdk.h"
@@ -349,6 +350,16 @@ void GameManager::StartGame() {
 
 // [Service start order]
 
+namespace {
+
+// The feedback mails wait a frame so the first frame after the services stays light.
+engine::Routine InitFeedbackNextFrame() {
+  co_await engine::NextFrame{};
+  FeedbackService::Instance().Init();
+}
+
+}  // namespace
+
 const std::vector<GameManager::StartupStep>& GameManager::StartupOrder() {
   static const std::vector<StartupStep> order{
       {"BusinessService::Initialize",
@@ -361,6 +372,7 @@ const std::vector<GameManager::StartupStep>& GameManager::StartupOrder() {
       {"BusinessService::ResumeBusiness", [](GameManager&) { BusinessService::Instance().ResumeBusiness(); }},
       {"TrackService::Initialize", [](GameManager& manager) { TrackService::Instance().Initialize(*manager._userData); }},
       {"RedNotificationService::Initialize", [](GameManager&) { RedNotificationService::Instance().Initialize(); }},
+      {"FeedbackService::Init", [](GameManager&) { TaskManager::CreateTask(InitFeedbackNextFrame())->Start(); }},
   };
   return order;
 }

@@ -14,12 +14,14 @@ struct ConfigFile {
   std::string RemoteConfigFile;
   std::string EventsFile;
   std::string SocialTokenSecret;
+  std::string FeedbackReply;
   template <class V>
   void Fields(V& v) {
     v("AppConfigFile", AppConfigFile);
     v("RemoteConfigFile", RemoteConfigFile);
     v("EventsFile", EventsFile);
     v("SocialTokenSecret", SocialTokenSecret);
+    v("FeedbackReply", FeedbackReply);
   }
 };
 
@@ -62,6 +64,7 @@ bool DevServerConfig::Load(const std::string& path, DevServerConfig& config, std
   config.purchaseSecPrefix = app.PurchaseSecPrefix;
   config.appName = app.AppName;
   config.socialTokenSecret = file.SocialTokenSecret;
+  config.feedbackReply = file.FeedbackReply;
   config.analyticsKey = app.KoEventKey;
   return true;
 }

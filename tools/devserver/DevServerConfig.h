@@ -15,6 +15,7 @@ struct DevServerConfig {
   std::string appName;
   std::string socialTokenSecret;
   std::string analyticsKey;  // the game's analytics batch key
+  std::string feedbackReply;  // answers every feedback message; none when empty
   engine::json::Json remoteConfig;  // served as it stands
   engine::json::Json events;        // list of {"event": record, "starts_hours_ago": h, "lasts_hours": h}
 

@@ -66,7 +66,7 @@ TEST(GameManagerStartup, ServicesStartInTheFixedOrder) {
   EXPECT_EQ(names, (std::vector<std::string>{"BusinessService::Initialize", "CharacterService::Initialize",
                                              "GoalService::Initialize", "BusinessService::ResumeBusiness",
                                              "TrackService::Initialize",
-                                             "RedNotificationService::Initialize"}));
+                                             "RedNotificationService::Initialize", "FeedbackService::Init"}));
 }
 
 TEST(GameManagerWorkerBoot, FirstStartCreatesAPlayerAndReachesTheMainScene) {
