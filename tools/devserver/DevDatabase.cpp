@@ -158,7 +158,11 @@ void DevDatabase::AddFeedback(const std::string& userId, const std::string& mess
 
 std::vector<DevDatabase::Feedback> DevDatabase::FeedbackOf(const std::string& userId) {
   std::lock_guard lock(mutex_);
-  Statement query(db_, "SELECT message, timestamp FROM feedback WHERE user_id = ? ORDER BY id");
+  return FeedbackRows("SELECT message, timestamp FROM feedback WHERE user_id = ? ORDER BY id", userId);
+}
+
+std::vector<DevDatabase::Feedback> DevDatabase::FeedbackRows(const char* sql, const std::string& userId) {
+  Statement query(db_, sql);
   query.Bind(1, userId);
   std::vector<Feedback> records;
   while (query.Step()) {
@@ -185,12 +189,8 @@ bool DevDatabase::HasUnreadFeedbackReply(const std::string& userId) {
 
 std::vector<DevDatabase::Feedback> DevDatabase::TakeFeedbackRepliesOf(const std::string& userId) {
   std::lock_guard lock(mutex_);
-  Statement query(db_, "SELECT message, timestamp FROM feedback_replies WHERE user_id = ? ORDER BY id");
-  query.Bind(1, userId);
-  std::vector<Feedback> records;
-  while (query.Step()) {
-    records.push_back({query.Text(0), query.Int(1)});
-  }
+  std::vector<Feedback> records =
+      FeedbackRows("SELECT message, timestamp FROM feedback_replies WHERE user_id = ? ORDER BY id", userId);
   Statement read(db_, "UPDATE feedback_replies SET unread = 0 WHERE user_id = ?");
   read.Bind(1, userId).Run();
   return records;

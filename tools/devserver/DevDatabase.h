@@ -71,6 +71,8 @@ class DevDatabase {
  private:
   class Statement;
   std::optional<StoredUser> FindUserWhere(const char* sql, const std::string& value);
+  // The rows of a message and timestamp query by user; the caller holds the lock.
+  std::vector<Feedback> FeedbackRows(const char* sql, const std::string& userId);
 
   sqlite3* db_ = nullptr;
   std::mutex mutex_;
