@@ -26,6 +26,7 @@
 #include "game/core/ObjectPool.h"
 #include "game/core/SingletonRegistry.h"
 #include "game/core/TaskManager.h"
+#include "game/online/account/FacebookHelper.h"
 #include "game/core/TimerService.h"
 #include "game/debug/DebugManager.h"
 #include "game/debug/EditorDebugHelper.h"
@@ -50,6 +51,7 @@
 #include "game/player/UserData.h"
 #include "game/services/EventBus.h"
 #include "game/services/GoalService.h"
+#include "game/services/cachetexture/CacheTextureService.h"
 #include "game/services/feedback/FeedbackService.h"
 #include "game/services/notification/GameNotificationService.h"
 #include "game/services/reddot/RedNotificationService.h"
@@ -173,6 +175,7 @@ void GameManager::OnCreate() {
 void GameManager::APIConfig() {
   const std::string& domain = DebugManager::Instance().IsDevServer() ? AppConfig::DevDomain() : AppConfig::ProductionDomain();
   LumoAPIBaseHelper::ConfigAPIBaseInfo({domain, domain, AppConfig::ClientName()});
+  FacebookHelper::SetGraphBaseAddress(domain);
   LumoAPIBaseHelper::app_version = AppConfig::Model().AppVersion;
 }
 
@@ -370,6 +373,11 @@ const std::vector<GameManager::StartupStep>& GameManager::StartupOrder() {
       {"CharacterService::Initialize", [](GameManager&) { CharacterService::Instance().Initialize(); }},
       {"GoalService::Initialize", [](GameManager&) { GoalService::Instance().Initialize(); }},
       {"BusinessService::ResumeBusiness", [](GameManager&) { BusinessService::Instance().ResumeBusiness(); }},
+      {"CacheTextureService::Initialize",
+       [](GameManager&) {
+         CacheTextureService::SetDebugModeSource([] { return DebugManager::Instance().IsDebug(); });
+         CacheTextureService::Instance().Initialize();
+       }},
       {"TrackService::Initialize", [](GameManager& manager) { TrackService::Instance().Initialize(*manager._userData); }},
       {"RedNotificationService::Initialize", [](GameManager&) { RedNotificationService::Instance().Initialize(); }},
       {"FeedbackService::Init", [](GameManager&) { TaskManager::CreateTask(InitFeedbackNextFrame())->Start(); }},

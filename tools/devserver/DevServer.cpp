@@ -185,6 +185,15 @@ void DevServer::AddRoutes() {
     SendRecord(r, output);
   });
 
+  // [Social graph] The social login stand-in's profile pictures: one picture for every account.
+  server_.Get(R"(/([^/]+)/picture)", [this](const Request&, Response& r) {
+    if (config_.profilePicture.empty()) {
+      SendError(r, 404, "no profile pictures");
+      return;
+    }
+    r.set_content(config_.profilePicture, "image/png");
+  });
+
   // [Events]
   server_.Get(R"(/qrv/game_event/event_feeds/([^/]*))", [this](const Request&, Response& r) {
     game::EventFeedsAPIOutput output;

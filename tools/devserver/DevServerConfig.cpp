@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "game/app/AppConfigModel.h"
@@ -15,6 +16,7 @@ struct ConfigFile {
   std::string EventsFile;
   std::string SocialTokenSecret;
   std::string FeedbackReply;
+  std::string ProfilePictureFile;
   template <class V>
   void Fields(V& v) {
     v("AppConfigFile", AppConfigFile);
@@ -22,6 +24,7 @@ struct ConfigFile {
     v("EventsFile", EventsFile);
     v("SocialTokenSecret", SocialTokenSecret);
     v("FeedbackReply", FeedbackReply);
+    v("ProfilePictureFile", ProfilePictureFile);
   }
 };
 
@@ -65,6 +68,14 @@ bool DevServerConfig::Load(const std::string& path, DevServerConfig& config, std
   config.appName = app.AppName;
   config.socialTokenSecret = file.SocialTokenSecret;
   config.feedbackReply = file.FeedbackReply;
+  if (!file.ProfilePictureFile.empty()) {
+    std::ifstream picture(base / file.ProfilePictureFile, std::ios::binary);
+    if (!picture) {
+      error = "cannot read " + file.ProfilePictureFile;
+      return false;
+    }
+    config.profilePicture.assign(std::istreambuf_iterator<char>(picture), std::istreambuf_iterator<char>());
+  }
   config.analyticsKey = app.KoEventKey;
   return true;
 }

@@ -21,6 +21,7 @@ inline std::string WriteGatedDevServerConfig(const std::filesystem::path& folder
   engine::json::Parse(engine::Files::ReadAll(source + "devserver_config.json").value_or(""), config);
   config["AppConfigFile"] = source + config.value("AppConfigFile", "");
   config["EventsFile"] = source + config.value("EventsFile", "");
+  config["ProfilePictureFile"] = source + config.value("ProfilePictureFile", "");
   config["RemoteConfigFile"] = (folder / "remote_config.json").string();
   const auto path = folder / "devserver_config.json";
   engine::Files::WriteAtomic(path, engine::json::Dump(config));
