@@ -52,6 +52,7 @@
 #include "game/services/EventBus.h"
 #include "game/services/GoalService.h"
 #include "game/services/cachetexture/CacheTextureService.h"
+#include "game/services/event/EventService.h"
 #include "game/services/feedback/FeedbackService.h"
 #include "game/services/notification/GameNotificationService.h"
 #include "game/services/reddot/RedNotificationService.h"
@@ -218,6 +219,19 @@ void GameManager::InstallPlayerHooks() {
   PlayerServiceHooks& services = UserData::Services();
   services.utcNow = [timerRef = _timer] { return timerRef ? timerRef->UtcNow() : DateTime::FromUnixMilliseconds(FormatUtils::GetTimestamp()); };
   services.userId = [] { return LumoUserInfoCache::Instance().CurrentUser().user_id.value_or(""); };
+  services.themeOfRecentlyEngagedEvent = [] {
+    return static_cast<std::int32_t>(EventService::Instance().ThemeOfRecentlyEngagedEvent());
+  };
+  GameNotificationService::SetTimedEventSource([] {
+    EventService& events = EventService::Instance();
+    GameNotificationService::TimedEventNotice notice;
+    notice.state = events.TimedEventState();
+    if (const auto& event = events.TimedEvent()) {
+      notice.startTime = FormatUtils::TimestampToDateTime(static_cast<double>(event->start_timestamp));
+      notice.title = event->title.value_or("");
+    }
+    return notice;
+  });
   const engine::Ref<GameManager> self(this);
   timer->SetLastActiveTimeHook([self](DateTime now) {
     if (self && self->UserData()) {
@@ -372,6 +386,7 @@ const std::vector<GameManager::StartupStep>& GameManager::StartupOrder() {
        }},
       {"CharacterService::Initialize", [](GameManager&) { CharacterService::Instance().Initialize(); }},
       {"GoalService::Initialize", [](GameManager&) { GoalService::Instance().Initialize(); }},
+      {"EventService::Initialize", [](GameManager&) { EventService::Instance().Initialize(); }},
       {"BusinessService::ResumeBusiness", [](GameManager&) { BusinessService::Instance().ResumeBusiness(); }},
       {"CacheTextureService::Initialize",
        [](GameManager&) {

@@ -9,22 +9,9 @@
 #include "game/online/backend/Client.h"
 #include "game/online/backend/LumoDeviceCommonInfoFetcher.h"
 #include "game/online/backend/NetworkError.h"
+#include "game/services/WhileAlive.h"
 
 namespace game {
-
-namespace {
-
-// The handler runs only while the service that sent the request is there.
-template <class Handler>
-auto WhileAlive(const std::shared_ptr<FeedbackService*>& self, Handler handler) {
-  return [weak = std::weak_ptr<FeedbackService*>(self), handler = std::move(handler)](const auto&... args) {
-    if (const auto alive = weak.lock()) {
-      handler(**alive, args...);
-    }
-  };
-}
-
-}  // namespace
 
 FeedbackService::FeedbackService() : _self(std::make_shared<FeedbackService*>(this)) {}
 

@@ -64,7 +64,7 @@ TEST(GameManagerStartup, ServicesStartInTheFixedOrder) {
     names.emplace_back(step.name);
   }
   EXPECT_EQ(names, (std::vector<std::string>{"BusinessService::Initialize", "CharacterService::Initialize",
-                                             "GoalService::Initialize", "BusinessService::ResumeBusiness", "CacheTextureService::Initialize",
+                                             "GoalService::Initialize", "EventService::Initialize", "BusinessService::ResumeBusiness", "CacheTextureService::Initialize",
                                              "TrackService::Initialize",
                                              "RedNotificationService::Initialize", "FeedbackService::Init"}));
 }
