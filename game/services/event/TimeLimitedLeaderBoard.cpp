@@ -9,6 +9,18 @@
 
 namespace game {
 
+template <class Output>
+RequestSuccess<Output> TimeLimitedLeaderBoard::CacheAndPass(const std::shared_ptr<TimeLimitedLeaderBoard*>& self,
+                                                          std::optional<Output> TimeLimitedLeaderBoard::*cache,
+                                                          RequestSuccess<Output> onSuccess) {
+  return WhileAlive(self, [cache, onSuccess](TimeLimitedLeaderBoard& board, const Output& output) {
+    board.*cache = output;
+    if (onSuccess) {
+      onSuccess(output);
+    }
+  });
+}
+
 std::function<std::string()>& TimeLimitedLeaderBoard::AccessTokenSlot() {
   static std::function<std::string()> source;
   return source;
@@ -22,13 +34,7 @@ void TimeLimitedLeaderBoard::RefreshGeneralUsersLeaderBoard(RequestSuccess<Leade
   }
   Client::FetchLeaderBoardInfo(
       eventId,
-      WhileAlive(_self,
-                 [onSuccess](TimeLimitedLeaderBoard& board, const LeaderBoardAPIOutput& output) {
-                   board._cachedLeaderBoardApiOutput = output;
-                   if (onSuccess) {
-                     onSuccess(output);
-                   }
-                 }),
+      CacheAndPass(_self, &TimeLimitedLeaderBoard::_cachedLeaderBoardApiOutput, std::move(onSuccess)),
       std::move(onFail));
 }
 
@@ -78,13 +84,7 @@ void TimeLimitedLeaderBoard::RefreshFacebookFriendsLeaderBoard(RequestSuccess<Fa
   const auto& token = AccessTokenSlot();
   Client::FetchFacebookFriendsLeaderBoardInfo(
       eventId, token ? token() : std::string(),
-      WhileAlive(_self,
-                 [onSuccess](TimeLimitedLeaderBoard& board, const FacebookLeaderBoardAPIOutput& output) {
-                   board._cachedFacebookLeaderBoardAPIOutput = output;
-                   if (onSuccess) {
-                     onSuccess(output);
-                   }
-                 }),
+      CacheAndPass(_self, &TimeLimitedLeaderBoard::_cachedFacebookLeaderBoardAPIOutput, std::move(onSuccess)),
       std::move(onFail));
 }
 

@@ -34,6 +34,11 @@ class TimeLimitedLeaderBoard : public ILeaderBoard {
 
  private:
   static std::function<std::string()>& AccessTokenSlot();
+  // Keeps the reply in `cache`, then hands it on.
+  template <class Output>
+  static RequestSuccess<Output> CacheAndPass(const std::shared_ptr<TimeLimitedLeaderBoard*>& self,
+                                             std::optional<Output> TimeLimitedLeaderBoard::*cache,
+                                             RequestSuccess<Output> onSuccess);
 
   RunningEventId _runningEventId;
   double _cacheEventHighScore = -1;

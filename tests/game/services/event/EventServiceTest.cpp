@@ -148,3 +148,35 @@ TEST_F(EventServiceTest, TheClaimPaysTheReachedThresholdsAndTheColaAndWipesTheEv
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(EventServiceTest, EnteringTheEventTownTiesThePlayerToItAndItsBoardTakesTheScore) {
+  StartAndWait();
+  EventService& events = EventService::Instance();
+  ASSERT_EQ(events.TimedEventState(), EventState::Ongoing);
+  user->EventUserData()->SetHistoryObtainedCash(1'234'567.0);
+  user->SetContentMode(UserData::Content::TimeLimitedEvent);
+  user->OnContentChanged.Invoke();
+  EXPECT_EQ(user->LastTimeLimitedEventData()->EventId(), "donut_1");
+  // The first entry sends the score; once it is accepted the player counts as engaged.
+  ASSERT_TRUE(BackendTestSetup::PumpUntil([&] { return user->LastTimeLimitedEventData()->HasEngagedEvent(); }));
+
+  ILeaderBoard& board = events.TimedLeaderBoard();
+  int unchanged = 0;
+  board.UpdateUserScore([&](const std::optional<EventUpdateScoreAPIOutput>& output) { unchanged += !output; },
+                        nullptr);
+  EXPECT_EQ(unchanged, 1);  // not above the score sent
+
+  auto top = DevServerPeer::Await<LeaderBoardAPIOutput>(
+      [&](auto ok, auto fail) { board.RefreshGeneralUsersLeaderBoard(ok, fail); });
+  ASSERT_TRUE(top.output);
+  ASSERT_FALSE(top.output->top_list.empty());
+  EXPECT_EQ(top.output->top_list[0].score_number_part, "1.23");
+  EXPECT_EQ(top.output->top_list[0].score_unit_part, "2");
+  EXPECT_TRUE(board.CachedLeaderBoardAPIOutput());
+}
+
+}  // namespace
+}  // namespace game
