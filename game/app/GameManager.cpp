@@ -27,6 +27,7 @@
 #include "game/core/SingletonRegistry.h"
 #include "game/core/TaskManager.h"
 #include "game/online/account/FacebookHelper.h"
+#include "game/online/account/SnsAccountService.h"
 #include "game/core/TimerService.h"
 #include "game/debug/DebugManager.h"
 #include "game/debug/EditorDebugHelper.h"
@@ -222,6 +223,9 @@ void GameManager::InstallPlayerHooks() {
   services.themeOfRecentlyEngagedEvent = [] {
     return static_cast<std::int32_t>(EventService::Instance().ThemeOfRecentlyEngagedEvent());
   };
+  TimeLimitedLeaderBoard::SetAccessTokenSource([] { return SnsAccountService::Instance().FacebookAccessToken(); });
+  Hooks().regularUploadUserData = [] { SnsAccountService::Instance().RegularUploadUserData(); };
+  Hooks().clearBoundAccount = [] { SnsAccountService::Instance().SetHasBindFbAccount(false); };
   GameNotificationService::SetTimedEventSource([] {
     EventService& events = EventService::Instance();
     GameNotificationService::TimedEventNotice notice;
@@ -233,6 +237,12 @@ void GameManager::InstallPlayerHooks() {
     return notice;
   });
   const engine::Ref<GameManager> self(this);
+  SnsAccountService::SetRestartSource([self] {
+    if (self) {
+      self->SaveUserData();
+      self->StartRoutine(self->RestartGame());
+    }
+  });
   timer->SetLastActiveTimeHook([self](DateTime now) {
     if (self && self->UserData()) {
       self->UserData()->CurrentUserVariedData()->SetLastActiveTime(now);
@@ -394,6 +404,7 @@ const std::vector<GameManager::StartupStep>& GameManager::StartupOrder() {
          CacheTextureService::Instance().Initialize();
        }},
       {"TrackService::Initialize", [](GameManager& manager) { TrackService::Instance().Initialize(*manager._userData); }},
+      {"SnsAccountService::Initialize", [](GameManager&) { SnsAccountService::Instance().Initialize(); }},
       {"RedNotificationService::Initialize", [](GameManager&) { RedNotificationService::Instance().Initialize(); }},
       {"FeedbackService::Init", [](GameManager&) { TaskManager::CreateTask(InitFeedbackNextFrame())->Start(); }},
   };

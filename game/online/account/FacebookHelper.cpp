@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "engine/core/Log.h"
+#include "platform/social/SocialLogin.h"
+
 namespace game {
 
 namespace {
@@ -22,6 +25,63 @@ std::string EscapeForPath(const std::string& text) {
 }
 
 }  // namespace
+
+void FacebookHelper::Initialize() {
+  platform::SocialLogin& sdk = platform::SocialLogin::Instance();
+  if (!sdk.IsInitialized()) {
+    sdk.Initialize(nullptr);
+  }
+}
+
+bool FacebookHelper::IsInitialized() { return platform::SocialLogin::Instance().IsInitialized(); }
+
+bool FacebookHelper::IsLogged() { return IsInitialized() && platform::SocialLogin::Instance().IsLoggedIn(); }
+
+std::optional<std::string> FacebookHelper::CurrentAccessToken() {
+  return platform::SocialLogin::Instance().CurrentAccessToken();
+}
+
+void FacebookHelper::Login(std::function<void(const std::string& token)> onFBLogged) {
+  if (!IsInitialized()) {
+    return;
+  }
+  platform::SocialLogin::Instance().LogIn(
+      {"public_profile", "email", "user_friends"}, [onFBLogged = std::move(onFBLogged)](bool loggedIn) {
+        if (!loggedIn) {
+          engine::Log::Info("User cancelled login");
+          return;
+        }
+        if (onFBLogged) {
+          onFBLogged(CurrentAccessToken().value_or(""));
+        }
+      });
+}
+
+bool FacebookHelper::Logout() {
+  if (!IsInitialized()) {
+    return false;
+  }
+  platform::SocialLogin::Instance().LogOut();
+  return true;
+}
+
+void FacebookHelper::FetchFriendsList(std::function<void(int count)> onCount) {
+  if (!IsInitialized()) {
+    return;
+  }
+  platform::SocialLogin::Instance().FetchFriends(
+      [onCount = std::move(onCount)](const std::vector<platform::SocialLogin::Friend>& friends,
+                                     const std::string& error) {
+        if (!error.empty()) {
+          return;
+        }
+        // Names and ids stay out of the log.
+        engine::Log::Info("【facebook】FetchFriendsList: " + std::to_string(friends.size()) + " friends");
+        if (onCount) {
+          onCount(static_cast<int>(friends.size()));
+        }
+      });
+}
 
 std::string& FacebookHelper::GraphBase() {
   static std::string base;

@@ -14,7 +14,7 @@
 #include "game/services/EventBus.h"
 #include "game/services/RewardInfo.h"
 #include "game/services/RewardUtils.h"
-#include "game/services/WhileAlive.h"
+#include "game/core/WhileAlive.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "game/economy/EconomyContext.h"
 #include "game/online/backend/Client.h"
 #include "game/player/UserData.h"
-#include "game/services/WhileAlive.h"
+#include "game/core/WhileAlive.h"
 #include "game/services/event/EventScoreText.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "game/online/backend/Client.h"
 #include "game/online/backend/LumoDeviceCommonInfoFetcher.h"
 #include "game/online/backend/NetworkError.h"
-#include "game/services/WhileAlive.h"
+#include "game/core/WhileAlive.h"
 
 namespace game {
 

@@ -65,7 +65,7 @@ TEST(GameManagerStartup, ServicesStartInTheFixedOrder) {
   }
   EXPECT_EQ(names, (std::vector<std::string>{"BusinessService::Initialize", "CharacterService::Initialize",
                                              "GoalService::Initialize", "EventService::Initialize", "BusinessService::ResumeBusiness", "CacheTextureService::Initialize",
-                                             "TrackService::Initialize",
+                                             "TrackService::Initialize", "SnsAccountService::Initialize",
                                              "RedNotificationService::Initialize", "FeedbackService::Init"}));
 }
 
