@@ -60,6 +60,7 @@ void SocialLoginStandIn::Pump() {
 
 void SocialLoginStandIn::Initialize(std::function<void()> onInitialized) {
   journal_.Write("Initialize");
+  LoadSettings();
   due_.push_back([this, onInitialized = std::move(onInitialized)] {
     initialized_ = true;
     if (onInitialized) {

@@ -31,7 +31,7 @@ class SocialLoginStandIn : public SocialLogin {
   void SetAcceptsLogin(bool accepts) { acceptsLogin_ = accepts; }
   void SetFriends(std::vector<Friend> friends) { friends_ = std::move(friends); }
   void SetFriendsError(std::string error) { friendsError_ = std::move(error); }
-  // Reads the setting file when there is one; false when it is there but broken.
+  // Reads the setting file when there is one (Initialize does); false when it is there but broken.
   bool LoadSettings();
   void Reset();
   StandInJournal& Journal() { return journal_; }

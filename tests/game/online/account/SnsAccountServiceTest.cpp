@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
+#include <vector>
 #include <string>
 
 #include "engine/EngineFixture.h"
@@ -159,6 +161,97 @@ TEST_F(SnsAccountServiceTest, ANewAccountBindsWithUploadAndASecondDeviceMeetsThe
     EXPECT_EQ(conflicts, c.conflict ? 1 : 0);
     EXPECT_EQ(second.HasBindFbAccount(), !c.conflict);
   }
+}
+
+
+TEST_F(SnsAccountServiceTest, RecoveringWithTheRemoteSaveReplacesTheLiveDataOnlyWhenItReads) {
+  SignInAs("device-a", *peer.setup.device);
+  Play(3, 7, 111);
+  SnsAccountService::Instance().LoginViaFacebook();
+  Pump();
+  ASSERT_TRUE(SnsAccountService::Instance().HasBindFbAccount());
+
+  // Reinstalled: a fresh player on the same device chooses the server's save.
+  const auto reinstall = [&] {
+    SingletonRegistry::ResetAllForTests();
+    user.CopyFrom(std::make_unique<UserData>().get());
+    Play(1, 0, 5);
+    SnsAccountService::SetRestartSource([this] { ++restarts; });
+  };
+  reinstall();
+  BackendTestSetup second{peer.server.Domain()};
+  SignInAs("device-a", *second.device);
+  SnsAccountService::Instance().RecoverUserData(SnsAccountService::RecoverOption::UseRemote);
+  Pump();
+  EXPECT_EQ(user.PermanentUserData()->ActiveSeasonIndex(), 3);
+  EXPECT_EQ(user.Coins(), 111);
+  EXPECT_EQ(restarts, 1);
+
+  // A server save that does not decrypt leaves the live data as it was.
+  UploadData broken;
+  broken.summary = UserSummaryData::Of(user);
+  broken.content = "not a save";
+  auto upload = DevServerPeer::Await<UploadGameRecordOutput>([&](auto ok, auto fail) {
+    Client::UploadUserData(LumoUserInfoCache::Instance().CurrentUser().sns_id, "Player", broken, ok, fail);
+  });
+  ASSERT_TRUE(upload.output);
+  reinstall();
+  BackendTestSetup third{peer.server.Domain()};
+  SignInAs("device-a", *third.device);
+  SnsAccountService::Instance().RecoverUserData(SnsAccountService::RecoverOption::UseRemote);
+  Pump();
+  EXPECT_EQ(user.PermanentUserData()->ActiveSeasonIndex(), 1);
+  EXPECT_EQ(user.Coins(), 5);
+  EXPECT_EQ(restarts, 1);
+  EXPECT_TRUE(Logged("the server save cannot be read"));
+}
+
+TEST_F(SnsAccountServiceTest, ARegularUploadRunsOneAtATimeAndOneNeverSentHoldsNothingBack) {
+  SignInAs("device-a", *peer.setup.device);
+  SnsAccountService& account = SnsAccountService::Instance();
+  account.RegularUploadUserData();
+  EXPECT_FALSE(account.IsUploadingUserData());  // not bound: nothing
+
+  account.LoginViaFacebook();
+  Pump();
+  ASSERT_TRUE(account.HasBindFbAccount());
+  account.RegularUploadUserData();
+  EXPECT_TRUE(account.IsUploadingUserData());
+  account.RegularUploadUserData();
+  EXPECT_EQ(NetworkManager::Instance().InFlightCount(), 1u);
+  Pump();
+  EXPECT_FALSE(account.IsUploadingUserData());
+
+  // Without a social id the client sends nothing: the next tick may try again.
+  LumoUserInfoCache::Instance().CurrentUser().sns_id.clear();
+  account.RegularUploadUserData();
+  EXPECT_FALSE(account.IsUploadingUserData());
+  EXPECT_EQ(NetworkManager::Instance().InFlightCount(), 0u);
+}
+
+TEST_F(SnsAccountServiceTest, ACancelledLoginBindsNothingAndLogoutUnbinds) {
+  SignInAs("device-a", *peer.setup.device);
+  SnsAccountService& account = SnsAccountService::Instance();
+  platform::SocialLoginStandIn::Instance().SetAcceptsLogin(false);
+  account.LoginViaFacebook();
+  Pump();
+  EXPECT_FALSE(account.HasBindFbAccount());
+  EXPECT_TRUE(Logged("User cancelled login"));
+
+  platform::SocialLoginStandIn::Instance().SetAcceptsLogin(true);
+  platform::SocialLoginStandIn::Instance().SetFriends({{"7", "Ann"}, {"8", "Bo"}, {"9", "Cy"}});
+  account.LoginViaFacebook();
+  Pump();
+  ASSERT_TRUE(account.HasBindFbAccount());
+  EXPECT_EQ(account.FacebookFriendsCount(), 3);
+  EXPECT_FALSE(Logged("Ann"));  // the friends' names stay out of the log
+
+  std::vector<bool> states;
+  account.OnFbBindedStateUpdate.Add([&](bool bound) { states.push_back(bound); });
+  account.LogoutFacebook();
+  Pump();
+  EXPECT_FALSE(account.HasBindFbAccount());
+  EXPECT_EQ(states, std::vector<bool>{false});
 }
 
 }  // namespace
