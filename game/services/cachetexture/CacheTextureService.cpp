@@ -19,11 +19,7 @@ CacheTextureService::CacheTextureService()
       _http(std::make_unique<engine::HttpClient>()),
       _self(std::make_shared<CacheTextureService*>(this)) {}
 
-CacheTextureService::~CacheTextureService() {
-  if (_subscribedUser && _subscribedUser == EconomyContext::Current().userData) {
-    _subscribedUser->OnContentChanged.Remove(_contentToken);
-  }
-}
+CacheTextureService::~CacheTextureService() = default;
 
 std::function<bool()>& CacheTextureService::DebugModeSlot() {
   static std::function<bool()> source;
@@ -34,9 +30,13 @@ void CacheTextureService::Initialize() {
   fbTextDic.clear();
   cacheEventUserIdQueue.clear();
   loadHeadCorou.clear();
+  // The player data may outlive the service or go first: the handler holds the service weakly.
   if (UserData* user = EconomyContext::Current().userData) {
-    _subscribedUser = user;
-    _contentToken = user->OnContentChanged.Add([this] { HandleOnContentChanged(); });
+    user->OnContentChanged.Add([weak = std::weak_ptr<CacheTextureService*>(_self)] {
+      if (const auto alive = weak.lock()) {
+        (*alive)->HandleOnContentChanged();
+      }
+    });
   }
 }
 

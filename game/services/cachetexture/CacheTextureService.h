@@ -20,7 +20,6 @@ class Texture;
 namespace game {
 
 struct LeaderBoardTopListInfo;
-class UserData;
 
 // The profile pictures of the leaderboard rows: answered at once from the last pictures that
 // arrived, else downloaded (or read from the debug-only disk cache) and announced when they
@@ -73,8 +72,6 @@ class CacheTextureService : public Singleton<CacheTextureService> {
   // One download per social id at a time.
   std::set<std::string> _downloading;
   bool _faceBookHeadTextureLocalCache = false;
-  UserData* _subscribedUser = nullptr;
-  std::uint64_t _contentToken = 0;
   std::unique_ptr<engine::HttpClient> _http;
   // Replies and the loader after the service is gone find nothing.
   std::shared_ptr<CacheTextureService*> _self;

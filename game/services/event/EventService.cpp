@@ -36,38 +36,31 @@ EventService::EventService()
       }),
       _self(std::make_shared<EventService*>(this)) {}
 
-EventService::~EventService() {
-  if (_subscribedUser && _subscribedUser == Player()) {
-    _subscribedUser->OnContentChanged.Remove(_contentToken);
-  }
-  if (_unlockToken != 0) {
-    EventBus::Instance().OnNewEventUnlocked.Remove(_unlockToken);
-  }
-  if (_refreshGameEventTask) {
-    if (TimerService* timer = EconomyContext::Current().timer.Get()) {
-      timer->RemoveTimerTask(_refreshGameEventTask);
-    }
-  }
-}
-
 void EventService::Initialize() {
   UserData* user = Player();
   if (!user) {
     return;
   }
-  _subscribedUser = user;
-  _contentToken = user->OnContentChanged.Add([this] { HandleOnContentChanged(); });
+  // The player data and the event bus may outlive the service: the handlers hold it weakly.
+  const std::weak_ptr<EventService*> weak(_self);
+  user->OnContentChanged.Add([weak] {
+    if (const auto alive = weak.lock()) {
+      (*alive)->HandleOnContentChanged();
+    }
+  });
   if (user->FeatureSwitcher()->IsTimeLimitedEventUnlocked()) {
     SyncTimeLimitedEventState();
     return;
   }
-  _unlockToken = EventBus::Instance().OnNewEventUnlocked.Add([this](EventType type) {
-    if (type != EventType::TIME_LIMITED_EVENT_UNLOCKED) {
+  _unlockToken = EventBus::Instance().OnNewEventUnlocked.Add([weak](EventType type) {
+    const auto alive = weak.lock();
+    if (!alive || type != EventType::TIME_LIMITED_EVENT_UNLOCKED) {
       return;
     }
-    EventBus::Instance().OnNewEventUnlocked.Remove(_unlockToken);
-    _unlockToken = 0;
-    SyncTimeLimitedEventState();
+    EventService& service = **alive;
+    EventBus::Instance().OnNewEventUnlocked.Remove(service._unlockToken);
+    service._unlockToken = 0;
+    service.SyncTimeLimitedEventState();
   });
 }
 

@@ -32,7 +32,6 @@ class EventService : public Singleton<EventService> {
   static constexpr int UnknownEventCode = 955;
 
   EventService();
-  ~EventService();
 
   void Initialize();
   void SyncTimeLimitedEventState();
@@ -63,8 +62,6 @@ class EventService : public Singleton<EventService> {
   TimerService::TaskPtr _refreshGameEventTask;
   std::optional<std::vector<RewardItem>> _eventBreakpointRewardItems;
   TimeLimitedLeaderBoard _timedLeaderBoard;
-  UserData* _subscribedUser = nullptr;
-  std::uint64_t _contentToken = 0;
   std::uint64_t _unlockToken = 0;
   std::shared_ptr<EventService*> _self;
 };

@@ -150,3 +150,27 @@ TEST_F(CacheTextureServiceTest, TheDiskCacheIsADebugToolAndNamesFilesBySafeChara
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST(CacheTextureServiceLifetime, EitherTheServiceOrThePlayerDataMayGoFirst) {
+  {
+    auto user = std::make_unique<UserData>();
+    EconomyContext::Current().userData = user.get();
+    auto service = std::make_unique<CacheTextureService>();
+    service->Initialize();
+    user.reset();  // at exit the player data can go first, the context still naming it
+    service.reset();
+  }
+  {
+    UserData user;
+    EconomyContext::Current().userData = &user;
+    { CacheTextureService().Initialize(); }
+    user.OnContentChanged.Invoke();
+  }
+  EconomyContext::Current() = EconomyContext{};
+}
+
+}  // namespace
+}  // namespace game

@@ -11,6 +11,7 @@
 #include "game/online/backend/LoginAPI.h"
 #include "game/online/backend/LumoConfigCache.h"
 #include "game/online/backend/NetworkManager.h"
+#include "game/services/EventBus.h"
 #include "game/services/event/EventScoreText.h"
 #include "tests/game/economy/EconomyFixture.h"
 #include "tests/game/online/backend/DevServerPeer.h"
@@ -176,6 +177,32 @@ TEST_F(EventServiceTest, EnteringTheEventTownTiesThePlayerToItAndItsBoardTakesTh
   EXPECT_EQ(top.output->top_list[0].score_number_part, "1.23");
   EXPECT_EQ(top.output->top_list[0].score_unit_part, "2");
   EXPECT_TRUE(board.CachedLeaderBoardAPIOutput());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(EventServiceLifetime, EitherTheServiceOrThePlayerDataMayGoFirst) {
+  {
+    auto user = std::make_unique<UserData>();
+    EconomyContext::Current().userData = user.get();
+    auto service = std::make_unique<EventService>();
+    service->Initialize();
+    user.reset();
+    service.reset();
+  }
+  {
+    UserData user;
+    EconomyContext::Current().userData = &user;
+    { EventService().Initialize(); }
+    user.OnContentChanged.Invoke();
+    EventBus::Instance().HandleNewEventUnlocked(EventType::TIME_LIMITED_EVENT_UNLOCKED);
+  }
+  EconomyContext::Current() = EconomyContext{};
+  SingletonRegistry::ResetAllForTests();
 }
 
 }  // namespace
