@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/StringFormat.h"
@@ -158,16 +159,14 @@ bool PixelImage::SavePng(const std::string& path) const {
   return true;
 }
 
-PixelImage PixelImage::Load(const std::string& path) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (!loaded) {
-    Log::Error(Format("[Render] cannot read picture {0}: {1}", path, IMG_GetError()));
-    return {};
-  }
+namespace {
+
+// Takes the surface; an empty image (with a log line naming `what`) when it cannot be converted.
+PixelImage FromSurface(SDL_Surface* loaded, const std::string& what) {
   SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
   if (!converted) {
-    Log::Error(Format("[Render] cannot convert picture {0}: {1}", path, SDL_GetError()));
+    Log::Error(Format("[Render] cannot convert picture {0}: {1}", what, SDL_GetError()));
     return {};
   }
   PixelImage image(converted->w, converted->h);
@@ -177,6 +176,31 @@ PixelImage PixelImage::Load(const std::string& path) {
   }
   SDL_FreeSurface(converted);
   return image;
+}
+
+}  // namespace
+
+PixelImage PixelImage::Load(const std::string& path) {
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  if (!loaded) {
+    Log::Error(Format("[Render] cannot read picture {0}: {1}", path, IMG_GetError()));
+    return {};
+  }
+  return FromSurface(loaded, path);
+}
+
+PixelImage PixelImage::Decode(std::string_view bytes, const std::string& what) {
+  if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+    Log::Error(Format("[Render] no picture in {0}: {1} bytes", what, bytes.size()));
+    return {};
+  }
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* loaded = source ? IMG_Load_RW(source, 1) : nullptr;
+  if (!loaded) {
+    Log::Error(Format("[Render] cannot decode picture {0}: {1}", what, IMG_GetError()));
+    return {};
+  }
+  return FromSurface(loaded, what);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -30,6 +31,8 @@ struct PixelImage {
   bool SavePng(const std::string& path) const;
   // An empty image (with a log line) when the file is missing or not a picture.
   static PixelImage Load(const std::string& path);
+  // The same from a picture file's bytes (a download); `what` names them in the log line.
+  static PixelImage Decode(std::string_view bytes, const std::string& what);
 };
 
 }  // namespace engine

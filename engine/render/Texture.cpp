@@ -40,6 +40,14 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
   return std::make_shared<Texture>(std::move(image), path);
 }
 
+std::shared_ptr<Texture> Texture::FromBytes(std::string_view bytes, const std::string& name) {
+  PixelImage image = PixelImage::Decode(bytes, name);
+  if (image.empty()) {
+    return nullptr;
+  }
+  return std::make_shared<Texture>(std::move(image), name);
+}
+
 const std::shared_ptr<Texture>& Texture::White() {
   static const std::shared_ptr<Texture> white = std::make_shared<Texture>(PixelImage(1, 1, Color::white()), "white");
   return white;

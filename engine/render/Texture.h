@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/math/Vector4.h"
 #include "engine/render/PixelImage.h"
@@ -19,6 +20,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   // Nothing (with a log line) when the file cannot be read.
   static std::shared_ptr<Texture> Load(const std::string& path);
+  // From a picture file's bytes, such as a download; nothing (with a log line) when they are not one.
+  static std::shared_ptr<Texture> FromBytes(std::string_view bytes, const std::string& name);
   // One opaque white pixel: what a colour-only image draws with.
   static const std::shared_ptr<Texture>& White();
 

@@ -31,6 +31,8 @@
 #include "game/core/ObjectPool.h"
 #include "game/core/SingletonRegistry.h"
 #include "game/core/TaskManager.h"
+#include "game/online/account/FacebookHelper.h"
+#include "game/online/account/SnsAccountService.h"
 #include "game/core/TimerService.h"
 #include "game/core/DebugManager.h"
 #include "game/map/MapTemplates.h"
@@ -76,6 +78,11 @@
 #include "game/services/deal/SpecialDealService.h"
 #include "game/services/shop/ShopService.h"
 #include "game/services/trade/TradeService.h"
+#include "game/services/cachetexture/CacheTextureService.h"
+#include "game/services/event/EventService.h"
+#include "game/services/feedback/FeedbackService.h"
+#include "game/services/notification/GameNotificationService.h"
+#include "game/services/reddot/RedNotificationService.h"
 #include "platform/crashreport/CrashReportSdk.h"
 
 namespace game {
@@ -212,6 +219,7 @@ void GameManager::OnCreate() {
   APIConfig();
   engine::KeepAcrossSceneLoads(engine::Ref<engine::SceneObject>(&sceneObject()));
   _timer = sceneObject().AddComponent<TimerService>();
+  sceneObject().AddComponent<GameNotificationService>();
   _objectPool = sceneObject().AddComponent<ObjectPool>();
   engine::Ref<EditorDebugHelper> debugHelper = sceneObject().AddComponent<EditorDebugHelper>();
   const engine::Ref<GameManager> self(this);
@@ -256,6 +264,7 @@ void GameManager::OnCreate() {
 void GameManager::APIConfig() {
   const std::string& domain = DebugManager::Instance().IsDevServer() ? AppConfig::DevDomain() : AppConfig::ProductionDomain();
   LumoAPIBaseHelper::ConfigAPIBaseInfo({domain, domain, AppConfig::ClientName()});
+  FacebookHelper::SetGraphBaseAddress(domain);
   LumoAPIBaseHelper::app_version = AppConfig::Model().AppVersion;
 }
 
@@ -300,7 +309,29 @@ void GameManager::InstallPlayerHooks() {
   PlayerServiceHooks& services = UserData::Services();
   services.utcNow = [timerRef = _timer] { return timerRef ? timerRef->UtcNow() : DateTime::FromUnixMilliseconds(FormatUtils::GetTimestamp()); };
   services.userId = [] { return LumoUserInfoCache::Instance().CurrentUser().user_id.value_or(""); };
+  services.themeOfRecentlyEngagedEvent = [] {
+    return static_cast<std::int32_t>(EventService::Instance().ThemeOfRecentlyEngagedEvent());
+  };
+  TimeLimitedLeaderBoard::SetAccessTokenSource([] { return SnsAccountService::Instance().FacebookAccessToken(); });
+  Hooks().regularUploadUserData = [] { SnsAccountService::Instance().RegularUploadUserData(); };
+  Hooks().clearBoundAccount = [] { SnsAccountService::Instance().SetHasBindFbAccount(false); };
+  GameNotificationService::SetTimedEventSource([] {
+    EventService& events = EventService::Instance();
+    GameNotificationService::TimedEventNotice notice;
+    notice.state = events.TimedEventState();
+    if (const auto& event = events.TimedEvent()) {
+      notice.startTime = FormatUtils::TimestampToDateTime(static_cast<double>(event->start_timestamp));
+      notice.title = event->title.value_or("");
+    }
+    return notice;
+  });
   const engine::Ref<GameManager> self(this);
+  SnsAccountService::SetRestartSource([self] {
+    if (self) {
+      self->SaveUserData();
+      self->StartRoutine(self->RestartGame());
+    }
+  });
   timer->SetLastActiveTimeHook([self](DateTime now) {
     if (self && self->UserData()) {
       self->UserData()->CurrentUserVariedData()->SetLastActiveTime(now);
@@ -435,6 +466,16 @@ void GameManager::StartGame() {
 
 // [Service start order]
 
+namespace {
+
+// The feedback mails wait a frame so the first frame after the services stays light.
+engine::Routine InitFeedbackNextFrame() {
+  co_await engine::NextFrame{};
+  FeedbackService::Instance().Init();
+}
+
+}  // namespace
+
 const std::vector<GameManager::StartupStep>& GameManager::StartupOrder() {
   static const std::vector<StartupStep> order{
       {"BusinessService::Initialize",
@@ -448,8 +489,14 @@ const std::vector<GameManager::StartupStep>& GameManager::StartupOrder() {
       {"SpecialDealService::Initialize", [](GameManager&) { SpecialDealService::Instance().Initialize(); }},
       {"DoubleCashService::Initialize", [](GameManager&) { DoubleCashService::Instance().Initialize(); }},
       {"TradeService::Initialize", [](GameManager&) { TradeService::Instance().Initialize(); }},
+      {"EventService::Initialize", [](GameManager&) { EventService::Instance().Initialize(); }},
       {"ShopService::Initialize", [](GameManager&) { ShopService::Instance().Initialize(); }},
       {"BusinessService::ResumeBusiness", [](GameManager&) { BusinessService::Instance().ResumeBusiness(); }},
+      {"CacheTextureService::Initialize",
+       [](GameManager&) {
+         CacheTextureService::SetDebugModeSource([] { return DebugManager::Instance().IsDebug(); });
+         CacheTextureService::Instance().Initialize();
+       }},
       {"AdsMediationService::Initialize", [](GameManager&) { AdsMediationService::Instance().Initialize(); }},
       {"GameManager::InitializeIap", [](GameManager& manager) { manager.InitializeIap(); }},
       {"TrackService::Initialize",
@@ -457,7 +504,10 @@ const std::vector<GameManager::StartupStep>& GameManager::StartupOrder() {
          TrackService::Instance().Initialize(*manager._userData);
          GoalProgressReporter::Instance().Initialize();
        }},
+      {"SnsAccountService::Initialize", [](GameManager&) { SnsAccountService::Instance().Initialize(); }},
+      {"RedNotificationService::Initialize", [](GameManager&) { RedNotificationService::Instance().Initialize(); }},
       {"AudioService::Initialize", [](GameManager& manager) { AudioService::Instance().Initialize(*manager._userData); }},
+      {"FeedbackService::Init", [](GameManager&) { TaskManager::CreateTask(InitFeedbackNextFrame())->Start(); }},
       {"CurrencyOffsetService::Initialize",
        [](GameManager& manager) { CurrencyOffsetService::Instance().Initialize(*manager._userData); }},
   };
@@ -578,8 +628,8 @@ engine::Routine GameManager::AfterMainSceneLoaded() {
   }
   if (engine::Ref<ScreenManager> screens = SceneScreens()) {
     screens->AfterScreensInited();
+    screens->ResetOnAsient();
   }
-  CallHook(Hooks().resetOnAsient);
 }
 
 engine::Routine GameManager::FinishTownSwitch() {

@@ -11,6 +11,7 @@
 #include "engine/ui/SortingLayers.h"
 #include "game/core/TaskManager.h"
 #include "game/economy/MultiBuyService.h"
+#include "game/services/reddot/RedNotificationService.h"
 #include "game/online/TrackHelper.h"
 #include "game/online/TrackService.h"
 #include "game/player/UserData.h"
@@ -211,6 +212,9 @@ void ScreenManager::TearDownFlows() {
   ++_tearDowns;
   ForEachFlow([](ScreenFlow& flow) { flow.OnScreensTornDown(); });
 }
+
+// The badges follow the town whose screens were just built.
+void ScreenManager::ResetOnAsient() { RedNotificationService::Instance().ResetOnContentChanged(); }
 
 void ScreenManager::DestroyScreen(ScreenID id) {
   engine::Ref<ScreenBase>& screen = _screens[IndexOf(id)].screen;

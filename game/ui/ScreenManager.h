@@ -78,6 +78,7 @@ class ScreenManager : public MonoSingleton<ScreenManager> {
   engine::Routine RebuildScreens();
   // The HUD, the map as the first screen, the build-completed hook, then the flows.
   void AfterScreensInited();
+  void ResetOnAsient();
   // Tears the interface down for a town switch or a soft restart; one step, then a frame.
   engine::Routine OnContentChange();
   // Tears the season's part of the interface down; the character gallery, the store and the

@@ -62,6 +62,8 @@ bool DevDatabase::Open(const std::string& path, std::string& error) {
       "CREATE TABLE IF NOT EXISTS game_data (user_id TEXT PRIMARY KEY, data TEXT NOT NULL);"
       "CREATE TABLE IF NOT EXISTS feedback (id INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL,"
       " message TEXT NOT NULL, timestamp INTEGER NOT NULL);"
+      "CREATE TABLE IF NOT EXISTS feedback_replies (id INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL,"
+      " message TEXT NOT NULL, timestamp INTEGER NOT NULL, unread INTEGER NOT NULL);"
       "CREATE TABLE IF NOT EXISTS scores (event_id TEXT NOT NULL, sub_event_id TEXT NOT NULL, user_id TEXT NOT NULL,"
       " number TEXT NOT NULL, unit TEXT NOT NULL, value REAL NOT NULL, has_got_reward INTEGER NOT NULL,"
       " PRIMARY KEY (event_id, sub_event_id, user_id));"
@@ -156,12 +158,41 @@ void DevDatabase::AddFeedback(const std::string& userId, const std::string& mess
 
 std::vector<DevDatabase::Feedback> DevDatabase::FeedbackOf(const std::string& userId) {
   std::lock_guard lock(mutex_);
-  Statement query(db_, "SELECT message, timestamp FROM feedback WHERE user_id = ? ORDER BY id");
+  return FeedbackRows("SELECT message, timestamp FROM feedback WHERE user_id = ? ORDER BY id", userId);
+}
+
+std::vector<DevDatabase::Feedback> DevDatabase::FeedbackRows(const char* sql, const std::string& userId) {
+  Statement query(db_, sql);
   query.Bind(1, userId);
   std::vector<Feedback> records;
   while (query.Step()) {
     records.push_back({query.Text(0), query.Int(1)});
   }
+  return records;
+}
+
+void DevDatabase::AddFeedbackReply(const std::string& userId, const std::string& message, std::int64_t timestamp) {
+  std::lock_guard lock(mutex_);
+  // A reply's timestamp is its identity on the client: two replies of a user never share one.
+  Statement insert(db_,
+                   "INSERT INTO feedback_replies (user_id, message, timestamp, unread) VALUES (?, ?, MAX(?, COALESCE("
+                   "(SELECT MAX(timestamp) + 1 FROM feedback_replies WHERE user_id = ?), 0)), 1)");
+  insert.Bind(1, userId).Bind(2, message).Bind(3, timestamp).Bind(4, userId).Run();
+}
+
+bool DevDatabase::HasUnreadFeedbackReply(const std::string& userId) {
+  std::lock_guard lock(mutex_);
+  Statement query(db_, "SELECT 1 FROM feedback_replies WHERE user_id = ? AND unread = 1 LIMIT 1");
+  query.Bind(1, userId);
+  return query.Step();
+}
+
+std::vector<DevDatabase::Feedback> DevDatabase::TakeFeedbackRepliesOf(const std::string& userId) {
+  std::lock_guard lock(mutex_);
+  std::vector<Feedback> records =
+      FeedbackRows("SELECT message, timestamp FROM feedback_replies WHERE user_id = ? ORDER BY id", userId);
+  Statement read(db_, "UPDATE feedback_replies SET unread = 0 WHERE user_id = ?");
+  read.Bind(1, userId).Run();
   return records;
 }
 

@@ -53,6 +53,10 @@ class DevDatabase {
 
   void AddFeedback(const std::string& userId, const std::string& message, std::int64_t timestamp);
   std::vector<Feedback> FeedbackOf(const std::string& userId);
+  void AddFeedbackReply(const std::string& userId, const std::string& message, std::int64_t timestamp);
+  bool HasUnreadFeedbackReply(const std::string& userId);
+  // Every reply to the user, all marked read.
+  std::vector<Feedback> TakeFeedbackRepliesOf(const std::string& userId);
 
   std::optional<Score> FindScore(const std::string& eventId, const std::string& subEventId, const std::string& userId);
   void PutScore(const std::string& eventId, const std::string& subEventId, const Score& score);
@@ -67,6 +71,8 @@ class DevDatabase {
  private:
   class Statement;
   std::optional<StoredUser> FindUserWhere(const char* sql, const std::string& value);
+  // The rows of a message and timestamp query by user; the caller holds the lock.
+  std::vector<Feedback> FeedbackRows(const char* sql, const std::string& userId);
 
   sqlite3* db_ = nullptr;
   std::mutex mutex_;

@@ -192,7 +192,11 @@ void DevServer::AddRoutes() {
       SendError(r, 404, "unknown user");
       return;
     }
-    database_.AddFeedback(q.matches[1], input.message, NowMs());
+    const std::int64_t now = NowMs();
+    database_.AddFeedback(q.matches[1], input.message, now);
+    if (!config_.feedbackReply.empty()) {
+      database_.AddFeedbackReply(q.matches[1], config_.feedbackReply, now + 1);
+    }
     game::FeedbackMessageOutput output;
     output.state = game::FeedbackConstant::FEEBACK_MSG_SUCCEED;
     SendRecord(r, output);
@@ -203,11 +207,26 @@ void DevServer::AddRoutes() {
       output.all_record.push_back({feedback.message, feedback.timestamp, game::FeedbackConstant::MSG_TYPE_FEEDBACK,
                                    game::FeedbackConstant::RECORD_STATUS_SUCCEED});
     }
+    for (const auto& reply : database_.TakeFeedbackRepliesOf(q.matches[1])) {
+      output.all_record.push_back({reply.message, reply.timestamp, game::FeedbackConstant::MSG_TYPE_REPLY,
+                                   game::FeedbackConstant::RECORD_STATUS_SUCCEED});
+    }
     SendRecord(r, output);
   });
-  // Nobody answers feedback here, so there is never an unread reply.
-  server_.Get(R"(/qrv/user_feedback/refresh_record/([^/]*))",
-              [](const Request&, Response& r) { SendRecord(r, game::FeedbackRefreshRecordOutput{}); });
+  server_.Get(R"(/qrv/user_feedback/refresh_record/([^/]*))", [this](const Request& q, Response& r) {
+    game::FeedbackRefreshRecordOutput output;
+    output.red_point = database_.HasUnreadFeedbackReply(q.matches[1]);
+    SendRecord(r, output);
+  });
+
+  // [Social graph] The social login stand-in's profile pictures: one picture for every account.
+  server_.Get(R"(/([^/]+)/picture)", [this](const Request&, Response& r) {
+    if (config_.profilePicture.empty()) {
+      SendError(r, 404, "no profile pictures");
+      return;
+    }
+    r.set_content(config_.profilePicture, "image/png");
+  });
 
   // [Events]
   server_.Get(R"(/qrv/game_event/event_feeds/([^/]*))", [this](const Request&, Response& r) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "game/core/AppConfigModel.h"
@@ -20,6 +21,8 @@ struct ConfigFile {
   std::size_t SaveBodyLimit = 0;
   std::size_t RequestBodyLimit = 0;
   std::size_t AnalyticsBatchesPerChannel = 0;
+  std::string FeedbackReply;
+  std::string ProfilePictureFile;
   template <class V>
   void Fields(V& v) {
     v("AppConfigFile", AppConfigFile);
@@ -31,6 +34,8 @@ struct ConfigFile {
     v("SaveBodyLimit", SaveBodyLimit);
     v("RequestBodyLimit", RequestBodyLimit);
     v("AnalyticsBatchesPerChannel", AnalyticsBatchesPerChannel);
+    v("FeedbackReply", FeedbackReply);
+    v("ProfilePictureFile", ProfilePictureFile);
   }
 };
 
@@ -78,6 +83,15 @@ bool DevServerConfig::Load(const std::string& path, DevServerConfig& config, std
   config.purchaseSecPrefix = app.PurchaseSecPrefix;
   config.appName = app.AppName;
   config.socialTokenSecret = file.SocialTokenSecret;
+  config.feedbackReply = file.FeedbackReply;
+  if (!file.ProfilePictureFile.empty()) {
+    std::ifstream picture(base / file.ProfilePictureFile, std::ios::binary);
+    if (!picture) {
+      error = "cannot read " + file.ProfilePictureFile;
+      return false;
+    }
+    config.profilePicture.assign(std::istreambuf_iterator<char>(picture), std::istreambuf_iterator<char>());
+  }
   config.analyticsKey = app.KoEventKey;
   config.signInBodyLimit = file.SignInBodyLimit;
   config.eventsBodyLimit = file.EventsBodyLimit;

@@ -16,6 +16,8 @@ struct DevServerConfig {
   std::string appName;
   std::string socialTokenSecret;
   std::string analyticsKey;  // the game's analytics batch key
+  std::string feedbackReply;  // answers every feedback message; none when empty
+  std::string profilePicture;  // the PNG bytes served as every social account's profile picture
   engine::json::Json remoteConfig;  // served as it stands
   engine::json::Json events;        // list of {"event": record, "starts_hours_ago": h, "lasts_hours": h}
 

@@ -20,6 +20,8 @@ struct LeaderBoardTopListInfo {
 
   // `user_name`, or without one the id with the app name replaced by "MorvaneHost".
   std::string DisplayUserName() const;
+  // The profile picture of a social id "network_id": none (empty) unless it has exactly those two parts.
+  std::string ProfilePictureUrl() const;
 
   template <class V>
   void Fields(V& v) {

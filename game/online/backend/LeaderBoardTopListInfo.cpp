@@ -1,6 +1,7 @@
 #include "game/online/backend/LeaderBoardAPI.h"
 
 #include "game/core/AppConfig.h"
+#include "game/online/account/FacebookHelper.h"
 
 namespace game {
 
@@ -17,6 +18,15 @@ std::string LeaderBoardTopListInfo::DisplayUserName() const {
     shown.replace(at, appName.size(), "MorvaneHost");
   }
   return shown;
+}
+
+std::string LeaderBoardTopListInfo::ProfilePictureUrl() const {
+  const std::size_t split = sns_id.find('_');
+  if (split == std::string::npos || split + 1 == sns_id.size() ||
+      sns_id.find('_', split + 1) != std::string::npos) {
+    return {};
+  }
+  return FacebookHelper::GetProfilePictureUrl(sns_id.substr(split + 1));
 }
 
 }  // namespace game

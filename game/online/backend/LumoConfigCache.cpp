@@ -14,6 +14,13 @@ void LumoConfigCache::ReloadConfig(const std::optional<LumoRemoteConfig>& newCon
   configReLoadedObservers.Invoke();
 }
 
+void LumoConfigCache::SetEventMapBonusConfig(const MapItemBonusConfig& eventMap) {
+  if (!config.bonus_config) {
+    config.bonus_config.emplace();
+  }
+  config.bonus_config->event_map = eventMap;
+}
+
 std::string LumoConfigCache::setConfig(const std::string& json) {
   // The configuration carries ad keys: log its size, not its text.
   engine::Log::Info("Did Set Config [" + std::to_string(json.size()) + " bytes]");

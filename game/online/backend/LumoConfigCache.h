@@ -20,6 +20,8 @@ class LumoConfigCache : public Singleton<LumoConfigCache> {
   // Ignored when absent.
   void ReloadConfig(const std::optional<LumoRemoteConfig>& newConfig);
   std::string setConfig(const std::string& json);
+  // The running event's own map bonuses, for the event town.
+  void SetEventMapBonusConfig(const MapItemBonusConfig& eventMap);
 
   Observers::Token AddConfigReLoadedObserver(Observers::Handler handler) { return configReLoadedObservers.Add(std::move(handler)); }
   void RemoveConfigReLoadedObserver(Observers::Token token) { configReLoadedObservers.Remove(token); }

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <limits>
+
+#include "tests/engine/storage/TempFolder.h"
 
 using namespace engine;
 
@@ -69,6 +73,29 @@ TEST(Texture, FlowLightWithoutAUsableRectCrossesTheWholePicture) {
   }
   const auto none = atlas.FlowLit({0, 0, 1, 1}, std::numeric_limits<float>::quiet_NaN());
   EXPECT_EQ(none->pixels().rgba, atlas.pixels().rgba);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Texture, FromBytesDecodesAPictureFileAndRefusesOtherBytes) {
+  TempFolder folder;
+  PixelImage picture(3, 2, Color::FromBytes(10, 200, 30));
+  picture.SetPixel(2, 1, Color::FromBytes(250, 0, 0, 128));
+  const std::string path = (folder / "picture.png").string();
+  ASSERT_TRUE(picture.SavePng(path));
+  std::ifstream file(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+
+  const auto texture = Texture::FromBytes(bytes, "download");
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->name(), "download");
+  EXPECT_EQ(texture->pixels().rgba, picture.rgba);
+
+  EXPECT_EQ(Texture::FromBytes("", "empty"), nullptr);
+  EXPECT_EQ(Texture::FromBytes("<html>not found</html>", "page"), nullptr);
+  EXPECT_EQ(Texture::FromBytes(bytes.substr(0, 20), "cut short"), nullptr);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ inline std::string WriteDevServerConfig(const std::filesystem::path& folder, con
   engine::json::Parse(engine::Files::ReadAll(source + "devserver_config.json").value_or(""), config);
   config["AppConfigFile"] = source + config.value("AppConfigFile", "");
   config["EventsFile"] = source + config.value("EventsFile", "");
+  config["ProfilePictureFile"] = source + config.value("ProfilePictureFile", "");
   config["RemoteConfigFile"] = (folder / "remote_config.json").string();
   config.merge_patch(serverPatch);
   const auto path = folder / "devserver_config.json";

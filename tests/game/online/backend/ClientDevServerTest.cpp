@@ -86,15 +86,22 @@ TEST(ClientDevServer, ServerTimeFeedbackAndTheSecondUserDataPair) {
       [](auto ok, auto fail) { Client::FeedbackMessage("Phone", "Grüße", ok, fail); });
   ASSERT_TRUE(sent.output);
   EXPECT_EQ(sent.output->state, "succeed");
+  // The devserver answers every message; the answer is unread until the list is fetched.
+  const auto unread = [] {
+    auto refresh = DevServerPeer::Await<game::FeedbackRefreshRecordOutput>(
+        [](auto ok, auto fail) { Client::FeedbackRefreshRecord(ok, fail); });
+    EXPECT_TRUE(refresh.output);
+    return refresh.output && refresh.output->red_point;
+  };
+  EXPECT_TRUE(unread());
   auto all = DevServerPeer::Await<game::FeedbackAllRecordOutput>(
       [](auto ok, auto fail) { Client::FeedbackAllRecord(ok, fail); });
   ASSERT_TRUE(all.output);
-  ASSERT_EQ(all.output->all_record.size(), 1u);
+  ASSERT_EQ(all.output->all_record.size(), 2u);
   EXPECT_EQ(all.output->all_record[0].message, "Grüße");
-  auto refresh = DevServerPeer::Await<game::FeedbackRefreshRecordOutput>(
-      [](auto ok, auto fail) { Client::FeedbackRefreshRecord(ok, fail); });
-  ASSERT_TRUE(refresh.output);
-  EXPECT_FALSE(refresh.output->red_point);
+  EXPECT_EQ(all.output->all_record[1].message_type, "reply");
+  EXPECT_GT(all.output->all_record[1].timestamp, all.output->all_record[0].timestamp);
+  EXPECT_FALSE(unread());
 
   auto upload = DevServerPeer::Await<game::LoadUserDataAPIOutput>(
       [](auto ok, auto fail) { Client::UploadUserData(SaveWith(1, "x"), ok, fail); });
