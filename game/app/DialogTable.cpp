@@ -1,5 +1,8 @@
 #include "game/app/DialogTable.h"
 
+#include "game/screens/goal/GoalCompleteDialog.h"
+#include "game/screens/goal/NewGoalDialog.h"
+#include "game/screens/offline/WelcomeBackDialog.h"
 #include "game/ui/UIResourceDefine.h"
 #include "game/ui/UITemplates.h"
 
@@ -15,7 +18,7 @@ constexpr DialogRow GameDialogs[] = {
     {DialogID_BuyCharacterUpgradeDialog, "Prefabs/Dialogs/BuyCharacterUpgradeDialog", nullptr},
     {DialogID_CharacterUpgradeDialog, "Prefabs/Dialogs/CharacterUpgradeDialog", nullptr},
     {DialogID_AutomatePurchaseDialog, "Prefabs/Dialogs/AutomatePurchaseDialog", nullptr},
-    {DialogID_WelcomeBackDialog, "Prefabs/Dialogs/WelcomeBackDialog", nullptr},
+    {DialogID_WelcomeBackDialog, "Prefabs/Dialogs/WelcomeBackDialog", &WelcomeBackDialog::BuildTemplate},
     {DialogID_DoubleCashDialog, "Prefabs/Dialogs/DoubleCashDialog", nullptr},
     {DialogID_OptionsDialog, "Prefabs/Dialogs/OptionsDialog", nullptr},
     {DialogID_BusinessRelatedCharacterDialog, "Prefabs/Dialogs/BusinessRelatedCharacterDialog", nullptr},
@@ -30,8 +33,8 @@ constexpr DialogRow GameDialogs[] = {
     {DialogID_NewCharacterDialog, "Prefabs/Dialogs/NewCharacterDialog", nullptr},
     {DialogID_NewBusinssDialog, "Prefabs/Dialogs/NewBusinessDialog", nullptr},
     {DialogID_GuideDialog, "Prefabs/Dialogs/GuideDialog", nullptr},
-    {DialogID_NewGoal, "Prefabs/Dialogs/NewGoalDialog", nullptr},
-    {DialogID_GoalCompleteDialog, "Prefabs/Dialogs/GoalCompleteDialog", nullptr},
+    {DialogID_NewGoal, "Prefabs/Dialogs/NewGoalDialog", &NewGoalDialog::BuildTemplate},
+    {DialogID_GoalCompleteDialog, "Prefabs/Dialogs/GoalCompleteDialog", &GoalCompleteDialog::BuildTemplate},
     {DialogID_FreebonusDialog, "Prefabs/Dialogs/FreebonusDialog", nullptr},
     {DialogID_EndSeasonDialog, "Prefabs/Dialogs/EndSeasonDialog", nullptr},
     {DialogID_ToastDialog, "Prefabs/Dialogs/ToastDialog", &UITemplates::BuildToast},

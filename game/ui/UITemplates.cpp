@@ -12,15 +12,15 @@
 #include "game/ui/SimulateLoadingBar.h"
 #include "game/ui/ToastDialog.h"
 #include "game/ui/UIButtonPro.h"
+#include "game/ui/ViewParts.h"
 
 namespace game {
 namespace {
 
-// Placeholder look of the toast.
-constexpr engine::Color PanelColor{0.96f, 0.93f, 0.84f, 1.0f};
-constexpr engine::Color ConfirmColor{0.36f, 0.72f, 0.25f, 1.0f};
-constexpr engine::Color CloseColor{0.85f, 0.25f, 0.2f, 1.0f};
-constexpr engine::Color InkColor{0.18f, 0.18f, 0.18f, 1.0f};
+constexpr engine::Color PanelColor = ViewParts::PanelColor;
+constexpr engine::Color ConfirmColor = ViewParts::ConfirmColor;
+constexpr engine::Color CloseColor = ViewParts::CloseColor;
+constexpr engine::Color InkColor = ViewParts::InkColor;
 // Placeholder look of the loading screen.
 constexpr engine::Color LoadingBackgroundColor{0.28f, 0.55f, 0.86f, 1.0f};
 constexpr engine::Color BarBackColor{0.12f, 0.2f, 0.32f, 1.0f};
@@ -28,32 +28,9 @@ constexpr engine::Color BarFillColor{1.0f, 0.8f, 0.2f, 1.0f};
 // The loading screen's toast draws above everything else on it.
 constexpr int LoadingToastOrder = 100;
 
-engine::Ref<engine::SceneObject> Child(engine::SceneObject& parent, const char* name, engine::Vector2 position, engine::Vector2 size) {
-  engine::Ref<engine::SceneObject> child = engine::SceneObject::Create(name, engine::Ref<engine::SceneObject>(&parent));
-  engine::Ref<engine::RectTransform> rect = engine::RectTransform::Of(*child);
-  rect->anchoredPosition = position;
-  rect->sizeDelta = size;
-  return child;
-}
-
-engine::Ref<engine::Text> Label(engine::SceneObject& parent, const char* name, engine::Vector2 position, engine::Vector2 size,
-                                float fontSize, const engine::Color& color) {
-  engine::Ref<engine::Text> text = Child(parent, name, position, size)->AddComponent<engine::Text>();
-  text->fontSize = fontSize;
-  text->color = color;
-  text->alignment = engine::TextAnchor::MiddleCenter;
-  return text;
-}
-
-engine::Ref<UIButtonPro> Button(engine::SceneObject& parent, const char* name, engine::Vector2 position, engine::Vector2 size,
-                                const engine::Color& color) {
-  engine::Ref<engine::SceneObject> object = Child(parent, name, position, size);
-  engine::Ref<engine::Image> image = object->AddComponent<engine::Image>();
-  image->color = color;
-  engine::Ref<UIButtonPro> button = object->AddComponent<UIButtonPro>();
-  button->_graphicImage = image;
-  return button;
-}
+constexpr auto Button = &ViewParts::Button;
+constexpr auto Child = &ViewParts::Child;
+constexpr auto Label = &ViewParts::Label;
 
 void BuildScreen(engine::SceneObject& root) {
   engine::RectTransform::Of(root)->Stretch();
@@ -117,12 +94,7 @@ void BuildLoadingView(engine::SceneObject& root) {
 }  // namespace
 
 void UITemplates::BuildToast(engine::SceneObject& root) {
-  engine::RectTransform::Of(root)->Stretch();
-  engine::Ref<engine::Canvas> canvas = root.AddComponent<engine::Canvas>();
-  canvas->overrideSorting = true;
-  canvas->sortingLayerName = ScreenManager::DialogLayerName;
-  engine::Ref<ToastDialog> toast = root.AddComponent<ToastDialog>();
-  toast->_dialogId = DialogID_ToastDialog;
+  engine::Ref<ToastDialog> toast = ViewParts::Dialog<ToastDialog>(root, DialogID_ToastDialog);
 
   engine::Ref<engine::SceneObject> content = Child(root, "Content", {0, 0}, {880, 560});
   content->AddComponent<engine::Image>()->color = PanelColor;

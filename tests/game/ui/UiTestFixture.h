@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/audio/AudioAssetLoaders.h"
 #include "engine/input/InputQueue.h"
 #include "engine/render/RenderAssetLoaders.h"
+#include "engine/render/Renderer.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/templates/Templates.h"
 #include "engine/tween/TweenManager.h"
@@ -46,6 +48,15 @@ class UiTestFixture : public GameFixture {
     GameFixture::TearDown();
     engine::Templates::ResetForTests();
     engine::SortingLayers::Reset();
+  }
+
+  // A headless renderer of a tenth of the reference screen, for screenshots.
+  static std::unique_ptr<engine::Renderer> ShotRenderer() {
+    engine::RenderSettings settings;
+    settings.width = 108;
+    settings.height = 192;
+    settings.headless = true;
+    return engine::Renderer::Create(settings);
   }
 
   ScreenManager& UIRoot() {

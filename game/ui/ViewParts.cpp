@@ -1,0 +1,68 @@
+#include "game/ui/ViewParts.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ui/ScreenManager.h"
+
+namespace game {
+
+void ViewParts::DialogRoot(engine::SceneObject& root) {
+  engine::RectTransform::Of(root)->Stretch();
+  engine::Ref<engine::Canvas> canvas = root.AddComponent<engine::Canvas>();
+  canvas->overrideSorting = true;
+  canvas->sortingLayerName = ScreenManager::DialogLayerName;
+}
+
+engine::Ref<engine::SceneObject> ViewParts::Panel(engine::SceneObject& root, engine::Vector2 size, const char* title) {
+  engine::Ref<engine::SceneObject> content = Child(root, "Content", {0, 0}, size);
+  content->AddComponent<engine::Image>()->color = PanelColor;
+  Label(*content, "Title", {0, size.y / 2 - 80}, {size.x - 120, 90}, 60, InkColor)->text = title;
+  return content;
+}
+
+engine::Ref<UIButtonPro> ViewParts::TextButton(engine::SceneObject& parent, const char* name, engine::Vector2 position,
+                                               engine::Vector2 size, const engine::Color& color, const char* label) {
+  engine::Ref<UIButtonPro> button = Button(parent, name, position, size, color);
+  Label(button->sceneObject(), "Label", {0, 0}, {size.x - 20, size.y - 10}, 48, engine::Color::white())->text = label;
+  return button;
+}
+
+engine::Event<>::Token ViewParts::CloseOnClick(UIButtonPro& button, DialogBase& dialog) {
+  engine::Ref<DialogBase> target(&dialog);
+  return button.onClick.Add([target] {
+    if (target) {
+      target->Close();
+    }
+  });
+}
+
+engine::Ref<engine::SceneObject> ViewParts::Child(engine::SceneObject& parent, const char* name, engine::Vector2 position,
+                                                  engine::Vector2 size) {
+  engine::Ref<engine::SceneObject> child = engine::SceneObject::Create(name, engine::Ref<engine::SceneObject>(&parent));
+  engine::Ref<engine::RectTransform> rect = engine::RectTransform::Of(*child);
+  rect->anchoredPosition = position;
+  rect->sizeDelta = size;
+  return child;
+}
+
+engine::Ref<engine::Text> ViewParts::Label(engine::SceneObject& parent, const char* name, engine::Vector2 position,
+                                           engine::Vector2 size, float fontSize, const engine::Color& color) {
+  engine::Ref<engine::Text> text = Child(parent, name, position, size)->AddComponent<engine::Text>();
+  text->fontSize = fontSize;
+  text->color = color;
+  text->alignment = engine::TextAnchor::MiddleCenter;
+  return text;
+}
+
+engine::Ref<UIButtonPro> ViewParts::Button(engine::SceneObject& parent, const char* name, engine::Vector2 position,
+                                           engine::Vector2 size, const engine::Color& color) {
+  engine::Ref<engine::SceneObject> object = Child(parent, name, position, size);
+  engine::Ref<engine::Image> image = object->AddComponent<engine::Image>();
+  image->color = color;
+  engine::Ref<UIButtonPro> button = object->AddComponent<UIButtonPro>();
+  button->_graphicImage = image;
+  return button;
+}
+
+}  // namespace game
