@@ -1,5 +1,6 @@
 #include "game/app/DialogTable.h"
 
+#include "game/screens/bonus/ColaClaimDialog.h"
 #include "game/screens/goal/GoalCompleteDialog.h"
 #include "game/screens/goal/NewGoalDialog.h"
 #include "game/screens/offline/WelcomeBackDialog.h"
@@ -41,7 +42,7 @@ constexpr DialogRow GameDialogs[] = {
     {DialogId_AdsLoadDialog, "Prefabs/Dialogs/AdsLoadDialog", nullptr},
     {DialogId_SpecialDealDialog, "Prefabs/Dialogs/SpecialDealDialog", nullptr},
     {DialogId_FeedbackDialog, "Prefabs/Dialogs/FeedbackDialog", nullptr},
-    {DialogId_ColaConfirmDialog, "Prefabs/Dialogs/ColaClaimDialog", nullptr},
+    {DialogId_ColaConfirmDialog, "Prefabs/Dialogs/ColaClaimDialog", &ColaClaimDialog::BuildTemplate},
     {DialogId_CardTradeColaDialog, "Prefabs/Dialogs/CardTradeColaDialog", nullptr},
     {DialogId_StoreCardTradeDialog, "Prefabs/Dialogs/StoreCardTradeDialog", nullptr},
     {DialogId_LeaderboardDialog, "Prefabs/Dialogs/LeaderboardDialog", nullptr},
