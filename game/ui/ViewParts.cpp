@@ -28,9 +28,17 @@ engine::Ref<UIButtonPro> ViewParts::TextButton(engine::SceneObject& parent, cons
   return button;
 }
 
-engine::Event<>::Token ViewParts::CloseOnClick(UIButtonPro& button, DialogBase& dialog) {
+engine::Event<>::Token ViewParts::CloseOnClick(UIButtonPro& button, DialogBase& dialog, std::function<void()> action) {
   engine::Ref<DialogBase> target(&dialog);
-  return button.onClick.Add([target] {
+  return button.onClick.Add([target, action = std::move(action)] {
+    if (!target || target->IsClosed()) {
+      return;
+    }
+    if (action) {
+      // A copy: the action may destroy this handler with the dialog.
+      const std::function<void()> run = action;
+      run();
+    }
     if (target) {
       target->Close();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Ref.h"
@@ -36,8 +38,9 @@ class ViewParts {
   // A button with its white label.
   static engine::Ref<UIButtonPro> TextButton(engine::SceneObject& parent, const char* name, engine::Vector2 position,
                                              engine::Vector2 size, const engine::Color& color, const char* label);
-  // Closes the dialog on a click of the button, for as long as the dialog lives.
-  static engine::Event<>::Token CloseOnClick(UIButtonPro& button, DialogBase& dialog);
+  // Closes the dialog on a click of the button, after the action when there is one; a dialog
+  // already closing runs it no more, so a second press pays nothing twice.
+  static engine::Event<>::Token CloseOnClick(UIButtonPro& button, DialogBase& dialog, std::function<void()> action = {});
   static engine::Ref<engine::SceneObject> Child(engine::SceneObject& parent, const char* name, engine::Vector2 position,
                                                 engine::Vector2 size);
   static engine::Ref<engine::Text> Label(engine::SceneObject& parent, const char* name, engine::Vector2 position,

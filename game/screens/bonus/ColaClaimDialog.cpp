@@ -5,31 +5,13 @@
 
 namespace game {
 
-void ColaClaimDialog::Setup(int colaCount, std::function<void()> confirm) {
-  onConfirm = std::move(confirm);
+void ColaClaimDialog::Setup(int colaCount, std::function<void()> onConfirm) {
   if (_messageTMP) {
     _messageTMP->text = engine::Format(ColaFormat, colaCount);
   }
   if (_confirmBtn) {
-    engine::Ref<ColaClaimDialog> self(this);
-    _confirmBtn->onClick.Add([self] {
-      if (self) {
-        self->OnClickConfirmButton();
-      }
-    });
+    ViewParts::CloseOnClick(*_confirmBtn, *this, std::move(onConfirm));
   }
-}
-
-// Once closing, the dialog no longer credits: a second press must not pay twice.
-void ColaClaimDialog::OnClickConfirmButton() {
-  if (_isClosed) {
-    return;
-  }
-  if (onConfirm) {
-    const std::function<void()> action = onConfirm;
-    action();
-  }
-  Close();
 }
 
 void ColaClaimDialog::BuildTemplate(engine::SceneObject& root) {

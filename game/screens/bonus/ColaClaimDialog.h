@@ -21,15 +21,11 @@ class ColaClaimDialog : public DialogBase {
   engine::Ref<UIButtonPro> _confirmBtn;
   engine::Ref<engine::Text> _messageTMP;
 
-  // The confirm button runs the action, when there is one, and closes the dialog.
+  // The confirm button runs the action, when there is one, and closes the dialog; a second
+  // press credits nothing.
   void Setup(int colaCount, std::function<void()> onConfirm);
 
   static void BuildTemplate(engine::SceneObject& root);
-
- private:
-  void OnClickConfirmButton();
-
-  std::function<void()> onConfirm;
 };
 
 }  // namespace game

@@ -16,7 +16,6 @@ constexpr float CharacterIconScale = 0.5f;
 
 void GoalCompleteDialog::InitDialog(game::GoalSubItem& goal, std::function<void()> yupClickAction) {
   _goalSubItem = &goal;
-  _yupClickAction = std::move(yupClickAction);
   const std::shared_ptr<RewardInfo> reward = GoalService::Instance().GetGoalReward(goal);
   if (reward) {
     bool isCharacter = false;
@@ -44,24 +43,8 @@ void GoalCompleteDialog::InitDialog(game::GoalSubItem& goal, std::function<void(
   }
   if (_yupButton) {
     _yupButton->onClick.Remove(_yupToken);
-    engine::Ref<GoalCompleteDialog> self(this);
-    _yupToken = _yupButton->onClick.Add([self] {
-      if (self) {
-        self->OnYupClicked();
-      }
-    });
+    _yupToken = ViewParts::CloseOnClick(*_yupButton, *this, std::move(yupClickAction));
   }
-}
-
-void GoalCompleteDialog::OnYupClicked() {
-  if (_isClosed) {
-    return;
-  }
-  if (_yupClickAction) {
-    const std::function<void()> action = _yupClickAction;
-    action();
-  }
-  Close();
 }
 
 void GoalCompleteDialog::BuildTemplate(engine::SceneObject& root) {

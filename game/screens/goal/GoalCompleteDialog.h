@@ -33,10 +33,7 @@ class GoalCompleteDialog : public DialogBase {
   static void BuildTemplate(engine::SceneObject& root);
 
  private:
-  void OnYupClicked();
-
   game::GoalSubItem* _goalSubItem = nullptr;
-  std::function<void()> _yupClickAction;
   engine::Event<>::Token _yupToken = 0;
 };
 
