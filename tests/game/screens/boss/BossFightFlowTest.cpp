@@ -47,7 +47,8 @@ TEST_F(BossFightFlowTest, BossFightWithoutTheBoxTemplateClosesTheFightAndClaimsN
   fight->OnBossFightSuccFinished.Invoke(*fight);
   EXPECT_FALSE(manager->IsAnyDialogOpen());
   EXPECT_TRUE(Logged("dialog 13 has no view template"));
-  EXPECT_EQ(BossService::Instance().CurrentStageIndex(), BossService::FLOOR_STAGE_INDEX);
+  // The stage index moves only with the claim.
+  EXPECT_EQ(BossService::Instance().CurrentStageIndex(), 0);
 }
 
 }  // namespace
