@@ -1,6 +1,7 @@
 #include "game/app/DialogTable.h"
 
 #include "game/screens/bonus/ColaClaimDialog.h"
+#include "game/screens/bonus/FreebonusDialog.h"
 #include "game/screens/goal/GoalCompleteDialog.h"
 #include "game/screens/goal/NewGoalDialog.h"
 #include "game/screens/offline/WelcomeBackDialog.h"
@@ -36,7 +37,7 @@ constexpr DialogRow GameDialogs[] = {
     {DialogID_GuideDialog, "Prefabs/Dialogs/GuideDialog", nullptr},
     {DialogID_NewGoal, "Prefabs/Dialogs/NewGoalDialog", &NewGoalDialog::BuildTemplate},
     {DialogID_GoalCompleteDialog, "Prefabs/Dialogs/GoalCompleteDialog", &GoalCompleteDialog::BuildTemplate},
-    {DialogID_FreebonusDialog, "Prefabs/Dialogs/FreebonusDialog", nullptr},
+    {DialogID_FreebonusDialog, "Prefabs/Dialogs/FreebonusDialog", &FreebonusDialog::BuildTemplate},
     {DialogID_EndSeasonDialog, "Prefabs/Dialogs/EndSeasonDialog", nullptr},
     {DialogID_ToastDialog, "Prefabs/Dialogs/ToastDialog", &UITemplates::BuildToast},
     {DialogId_AdsLoadDialog, "Prefabs/Dialogs/AdsLoadDialog", nullptr},
