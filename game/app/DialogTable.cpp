@@ -1,6 +1,7 @@
 #include "game/app/DialogTable.h"
 
 #include "game/screens/bonus/ColaClaimDialog.h"
+#include "game/screens/bonus/DoubleCashDialog.h"
 #include "game/screens/bonus/FreebonusDialog.h"
 #include "game/screens/goal/GoalCompleteDialog.h"
 #include "game/screens/goal/NewGoalDialog.h"
@@ -21,7 +22,7 @@ constexpr DialogRow GameDialogs[] = {
     {DialogID_CharacterUpgradeDialog, "Prefabs/Dialogs/CharacterUpgradeDialog", nullptr},
     {DialogID_AutomatePurchaseDialog, "Prefabs/Dialogs/AutomatePurchaseDialog", nullptr},
     {DialogID_WelcomeBackDialog, "Prefabs/Dialogs/WelcomeBackDialog", &WelcomeBackDialog::BuildTemplate},
-    {DialogID_DoubleCashDialog, "Prefabs/Dialogs/DoubleCashDialog", nullptr},
+    {DialogID_DoubleCashDialog, "Prefabs/Dialogs/DoubleCashDialog", &DoubleCashDialog::BuildTemplate},
     {DialogID_OptionsDialog, "Prefabs/Dialogs/OptionsDialog", nullptr},
     {DialogID_BusinessRelatedCharacterDialog, "Prefabs/Dialogs/BusinessRelatedCharacterDialog", nullptr},
     {DialogID_NotInMapUpgradeResultDialog, "Prefabs/Dialogs/NotInMapUpgradeResultDialog", nullptr},

@@ -14,10 +14,15 @@ void ViewParts::DialogRoot(engine::SceneObject& root) {
   canvas->sortingLayerName = ScreenManager::DialogLayerName;
 }
 
-engine::Ref<engine::SceneObject> ViewParts::Panel(engine::SceneObject& root, engine::Vector2 size, const char* title) {
+engine::Ref<engine::SceneObject> ViewParts::Panel(engine::SceneObject& root, engine::Vector2 size, const char* title,
+                                                  engine::Ref<engine::Text>* titleLabel) {
   engine::Ref<engine::SceneObject> content = Child(root, "Content", {0, 0}, size);
   content->AddComponent<engine::Image>()->color = PanelColor;
-  Label(*content, "Title", {0, size.y / 2 - 80}, {size.x - 120, 90}, 60, InkColor)->text = title;
+  engine::Ref<engine::Text> label = Label(*content, "Title", {0, size.y / 2 - 80}, {size.x - 120, 90}, 60, InkColor);
+  label->text = title;
+  if (titleLabel) {
+    *titleLabel = label;
+  }
   return content;
 }
 

@@ -33,8 +33,10 @@ class ViewParts {
     dialog->_dialogId = id;
     return dialog;
   }
-  // The dialog's "Content" panel in the middle of the screen, its title along the top.
-  static engine::Ref<engine::SceneObject> Panel(engine::SceneObject& root, engine::Vector2 size, const char* title);
+  // The dialog's "Content" panel in the middle of the screen, its title along the top; the
+  // title's label goes to titleLabel when given.
+  static engine::Ref<engine::SceneObject> Panel(engine::SceneObject& root, engine::Vector2 size, const char* title,
+                                                engine::Ref<engine::Text>* titleLabel = nullptr);
   // A button with its white label.
   static engine::Ref<UIButtonPro> TextButton(engine::SceneObject& parent, const char* name, engine::Vector2 position,
                                              engine::Vector2 size, const engine::Color& color, const char* label);
