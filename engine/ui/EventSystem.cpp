@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/input/InputQueue.h"
+#include "engine/input/Touches.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
@@ -112,7 +113,9 @@ void UpdateHover(PointerEventData& data, SceneObject* now) {
 }  // namespace
 
 void EventSystem::Process() {
-  for (const PointerEvent& e : InputQueue::Drain()) {
+  const std::vector<PointerEvent> events = InputQueue::Drain();
+  Touches::Update(events);
+  for (const PointerEvent& e : events) {
     Handle(e);
   }
   InputField::ProcessTextInput();
@@ -219,6 +222,7 @@ void EventSystem::Reset() {
     dispatch.retired.push_back(std::move(Pointers()));
   }
   Pointers().clear();
+  Touches::Reset();
 }
 
 bool EventSystem::anyPointerDown() {

@@ -1,6 +1,13 @@
 #include "game/app/DialogTable.h"
 
 #include "game/screens/ads/AdsLoadDialog.h"
+#include "game/screens/bonus/ColaClaimDialog.h"
+#include "game/screens/bonus/DoubleCashDialog.h"
+#include "game/screens/bonus/FreebonusDialog.h"
+#include "game/screens/boss/EndSeasonDialog.h"
+#include "game/screens/goal/GoalCompleteDialog.h"
+#include "game/screens/goal/NewGoalDialog.h"
+#include "game/screens/offline/WelcomeBackDialog.h"
 #include "game/screens/settings/FeedbackDialog.h"
 #include "game/screens/settings/FeedbackMsgItem.h"
 #include "game/screens/settings/NotificationConfirmDialog.h"
@@ -21,8 +28,8 @@ constexpr DialogRow GameDialogs[] = {
     {DialogID_BuyCharacterUpgradeDialog, "Prefabs/Dialogs/BuyCharacterUpgradeDialog", nullptr},
     {DialogID_CharacterUpgradeDialog, "Prefabs/Dialogs/CharacterUpgradeDialog", nullptr},
     {DialogID_AutomatePurchaseDialog, "Prefabs/Dialogs/AutomatePurchaseDialog", nullptr},
-    {DialogID_WelcomeBackDialog, "Prefabs/Dialogs/WelcomeBackDialog", nullptr},
-    {DialogID_DoubleCashDialog, "Prefabs/Dialogs/DoubleCashDialog", nullptr},
+    {DialogID_WelcomeBackDialog, "Prefabs/Dialogs/WelcomeBackDialog", &WelcomeBackDialog::BuildTemplate},
+    {DialogID_DoubleCashDialog, "Prefabs/Dialogs/DoubleCashDialog", &DoubleCashDialog::BuildTemplate},
     {DialogID_OptionsDialog, "Prefabs/Dialogs/OptionsDialog", &OptionsDialog::BuildTemplate},
     {DialogID_BusinessRelatedCharacterDialog, "Prefabs/Dialogs/BusinessRelatedCharacterDialog", nullptr},
     {DialogID_NotInMapUpgradeResultDialog, "Prefabs/Dialogs/NotInMapUpgradeResultDialog", nullptr},
@@ -36,15 +43,15 @@ constexpr DialogRow GameDialogs[] = {
     {DialogID_NewCharacterDialog, "Prefabs/Dialogs/NewCharacterDialog", nullptr},
     {DialogID_NewBusinssDialog, "Prefabs/Dialogs/NewBusinessDialog", nullptr},
     {DialogID_GuideDialog, "Prefabs/Dialogs/GuideDialog", nullptr},
-    {DialogID_NewGoal, "Prefabs/Dialogs/NewGoalDialog", nullptr},
-    {DialogID_GoalCompleteDialog, "Prefabs/Dialogs/GoalCompleteDialog", nullptr},
-    {DialogID_FreebonusDialog, "Prefabs/Dialogs/FreebonusDialog", nullptr},
-    {DialogID_EndSeasonDialog, "Prefabs/Dialogs/EndSeasonDialog", nullptr},
+    {DialogID_NewGoal, "Prefabs/Dialogs/NewGoalDialog", &NewGoalDialog::BuildTemplate},
+    {DialogID_GoalCompleteDialog, "Prefabs/Dialogs/GoalCompleteDialog", &GoalCompleteDialog::BuildTemplate},
+    {DialogID_FreebonusDialog, "Prefabs/Dialogs/FreebonusDialog", &FreebonusDialog::BuildTemplate},
+    {DialogID_EndSeasonDialog, "Prefabs/Dialogs/EndSeasonDialog", &EndSeasonDialog::BuildTemplate},
     {DialogID_ToastDialog, "Prefabs/Dialogs/ToastDialog", &UITemplates::BuildToast},
     {DialogId_AdsLoadDialog, AdsLoadDialog::TemplatePath, &AdsLoadDialog::BuildTemplate},
     {DialogId_SpecialDealDialog, "Prefabs/Dialogs/SpecialDealDialog", nullptr},
     {DialogId_FeedbackDialog, "Prefabs/Dialogs/FeedbackDialog", &FeedbackDialog::BuildTemplate},
-    {DialogId_ColaConfirmDialog, "Prefabs/Dialogs/ColaClaimDialog", nullptr},
+    {DialogId_ColaConfirmDialog, "Prefabs/Dialogs/ColaClaimDialog", &ColaClaimDialog::BuildTemplate},
     {DialogId_CardTradeColaDialog, "Prefabs/Dialogs/CardTradeColaDialog", nullptr},
     {DialogId_StoreCardTradeDialog, "Prefabs/Dialogs/StoreCardTradeDialog", nullptr},
     {DialogId_LeaderboardDialog, "Prefabs/Dialogs/LeaderboardDialog", nullptr},

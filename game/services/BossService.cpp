@@ -40,15 +40,15 @@ bool BossService::TryCompleteCurrentStage(float tapCount, const BossFightStageIn
   return true;
 }
 
-std::shared_ptr<RewardInfo> BossService::GetBossReward() {
-  _currentStageIndex = std::max(FLOOR_STAGE_INDEX, _currentStageIndex);
+std::shared_ptr<RewardInfo> BossService::GetBossReward() const {
+  const int paidStage = std::max(FLOOR_STAGE_INDEX, _currentStageIndex);
   const auto& stages = BossFightStageInfos();
   const BoxConfig* box = DataManager::Instance().FindStoreBoxItemConfigByType(LumoBoxType::Boss);
   if (!box) {
     return nullptr;
   }
   std::shared_ptr<RewardInfo> reward = RewardUtils::GetRewardInfoByAwardIdList(box->NormalAward(), LumoBoxType::Boss);
-  const std::size_t stage = static_cast<std::size_t>(_currentStageIndex - 1);
+  const std::size_t stage = static_cast<std::size_t>(paidStage - 1);
   if (reward && stage < stages.size()) {
     const auto count = static_cast<std::size_t>(std::max(0, stages[stage].RewardNum()));
     reward->RewardItems.resize(std::min(count, reward->RewardItems.size()));

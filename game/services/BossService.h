@@ -36,8 +36,9 @@ class BossService : public Singleton<BossService> {
   // Clears the current stage when tap power x tap count reaches its damage; nextStage is the
   // stage then current (none after the last).
   bool TryCompleteCurrentStage(float tapCount, const BossFightStageInfo*& nextStage);
-  // The boss box cut to the reward count of the last cleared stage.
-  std::shared_ptr<RewardInfo> GetBossReward();
+  // The boss box cut to the reward count of the last cleared stage, at least the first; only
+  // the claim moves the stage index.
+  std::shared_ptr<RewardInfo> GetBossReward() const;
   // The claim resets the stages, credits the box and completes the season, once. Always true.
   bool TryClaimReward(const RewardConfirmedAction& action);
 

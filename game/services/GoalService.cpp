@@ -217,9 +217,12 @@ GoalSubItem* GoalService::GetGoalSubItem(int goalId) const {
   return nullptr;
 }
 
-std::shared_ptr<RewardInfo> GoalService::GetGoalReward(const GoalSubItem& item) const {
-  const GoalItemConfig& definition = item.GoalItemConfig();
-  return RewardUtils::GetRewardInfoByAwardIdList(definition.GoalReward(), definition.BoxType());
+std::shared_ptr<RewardInfo> GoalService::GetGoalReward(GoalSubItem& item) const {
+  if (!item.DrawnReward()) {
+    const GoalItemConfig& definition = item.GoalItemConfig();
+    item.SetDrawnReward(RewardUtils::GetRewardInfoByAwardIdList(definition.GoalReward(), definition.BoxType()));
+  }
+  return item.DrawnReward();
 }
 
 // [Claim]

@@ -43,8 +43,8 @@ class GoalService : public Singleton<GoalService> {
   GoalSubItem* GetGoalSubItemByLib(GoalLib lib) const;
   GoalSubItem* GetGoalSubItem(int goalId) const;
   const std::vector<GoalSubItem*>& ActiveGoalSubItems() const { return _activeGoalSubItems; }
-  // A new draw each call.
-  std::shared_ptr<RewardInfo> GetGoalReward(const GoalSubItem& item) const;
+  // Drawn once per goal, so that the slot, the dialog and the claim show and credit the same.
+  std::shared_ptr<RewardInfo> GetGoalReward(GoalSubItem& item) const;
   // Hands the reward and its claim to the action; the claim pays once. Always true.
   bool TryClaimGoal(GoalSubItem& item, const RewardConfirmedAction& rewardConfirmedAction);
 

@@ -51,6 +51,7 @@ GoalSubItem::GoalSubItem(std::shared_ptr<game::GoalData> goalData) : _goalData(s
 
 void GoalSubItem::SetGoalItemConfig(const game::GoalItemConfig& config) {
   _goalItemConfig = config;
+  _drawnReward = nullptr;
   _maxProgress = 1;
   _theBusinessId = 0;
   _theCharacterId = 0;

@@ -10,6 +10,8 @@
 
 namespace game {
 
+class RewardInfo;
+
 // The active goal of one goal list: its definition over the list's saved slot, its target, its
 // progress and its description. Main thread only.
 class GoalSubItem {
@@ -28,6 +30,10 @@ class GoalSubItem {
   void SetIsCrossedGoal(bool crossed) { _isCrossedGoal = crossed; }
   bool IsSubGoalFinished() const { return _isAllGoalOfTheItemFinished; }
   const std::string& DisplayName() const { return _desc; }
+
+  // The reward drawn for this goal, none before the first draw; a new goal drops it.
+  const std::shared_ptr<RewardInfo>& DrawnReward() const { return _drawnReward; }
+  void SetDrawnReward(std::shared_ptr<RewardInfo> reward) { _drawnReward = std::move(reward); }
 
   double CurrentProgress() const;
   double MaxProgress() const { return _maxProgress; }
@@ -53,6 +59,7 @@ class GoalSubItem {
   int _theCharacterId = 0;
   double _maxProgress = 1;
   std::string _desc;
+  std::shared_ptr<RewardInfo> _drawnReward;
   GoalLib _goalLib = GoalLib::Non;
   bool _isCrossedGoal = false;
   bool _isAllGoalOfTheItemFinished = false;

@@ -89,9 +89,7 @@ void BuildLoadingView(engine::SceneObject& root) {
 }  // namespace
 
 void UITemplates::BuildToast(engine::SceneObject& root) {
-  ViewBuilder::DialogRoot(root);
-  engine::Ref<ToastDialog> toast = root.AddComponent<ToastDialog>();
-  toast->_dialogId = DialogID_ToastDialog;
+  engine::Ref<ToastDialog> toast = ViewBuilder::Dialog<ToastDialog>(root, DialogID_ToastDialog);
 
   engine::Ref<engine::SceneObject> content = ViewBuilder::Child(root, "Content", {0, 0}, {880, 560});
   content->AddComponent<engine::Image>()->color = ViewBuilder::PanelColor;

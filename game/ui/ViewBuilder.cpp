@@ -17,6 +17,42 @@ engine::Ref<engine::Canvas> ViewBuilder::DialogRoot(engine::SceneObject& root) {
   return canvas;
 }
 
+engine::Ref<engine::SceneObject> ViewBuilder::Panel(engine::SceneObject& root, engine::Vector2 size, const char* title,
+                                                  engine::Ref<engine::Text>* titleLabel) {
+  engine::Ref<engine::SceneObject> content = Child(root, "Content", {0, 0}, size);
+  content->AddComponent<engine::Image>()->color = PanelColor;
+  engine::Ref<engine::Text> label = Label(*content, "Title", {0, size.y / 2 - 80}, {size.x - 120, 90}, 60, InkColor);
+  label->text = title;
+  if (titleLabel) {
+    *titleLabel = label;
+  }
+  return content;
+}
+
+engine::Ref<UIButtonPro> ViewBuilder::TextButton(engine::SceneObject& parent, const std::string& name, engine::Vector2 position,
+                                               engine::Vector2 size, const engine::Color& color, const char* label) {
+  engine::Ref<UIButtonPro> button = Button(parent, name, position, size, color);
+  Label(button->sceneObject(), "Label", {0, 0}, {size.x - 20, size.y - 10}, 48, engine::Color::white())->text = label;
+  return button;
+}
+
+engine::Event<>::Token ViewBuilder::CloseOnClick(UIButtonPro& button, DialogBase& dialog, std::function<void()> action) {
+  engine::Ref<DialogBase> target(&dialog);
+  return button.onClick.Add([target, action = std::move(action)] {
+    if (!target || target->IsClosed()) {
+      return;
+    }
+    if (action) {
+      // A copy: the action may destroy this handler with the dialog.
+      const std::function<void()> run = action;
+      run();
+    }
+    if (target) {
+      target->Close();
+    }
+  });
+}
+
 engine::Ref<engine::SceneObject> ViewBuilder::Child(engine::SceneObject& parent, const std::string& name, engine::Vector2 position,
                                                     engine::Vector2 size) {
   engine::Ref<engine::SceneObject> child = engine::SceneObject::Create(name, engine::Ref<engine::SceneObject>(&parent));

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "game/ui/DialogBase.h"
+#include "game/ui/DialogID.h"
 
 namespace engine {
 class Canvas;
@@ -29,6 +34,24 @@ class ViewBuilder {
 
   // Stretches the root over the screen and gives it a canvas of its own on the dialog layer.
   static engine::Ref<engine::Canvas> DialogRoot(engine::SceneObject& root);
+  // The dialog's root with its dialog component of the id.
+  template <class T>
+  static engine::Ref<T> Dialog(engine::SceneObject& root, DialogID id) {
+    DialogRoot(root);
+    engine::Ref<T> dialog = root.AddComponent<T>();
+    dialog->_dialogId = id;
+    return dialog;
+  }
+  // The dialog's "Content" panel in the middle of the screen, its title along the top; the
+  // title's label goes to titleLabel when given.
+  static engine::Ref<engine::SceneObject> Panel(engine::SceneObject& root, engine::Vector2 size, const char* title,
+                                                engine::Ref<engine::Text>* titleLabel = nullptr);
+  // A button with its white label.
+  static engine::Ref<UIButtonPro> TextButton(engine::SceneObject& parent, const std::string& name, engine::Vector2 position,
+                                             engine::Vector2 size, const engine::Color& color, const char* label);
+  // Closes the dialog on a click of the button, after the action when there is one; a dialog
+  // already closing runs it no more, so a second press pays nothing twice.
+  static engine::Event<>::Token CloseOnClick(UIButtonPro& button, DialogBase& dialog, std::function<void()> action = {});
   static engine::Ref<engine::SceneObject> Child(engine::SceneObject& parent, const std::string& name, engine::Vector2 position,
                                                 engine::Vector2 size);
   static engine::Ref<engine::Text> Label(engine::SceneObject& parent, const std::string& name, engine::Vector2 position,

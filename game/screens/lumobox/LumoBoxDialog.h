@@ -9,18 +9,26 @@
 namespace game {
 
 // The box-opening dialog: shows a drawn reward and runs its claim action at the first opening.
+// A box closed or destroyed before that (a town switch closing every dialog, a soft restart)
+// still credits its reward, once.
 class LumoBoxDialog : public DialogBase {
  public:
-  void Setup(std::shared_ptr<RewardInfo> info, std::function<void()> claim) {
-    _rewardInfo = std::move(info);
-    _claim = std::move(claim);
-  }
+  // A reward without items is claimed at once and the dialog closes.
+  void Setup(std::shared_ptr<RewardInfo> info, std::function<void()> claim);
   const std::shared_ptr<RewardInfo>& Reward() const { return _rewardInfo; }
-  const std::function<void()>& ClaimAction() const { return _claim; }
+
+  // Runs the claim action the first time only; a missing action is skipped.
+  void ClaimBox();
+  bool HasClaimed() const { return _claimed; }
+
+ protected:
+  void OnClosed(DialogBase& dialog) override;
+  void OnDestroy() override;
 
  private:
   std::shared_ptr<RewardInfo> _rewardInfo;
-  std::function<void()> _claim;
+  std::function<void()> _onClaim;
+  bool _claimed = false;
 };
 
 }  // namespace game

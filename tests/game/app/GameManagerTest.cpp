@@ -144,7 +144,8 @@ TEST(GameManagerWorkerBoot, TheInterfaceRootsFlowsFollowTheServices) {
   BootedGame game;
   ASSERT_TRUE(game.Boot());
   game::BusinessService::Instance().OnObtainedAwayReward.Invoke(game::AwayReward{game::TimeSpan::FromSeconds(60), 5});
-  EXPECT_TRUE(game.Logged("dialog 7 has no view template"));  // the welcome-back flow asked for its dialog
+  // The welcome-back flow opened its dialog.
+  EXPECT_NE(game::ScreenManager::Instance().GetDialog(game::DialogID_WelcomeBackDialog), nullptr);
 }
 
 TEST(GameManagerWorkerBoot, ThePlayersMusicSwitchReachesTheRunningGamesMusic) {

@@ -365,6 +365,18 @@ TEST_F(GoalServiceTest, AGoldBoxGoalOpensTheStoreAndTheGoldBoxAndItsClaimTheLege
 
 // A season whose medium list matches the borrowing example: goals of types 1, 1, 1, 8, 8, 8,
 // 13, 8, the active one at index 3; easy and hard hold one goal each.
+TEST_F(GoalServiceTest, AGoalsRewardIsDrawnOnceForTheSlotTheDialogAndTheClaim) {
+  GoalSubItem& goal = Activate(GoalLib::Easy, 101);
+  const std::shared_ptr<RewardInfo> shown = Goals().GetGoalReward(goal);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(Goals().GetGoalReward(goal), shown);
+  std::shared_ptr<RewardInfo> claimed;
+  Goals().TryClaimGoal(goal, [&](const std::shared_ptr<RewardInfo>& reward, std::function<void()>) { claimed = reward; });
+  EXPECT_EQ(claimed, shown);
+  GoalSubItem& next = Activate(GoalLib::Easy, 102);
+  EXPECT_NE(Goals().GetGoalReward(next), shown);
+}
+
 class GoalBorrowingTest : public GoalServiceTest {
  protected:
   void SetUp() override {

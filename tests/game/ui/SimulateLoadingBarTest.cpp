@@ -20,11 +20,7 @@ class LoadingViewTest : public game::testing::UiTestFixture {
  protected:
   void SetUp() override {
     UiTestFixture::SetUp();
-    engine::RenderSettings settings;
-    settings.width = 108;
-    settings.height = 192;
-    settings.headless = true;
-    renderer = engine::Renderer::Create(settings);
+    renderer = ShotRenderer();
     view = engine::Templates::Instantiate(UITemplates::LoadingViewPath);
     bar = view->GetComponentInChildren<SimulateLoadingBar>(true);
     toast = view->GetComponentInChildren<ToastDialog>(true);

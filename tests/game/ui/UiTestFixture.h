@@ -77,6 +77,15 @@ class UiTestFixture : public GameFixture {
     return image;
   }
 
+  // A headless renderer of a tenth of the reference screen, for screenshots.
+  static std::unique_ptr<engine::Renderer> ShotRenderer() {
+    engine::RenderSettings settings;
+    settings.width = 108;
+    settings.height = 192;
+    settings.headless = true;
+    return engine::Renderer::Create(settings);
+  }
+
 protected:
   ScreenManager& UIRoot() {
     engine::Templates::Instantiate(UITemplates::UIRootPath);

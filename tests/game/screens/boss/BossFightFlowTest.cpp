@@ -29,17 +29,13 @@ TEST_F(BossFightFlowTest, BossFightRelaysItsStartAndItsEndOpensTheBoxWithTheClai
   EXPECT_FALSE(manager->MapScreen()->sceneObject().activeSelf());  // full screen
   fight->OnBossFightStart.Invoke(*fight);
   fight->OnBossFightSuccFinished.Invoke(*fight);
-  EXPECT_EQ(log, (std::vector<std::string>{"start", "closed 12"}));
-  auto* box = manager->GetDialog<LumoBoxDialog>(DialogID_LumoBoxDialog);
-  ASSERT_NE(box, nullptr);
-  ASSERT_TRUE(box->ClaimAction());
-  EXPECT_EQ(BossService::Instance().CurrentStageIndex(), BossService::FLOOR_STAGE_INDEX);
-  box->ClaimAction()();
+  // The bare town's boss reward has no items: its box claims it and closes at once.
+  EXPECT_EQ(log, (std::vector<std::string>{"start", "closed 13", "closed 12"}));
   EXPECT_EQ(BossService::Instance().CurrentStageIndex(), 0);
 
   // The closed fight no longer answers its end.
   fight->OnBossFightSuccFinished.Invoke(*fight);
-  box->Close();
+  EXPECT_EQ(log.size(), 3u);
   EXPECT_EQ(manager->GetDialog(DialogID_LumoBoxDialog), nullptr);
 }
 
@@ -51,7 +47,8 @@ TEST_F(BossFightFlowTest, BossFightWithoutTheBoxTemplateClosesTheFightAndClaimsN
   fight->OnBossFightSuccFinished.Invoke(*fight);
   EXPECT_FALSE(manager->IsAnyDialogOpen());
   EXPECT_TRUE(Logged("dialog 13 has no view template"));
-  EXPECT_EQ(BossService::Instance().CurrentStageIndex(), BossService::FLOOR_STAGE_INDEX);
+  // The stage index moves only with the claim.
+  EXPECT_EQ(BossService::Instance().CurrentStageIndex(), 0);
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ TEST_F(WelcomeBackFlowTest, AfterTheBuildNewOfflineEarningsOpenTheDialogUntilATe
 }
 
 TEST_F(WelcomeBackFlowTest, AFlowWhoseDialogIsMissingOrOfAnotherKindEndsWithNothingOpen) {
+  engine::Templates::ResetForTests();  // the dialog table's template gone
   flow->CheckWelcomeBack(Away(60, 10));
   EXPECT_TRUE(Logged("dialog 7 has no view template"));
   EXPECT_FALSE(manager->IsAnyDialogOpen());
