@@ -1,6 +1,8 @@
 #include "game/screens/store/NotEnoughCoinDialog.h"
 
 #include "game/ui/ScreenManager.h"
+#include "game/ui/UIConfigService.h"
+#include "game/ui/settings/StoreSetting.h"
 
 namespace game {
 
@@ -12,6 +14,11 @@ void NotEnoughCoinDialog::ShowDialog(const std::string& msg) {
   }
   screens.ShowDialogSync<NotEnoughCoinDialog>(DialogID_NotEnoughCoinDialog, false, false,
                                               [&msg](NotEnoughCoinDialog& dialog) { dialog.Setup(msg); });
+}
+
+void NotEnoughCoinDialog::ShowLackCoin() {
+  const auto store = UIConfigService::Instance().StoreSetting();
+  ShowDialog(store ? store->LackCoinMsg() : StoreSetting{}.LackCoinMsg());
 }
 
 void NotEnoughCoinDialog::Setup(const std::string& msg) {

@@ -16,6 +16,8 @@ class NotEnoughCoinDialog : public DialogBase {
   engine::Ref<engine::Text> _msgTMP;
 
   static void ShowDialog(const std::string& msg);
+  // The store's gold coin shortage.
+  static void ShowLackCoin();
   void Setup(const std::string& msg);
   void Replay(const std::string& msg);
 };

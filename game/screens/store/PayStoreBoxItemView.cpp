@@ -6,8 +6,6 @@
 #include "game/services/ServiceContext.h"
 #include "game/services/shop/ShopService.h"
 #include "game/ui/ScreenManager.h"
-#include "game/ui/UIConfigService.h"
-#include "game/ui/settings/StoreSetting.h"
 
 namespace game {
 
@@ -43,8 +41,7 @@ void PayStoreBoxItemView::OnBuyStoreBox() {
     }
     return;
   }
-  const auto store = UIConfigService::Instance().StoreSetting();
-  NotEnoughCoinDialog::ShowDialog(store ? store->LackCoinMsg() : StoreSetting{}.LackCoinMsg());
+  NotEnoughCoinDialog::ShowLackCoin();
 }
 
 }  // namespace game

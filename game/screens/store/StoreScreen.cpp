@@ -2,10 +2,15 @@
 
 #include "game/core/TimerService.h"
 #include "game/screens/lumobox/LumoBoxDialog.h"
+#include "game/screens/store/NotEnoughCoinDialog.h"
+#include "game/services/AudioService.h"
 #include "game/services/ServiceContext.h"
 #include "game/services/shop/ShopService.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/ToastDialog.h"
+#include "game/ui/UIConfigService.h"
+#include "game/ui/settings/AudioSetting.h"
+#include "game/ui/settings/StoreSetting.h"
 
 namespace game {
 
@@ -85,6 +90,20 @@ void StoreScreen::ScrollToPayBox(Callback callback) {
     return;
   }
   _autoScroll->ScrollToEnterFrame(std::move(callback), targets);
+}
+
+void StoreScreen::OnPurchaseStoreCard(StoreCardViewModel& model) {
+  if (const auto audio = UIConfigService::Instance().AudioSetting()) {
+    AudioService::Instance().PlaySound(audio->ButtonClick(), 1.0f);
+  }
+  if (!model.CanBuy()) {
+    return;
+  }
+  if (model.CanAfford()) {
+    model.Claim();
+    return;
+  }
+  NotEnoughCoinDialog::ShowLackCoin();
 }
 
 void StoreScreen::OnPurchaseStoreBox(CommonStoreBox& box) {

@@ -8,6 +8,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "game/screens/store/StoreBoxItemView.h"
+#include "game/screens/store/StoreCardViewModel.h"
 #include "game/services/RewardInfo.h"
 #include "game/ui/ScreenBase.h"
 #include "game/ui/ScrollViewAutoScroll.h"
@@ -51,6 +52,9 @@ class StoreScreen : public ScreenBase {
   // The middle of the gold and legendary rows that are shown; the callback at once without any.
   void ScrollToPayBox(Callback callback = {});
 
+  // Buys the card when the coins cover it, else shows the shortage; a card that cannot be bought
+  // at all (a time skip worth nothing) does nothing.
+  void OnPurchaseStoreCard(StoreCardViewModel& model);
   void OnPurchaseStoreBox(CommonStoreBox& box);
   // Shows the reward unless a box dialog is open, which keeps the box claimable.
   void OnLumoBoxRewardConfirmed(const std::shared_ptr<RewardInfo>& reward, std::function<void()> claim);

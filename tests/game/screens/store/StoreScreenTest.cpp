@@ -87,5 +87,28 @@ TEST_F(StoreScreenTest, AScrollToAMissingOrHiddenSectionRunsItsCallbackAtOnce) {
   screen->ScrollToCoin();
 }
 
+TEST_F(StoreScreenTest, ACardIsBoughtOnlyWhenTheCoinsCoverItAndItIsWorthSomething) {
+  engine::Ref<StoreScreen> screen = BuildScreen();
+  ColaConsumable colas;
+  colas.reward_colas = 10;
+  colas.need_coins = 50;
+  StoreCardViewModel cola(colas, {});
+  TimeSkipConsumable skip;
+  skip.skip_hours = 2;
+  skip.need_coins = 10;
+  StoreCardViewModel worthless(skip, {});
+  user->SetCoins(49);
+  const int startCola = user->Cola();
+  screen->OnPurchaseStoreCard(cola);
+  EXPECT_EQ(user->Cola(), startCola);
+  EXPECT_EQ(user->Coins(), 49);
+  user->SetCoins(60);
+  screen->OnPurchaseStoreCard(cola);
+  EXPECT_EQ(user->Cola(), startCola + 10);
+  EXPECT_EQ(user->Coins(), 10);
+  screen->OnPurchaseStoreCard(worthless);
+  EXPECT_EQ(user->Coins(), 10) << "no coins for a skip that earns nothing";
+}
+
 }  // namespace
 }  // namespace game
