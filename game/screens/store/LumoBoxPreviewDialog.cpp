@@ -1,7 +1,5 @@
 #include "game/screens/store/LumoBoxPreviewDialog.h"
 
-#include <utility>
-
 #include "engine/core/StringFormat.h"
 
 namespace game {
@@ -28,9 +26,11 @@ void LumoBoxPreviewDialog::Setup(CommonStoreBox& box, std::function<void()> onCo
 }
 
 void LumoBoxPreviewDialog::OnActionButtonClicked() {
-  std::function<void()> confirm = std::exchange(_onConfirm, nullptr);
-  if (confirm) {
-    confirm();
+  if (IsClosed()) {
+    return;
+  }
+  if (_onConfirm) {
+    _onConfirm();
   }
   Close();
 }
