@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/Ref.h"
+#include "engine/ui/Text.h"
+#include "game/services/shop/CommonStoreBox.h"
+#include "game/ui/DialogBase.h"
+#include "game/ui/UIButtonPro.h"
+
+namespace game {
+
+// The contents and price of a paid box; its confirm buys or claims the box through the row.
+class LumoBoxPreviewDialog : public DialogBase {
+ public:
+  engine::Ref<UIButtonPro> _closeBtn;
+  engine::Ref<UIButtonPro> _confirmBtn;
+  engine::Ref<engine::Text> _priceTMP;
+  engine::Ref<engine::Text> _title;
+
+  // "Claim" for a box bought and not yet opened, otherwise its coin price.
+  static std::string PriceText(CommonStoreBox& box);
+
+  void Setup(CommonStoreBox& box, std::function<void()> onConfirm);
+  // Confirms once: a second tap while the dialog closes does nothing.
+  void OnActionButtonClicked();
+
+ private:
+  CommonStoreBox* _box = nullptr;
+  std::function<void()> _onConfirm;
+};
+
+}  // namespace game

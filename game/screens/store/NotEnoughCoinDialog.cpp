@@ -1,0 +1,37 @@
+#include "game/screens/store/NotEnoughCoinDialog.h"
+
+#include "game/ui/ScreenManager.h"
+#include "game/ui/UIConfigService.h"
+#include "game/ui/settings/StoreSetting.h"
+
+namespace game {
+
+void NotEnoughCoinDialog::ShowDialog(const std::string& msg) {
+  ScreenManager& screens = ScreenManager::Instance();
+  if (auto* open = screens.GetDialog<NotEnoughCoinDialog>(DialogID_NotEnoughCoinDialog)) {
+    open->Replay(msg);
+    return;
+  }
+  screens.ShowDialogSync<NotEnoughCoinDialog>(DialogID_NotEnoughCoinDialog, false, false,
+                                              [&msg](NotEnoughCoinDialog& dialog) { dialog.Setup(msg); });
+}
+
+void NotEnoughCoinDialog::ShowLackCoin() {
+  const auto store = UIConfigService::Instance().StoreSetting();
+  ShowDialog(store ? store->LackCoinMsg() : StoreSetting{}.LackCoinMsg());
+}
+
+void NotEnoughCoinDialog::Setup(const std::string& msg) {
+  if (_msgTMP) {
+    _msgTMP->text = msg;
+  }
+}
+
+void NotEnoughCoinDialog::Replay(const std::string& msg) {
+  if (_animator) {
+    _animator->SetTrigger("replay");
+  }
+  Setup(msg);
+}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#include "game/screens/store/PayStoreBoxItemView.h"
+
+#include "game/screens/lumobox/LumoBoxDialog.h"
+#include "game/screens/store/LumoBoxPreviewDialog.h"
+#include "game/screens/store/NotEnoughCoinDialog.h"
+#include "game/services/ServiceContext.h"
+#include "game/services/shop/ShopService.h"
+#include "game/ui/ScreenManager.h"
+
+namespace game {
+
+void PayStoreBoxItemView::RefreshActionButtonState() {
+  if (_box && _priceTMP) {
+    _priceTMP->text = LumoBoxPreviewDialog::PriceText(*_box);
+  }
+}
+
+void PayStoreBoxItemView::OnContentPreviewBtnClick() {
+  ScreenManager& screens = ScreenManager::Instance();
+  if (!_box || screens.GetDialog<LumoBoxDialog>(DialogID_LumoBoxDialog)) {
+    return;
+  }
+  screens.ShowDialogSync<LumoBoxPreviewDialog>(DialogID_LumoBoxPreviewDialog, true, false,
+                                               [this](LumoBoxPreviewDialog& preview) {
+                                                 preview.Setup(*_box, [this] { OnBuyStoreBox(); });
+                                               });
+}
+
+void PayStoreBoxItemView::OnBuyStoreBox() {
+  if (!_box) {
+    return;
+  }
+  if (_box->CanClaim()) {
+    OpenBox();
+    return;
+  }
+  UserData* user = ServiceContext::Player();
+  if (user && user->CanAfford(UserData::Currency::Coins, _box->GetCoinsCost())) {
+    if (ShopService::Instance().PurchaseStoreBox(*_box)) {
+      OpenBox();
+    }
+    return;
+  }
+  NotEnoughCoinDialog::ShowLackCoin();
+}
+
+}  // namespace game
