@@ -351,11 +351,18 @@ engine::Routine GameManager::SetupGame() {
   DataManager& data = DataManager::Instance();
   data.LoadMoneyUnits();
   data.LoadAssets();
-  co_await engine::Until{[this] { return _finishedLogin && _finishedLoadUserData.load(std::memory_order_acquire); }};
+  // A wait that already holds costs no frame: each frame of the boot is a paced one.
+  const auto signedInWithData = [this] { return _finishedLogin && _finishedLoadUserData.load(std::memory_order_acquire); };
+  if (!signedInWithData()) {
+    co_await engine::Until{signedInWithData};
+  }
   StartGame();
   engine::TweenManager::SetCapacity(kTweenCapacity, kSequenceCapacity);
   _objectPool->CreateStartupPools();
-  co_await engine::Until{[this] { return _objectPool->StartupPoolsCreated(); }};
+  const auto poolsCreated = [this] { return _objectPool->StartupPoolsCreated(); };
+  if (!poolsCreated()) {
+    co_await engine::Until{poolsCreated};
+  }
   co_await LoadSceneAdditive(MainSceneName);
   co_await AfterMainSceneLoaded();
   CallHook(Hooks().initializeGuide);
