@@ -20,8 +20,9 @@ class ContentBundleLoad : public AsyncOperation {
 
   const std::shared_ptr<ContentBundle>& bundle() const { return bundle_; }
 
-  // Entries checked per frame; a bundle lists a few dozen assets.
-  static constexpr std::size_t kEntriesPerStep = 16;
+  // Entries checked per frame: a check is one file-system look-up, so a bundle of a few dozen
+  // assets loads in one step and only a large one spreads over frames.
+  static constexpr std::size_t kEntriesPerStep = 64;
 
  protected:
   bool Step() override;
