@@ -50,13 +50,9 @@ constexpr float RoadBandWidth = 170.0f;
 constexpr float SiteX = -170.0f;
 constexpr engine::Vector2 SiteSize{560.0f, 420.0f};
 
-constexpr auto Child = &ViewBuilder::Child;
-constexpr auto Label = &ViewBuilder::Label;
-constexpr auto Button = &ViewBuilder::Button;
-
 engine::Ref<engine::Image> Panel(engine::SceneObject& parent, const std::string& name, engine::Vector2 position,
                                  engine::Vector2 size, const engine::Color& color) {
-  engine::Ref<engine::Image> image = Child(parent, name, position, size)->AddComponent<engine::Image>();
+  engine::Ref<engine::Image> image = ViewBuilder::Child(parent, name, position, size)->AddComponent<engine::Image>();
   image->color = color;
   image->raycastTarget = false;
   return image;
@@ -70,7 +66,7 @@ std::string Named(const char* kind, const char* suffix) {
 }
 
 void Anchor(engine::SceneObject& parent, const std::string& name, engine::Vector2 position) {
-  Child(parent, name, position, {0, 0});
+  ViewBuilder::Child(parent, name, position, {0, 0});
 }
 
 void PieceBase(engine::SceneObject& root, float height) {
@@ -114,7 +110,7 @@ void BuildRoadBottom(engine::SceneObject& root) {
   PieceBase(root, h);
   Panel(root, "Road", {RoadX, h / 4}, {RoadBandWidth, h / 2}, RoadColor);
   Panel(root, "stage", {0, -h / 6}, {760, 300}, StageColor);
-  ObjectRef doors = Child(root, "Doors", {0, 0}, {0, 0});
+  ObjectRef doors = ViewBuilder::Child(root, "Doors", {0, 0}, {0, 0});
   Anchor(*doors, "LeftDoor", {-420, -h / 3});
   Anchor(root, "freebonusPos", {0, h / 3});
   Anchor(root, Named(MapTower::RightCornerName, "_0"), {-420, -h / 3});
@@ -138,9 +134,9 @@ ObjectRef ObjectOf(const engine::Ref<T>& component) {
 
 // Above the site: the income of a cycle beside the cycle's progress.
 engine::Ref<MapBusinessIndicator> BuildIndicator(engine::SceneObject& site) {
-  ObjectRef root = Child(site, "MapBusinessIndicator", {0, 250}, {420, 90});
+  ObjectRef root = ViewBuilder::Child(site, "MapBusinessIndicator", {0, 250}, {420, 90});
   engine::Ref<MapBusinessIndicator> indicator = root->AddComponent<MapBusinessIndicator>();
-  ObjectRef income = Child(*root, "Income", {0, 0}, {420, 90});
+  ObjectRef income = ViewBuilder::Child(*root, "Income", {0, 0}, {420, 90});
   indicator->_incomeTrans = income;
   Panel(*income, "Back", {0, 0}, {420, 80}, BarBackColor);
   engine::Ref<engine::Image> fill = Panel(*income, "Progress", {40, 0}, {320, 64}, BuyColor);
@@ -149,12 +145,12 @@ engine::Ref<MapBusinessIndicator> BuildIndicator(engine::SceneObject& site) {
   fill->fillAmount = 0.0f;
   indicator->_productionProgressImage = fill;
   indicator->_producationHighLightImage = ObjectOf(Panel(*income, "HighLight", {40, 0}, {320, 64}, CollectColor.WithAlpha(0.5f)));
-  indicator->_incomeElementText = Label(*income, "IncomeText", {40, 0}, {320, 70}, 40, engine::Color::white());
+  indicator->_incomeElementText = ViewBuilder::Label(*income, "IncomeText", {40, 0}, {320, 70}, 40, engine::Color::white());
   indicator->_normalSpeedProducationState = ObjectOf(Panel(*income, "NormalSpeed", {-170, 0}, {70, 70}, CollectColor));
   ObjectRef spinner = ObjectOf(Panel(*income, "HighSpeed", {-170, 0}, {70, 70}, TradeColor));
   Panel(*spinner, "Blade", {0, 0}, {70, 16}, engine::Color::white());
   indicator->_highSpeedProducationState = spinner;
-  engine::Ref<engine::Text> bonus = Label(*root, "BonusText", {0, 80}, {300, 80}, 64, BuildColor);
+  engine::Ref<engine::Text> bonus = ViewBuilder::Label(*root, "BonusText", {0, 80}, {300, 80}, 64, BuildColor);
   bonus->sceneObject().SetActive(false);
   indicator->_permanentBonusText = bonus;
   indicator->_lootContainer = root;
@@ -170,26 +166,26 @@ void BuildBusinessItem(engine::SceneObject& root, bool right) {
   item->_businessCanvas = canvas;
   item->_orderCanvas = canvas;
 
-  item->_businessSkeletonContainerTrans = Child(root, "Skeleton", {0, 30}, {360, 300});
+  item->_businessSkeletonContainerTrans = ViewBuilder::Child(root, "Skeleton", {0, 30}, {360, 300});
   engine::Ref<engine::Image> building =
       Panel(*item->_businessSkeletonContainerTrans, "Building", {0, 0}, {360, 260}, right ? WallColorRight : WallColorLeft);
   Panel(building->sceneObject(), "Roof", {0, 150}, {400, 60}, RoofColor);
   Panel(building->sceneObject(), "Door", {0, -80}, {90, 100}, DoorColor);
   item->_businessIconInBuild = Panel(building->sceneObject(), "Icon", {0, 30}, {150, 150}, engine::Color::white());
   item->_businessIconInBuild->preserveAspect = true;
-  item->_nameText = Label(root, "Name", {0, 170}, {520, 60}, 40, InkColor);
+  item->_nameText = ViewBuilder::Label(root, "Name", {0, 170}, {520, 60}, 40, InkColor);
 
-  item->_lockedViews = Child(root, "LockedViews", {0, 0}, SiteSize);
+  item->_lockedViews = ViewBuilder::Child(root, "LockedViews", {0, 0}, SiteSize);
   item->_notBuildMask = ObjectOf(Panel(root, "NotBuildMask", {0, 30}, {380, 280}, CoverColor));
   item->_cannotBuildMask = ObjectOf(Panel(root, "CannotBuildMask", {0, 30}, {380, 280}, CoverColor));
-  item->_buildButton = Button(root, "BuildButton", {0, -150}, {320, 100}, BuildColor);
-  item->_buildCostText = Label(item->_buildButton->sceneObject(), "Cost", {0, 0}, {300, 90}, 40, InkColor);
+  item->_buildButton = ViewBuilder::Button(root, "BuildButton", {0, -150}, {320, 100}, BuildColor);
+  item->_buildCostText = ViewBuilder::Label(item->_buildButton->sceneObject(), "Cost", {0, 0}, {300, 90}, 40, InkColor);
 
-  engine::Ref<UIButtonPro> buy = Button(root, "BuyButton", {150, -150}, {240, 100}, BuyColor);
+  engine::Ref<UIButtonPro> buy = ViewBuilder::Button(root, "BuyButton", {150, -150}, {240, 100}, BuyColor);
   engine::Ref<BusinessBuyButton> buyButton = buy->sceneObject().AddComponent<BusinessBuyButton>();
   buyButton->_buyButton = buy;
-  buyButton->_buyCostText = Label(buy->sceneObject(), "Cost", {0, -18}, {230, 56}, 30, engine::Color::white());
-  buyButton->_addCustomerNumText = Label(buy->sceneObject(), "Quantity", {0, 26}, {230, 44}, 30, engine::Color::white());
+  buyButton->_buyCostText = ViewBuilder::Label(buy->sceneObject(), "Cost", {0, -18}, {230, 56}, 30, engine::Color::white());
+  buyButton->_addCustomerNumText = ViewBuilder::Label(buy->sceneObject(), "Quantity", {0, 26}, {230, 44}, 30, engine::Color::white());
   buyButton->_buyMaskTrans = ObjectOf(Panel(buy->sceneObject(), "BuyMask", {0, 0}, {240, 100}, CoverColor));
   item->_buyButton = buyButton;
 
@@ -199,16 +195,16 @@ void BuildBusinessItem(engine::SceneObject& root, bool right) {
   fill->fillMethod = engine::Image::FillMethod::Horizontal;
   item->_levelProgressBarRoot = bar;
   item->_levelProgressBar = fill;
-  item->_levelNumText = Label(*bar, "Count", {0, 44}, {200, 44}, 32, InkColor);
+  item->_levelNumText = ViewBuilder::Label(*bar, "Count", {0, 44}, {200, 44}, 32, InkColor);
 
-  item->_collectionButton = Button(root, "CollectButton", {0, 40}, {180, 180}, CollectColor);
-  Label(item->_collectionButton->sceneObject(), "Label", {0, 0}, {170, 170}, 90, InkColor)->text.assign(1, '$');
+  item->_collectionButton = ViewBuilder::Button(root, "CollectButton", {0, 40}, {180, 180}, CollectColor);
+  ViewBuilder::Label(item->_collectionButton->sceneObject(), "Label", {0, 0}, {170, 170}, 90, InkColor)->text.assign(1, '$');
 
   item->_mapBusinessIndicator = BuildIndicator(root);
 
-  item->_characterTradeButton = Button(root, "AutomationButton", {220, 60}, {110, 110}, TradeColor);
+  item->_characterTradeButton = ViewBuilder::Button(root, "AutomationButton", {220, 60}, {110, 110}, TradeColor);
   engine::Ref<engine::Text> canTrade =
-      Label(item->_characterTradeButton->sceneObject(), "CanTrade", {0, 0}, {100, 100}, 30, engine::Color::white());
+      ViewBuilder::Label(item->_characterTradeButton->sceneObject(), "CanTrade", {0, 0}, {100, 100}, 30, engine::Color::white());
   canTrade->text = "AUTO";
   item->_canTradeTrans = ObjectOf(canTrade);
   item->_cannotTradeTrans = ObjectOf(Panel(item->_characterTradeButton->sceneObject(), "CannotTrade", {0, 0}, {110, 110}, CoverColor));
@@ -221,23 +217,23 @@ void BuildMapScreen(engine::SceneObject& root) {
   canvas->sortingLayerName = "MapScreen";
   engine::Ref<MapScreen> screen = root.AddComponent<MapScreen>();
 
-  ObjectRef background = Child(root, "Background", {0, 0}, {0, 0});
+  ObjectRef background = ViewBuilder::Child(root, "Background", {0, 0}, {0, 0});
   engine::RectTransform::Of(*background)->Stretch();
   background->AddComponent<engine::Image>()->color = SkyColor;
 
-  ObjectRef viewObject = Child(root, "MapScrollView", {0, 0}, {0, 0});
+  ObjectRef viewObject = ViewBuilder::Child(root, "MapScrollView", {0, 0}, {0, 0});
   engine::RectTransform::Of(*viewObject)->Stretch();
   viewObject->AddComponent<engine::Image>()->color = engine::Color::clear();
   engine::Ref<engine::ScrollView> scroll = viewObject->AddComponent<engine::ScrollView>();
   scroll->horizontal = false;
   scroll->movementType = engine::ScrollView::MovementType::Clamped;
-  ObjectRef content = Child(*viewObject, "Content", {0, 0}, {MapTemplates::RoadWidth, 1920});
+  ObjectRef content = ViewBuilder::Child(*viewObject, "Content", {0, 0}, {MapTemplates::RoadWidth, 1920});
   engine::Ref<engine::RectTransform> contentRect = engine::RectTransform::Of(*content);
   scroll->content = contentRect;
   engine::Ref<ScrollViewAutoScroll> autoScroll = viewObject->AddComponent<ScrollViewAutoScroll>();
   autoScroll->_scrollRect = scroll;
 
-  ObjectRef towerObject = Child(*content, "MapTower", {0, 0}, {MapTemplates::RoadWidth, 0});
+  ObjectRef towerObject = ViewBuilder::Child(*content, "MapTower", {0, 0}, {MapTemplates::RoadWidth, 0});
   engine::Ref<engine::RectTransform> towerRect = engine::RectTransform::Of(*towerObject);
   towerRect->anchorMin = towerRect->anchorMax = {0.5f, 0.5f};
   engine::Ref<MapTower> tower = towerObject->AddComponent<MapTower>();
@@ -250,24 +246,24 @@ void BuildMapScreen(engine::SceneObject& root) {
   tower->_outMapBottomRoadPrefab._path = MapTemplates::OutMapBottomPath;
   tower->_mapVerticalLayoutGroup = towerObject->AddComponent<MiniVerticalLayoutGroup>();
 
-  ObjectRef panelObject = Child(*content, "MapBusinessPanel", {0, 0}, {MapTemplates::RoadWidth, 0});
+  ObjectRef panelObject = ViewBuilder::Child(*content, "MapBusinessPanel", {0, 0}, {MapTemplates::RoadWidth, 0});
   engine::Ref<MapScreenBusinessPanel> panel = panelObject->AddComponent<MapScreenBusinessPanel>();
   panel->_leftBusinessItemPrefab._path = MapTemplates::LeftBusinessItemPath;
   panel->_rightBusinessItemPrefab._path = MapTemplates::RightBusinessItemPath;
   panel->_mapScreen = screen;
-  panel->_mapBusinessContainer = Child(*panelObject, "Container", {0, 0}, {0, 0});
+  panel->_mapBusinessContainer = ViewBuilder::Child(*panelObject, "Container", {0, 0}, {0, 0});
 
-  ObjectRef arrows = Child(root, "MapNotificationsPanel", {0, 0}, {0, 0});
+  ObjectRef arrows = ViewBuilder::Child(root, "MapNotificationsPanel", {0, 0}, {0, 0});
   engine::RectTransform::Of(*arrows)->Stretch();
   engine::Ref<engine::Canvas> arrowsCanvas = arrows->AddComponent<engine::Canvas>();
   arrowsCanvas->overrideSorting = true;
   arrowsCanvas->sortingLayerName = "MapScreenUI";
   engine::Ref<MapNotificationsPanel> notifications = arrows->AddComponent<MapNotificationsPanel>();
   notifications->_mapScreen = screen;
-  notifications->_upArrow = Button(*arrows, "UpArrow", {0, 412}, {150, 110}, ArrowColor);
-  Label(notifications->_upArrow->sceneObject(), "Label", {0, 0}, {140, 100}, 70, engine::Color::white())->text.assign(1, '^');
-  notifications->_downArrow = Button(*arrows, "DownArrow", {0, -700}, {150, 110}, ArrowColor);
-  Label(notifications->_downArrow->sceneObject(), "Label", {0, 0}, {140, 100}, 70, engine::Color::white())->text.assign(1, 'v');
+  notifications->_upArrow = ViewBuilder::Button(*arrows, "UpArrow", {0, 412}, {150, 110}, ArrowColor);
+  ViewBuilder::Label(notifications->_upArrow->sceneObject(), "Label", {0, 0}, {140, 100}, 70, engine::Color::white())->text.assign(1, '^');
+  notifications->_downArrow = ViewBuilder::Button(*arrows, "DownArrow", {0, -700}, {150, 110}, ArrowColor);
+  ViewBuilder::Label(notifications->_downArrow->sceneObject(), "Label", {0, 0}, {140, 100}, 70, engine::Color::white())->text.assign(1, 'v');
 
   screen->_mapTower = tower;
   screen->_mapContent = contentRect;

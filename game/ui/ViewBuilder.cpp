@@ -63,12 +63,14 @@ engine::Ref<engine::SceneObject> ViewBuilder::Child(engine::SceneObject& parent,
 }
 
 engine::Ref<engine::Text> ViewBuilder::Label(engine::SceneObject& parent, const std::string& name, engine::Vector2 position,
-                                             engine::Vector2 size, float fontSize, const engine::Color& color) {
-  engine::Ref<engine::Text> text = Child(parent, name, position, size)->AddComponent<engine::Text>();
-  text->fontSize = fontSize;
-  text->color = color;
-  text->alignment = engine::TextAnchor::MiddleCenter;
-  return text;
+                                             engine::Vector2 size, float fontSize, const engine::Color& color,
+                                             const std::string& text) {
+  engine::Ref<engine::Text> label = Child(parent, name, position, size)->AddComponent<engine::Text>();
+  label->fontSize = fontSize;
+  label->color = color;
+  label->alignment = engine::TextAnchor::MiddleCenter;
+  label->text = text;
+  return label;
 }
 
 engine::Ref<engine::Image> ViewBuilder::Picture(engine::SceneObject& parent, const std::string& name,

@@ -55,7 +55,8 @@ class ViewBuilder {
   static engine::Ref<engine::SceneObject> Child(engine::SceneObject& parent, const std::string& name, engine::Vector2 position,
                                                 engine::Vector2 size);
   static engine::Ref<engine::Text> Label(engine::SceneObject& parent, const std::string& name, engine::Vector2 position,
-                                         engine::Vector2 size, float fontSize, const engine::Color& color);
+                                         engine::Vector2 size, float fontSize, const engine::Color& color,
+                                         const std::string& text = {});
   static engine::Ref<engine::Image> Picture(engine::SceneObject& parent, const std::string& name,
                                             engine::Vector2 position, engine::Vector2 size, const engine::Color& color);
   // A tappable image: the image is the button's graphic.

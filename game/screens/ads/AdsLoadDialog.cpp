@@ -7,7 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/screens/ads/AdViewParts.h"
+#include "game/ui/ViewBuilder.h"
 #include "game/screens/ads/AdsMediationService.h"
 #include "game/ui/ScreenManager.h"
 
@@ -15,8 +15,8 @@ namespace game {
 namespace {
 
 // Placeholder look of the dialog.
-constexpr engine::Color PanelColor{0.96f, 0.93f, 0.84f, 1.0f};
-constexpr engine::Color InkColor{0.18f, 0.18f, 0.18f, 1.0f};
+constexpr engine::Color PanelColor = ViewBuilder::PanelColor;
+constexpr engine::Color InkColor = ViewBuilder::InkColor;
 constexpr engine::Color CountColor{0.85f, 0.45f, 0.1f, 1.0f};
 
 }  // namespace
@@ -35,7 +35,7 @@ void AdsLoadDialog::BuildTemplate(engine::SceneObject& root) {
   engine::Ref<AdsLoadDialog> dialog = root.AddComponent<AdsLoadDialog>();
   dialog->_dialogId = DialogId_AdsLoadDialog;
 
-  using Parts = AdViewParts;
+  using Parts = ViewBuilder;
   engine::Ref<engine::SceneObject> content = Parts::Child(root, "Content", {0, 0}, {880, 560});
   content->AddComponent<engine::Image>()->color = PanelColor;
   dialog->_loadingState = Parts::Child(*content, "LoadingState", {0, 0}, {880, 560});

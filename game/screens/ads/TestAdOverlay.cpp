@@ -5,7 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/screens/ads/AdViewParts.h"
+#include "game/ui/ViewBuilder.h"
 #include "platform/ads/StandInAdScreen.h"
 
 namespace game {
@@ -31,11 +31,11 @@ void TestAdOverlay::Build() {
   engine::RectTransform::Of(*_adView)->Stretch();
   // The ad takes every touch, as a real one does.
   _adView->AddComponent<engine::Image>()->color = BackgroundColor;
-  AdViewParts::Label(*_adView, "Title", {0, 300}, {900, 120}, 64, TextColor, "Test ad");
-  _networkText = AdViewParts::Label(*_adView, "Network", {0, 160}, {900, 120}, 72, TextColor, "");
-  _countdownText = AdViewParts::Label(*_adView, "Countdown", {0, -80}, {400, 240}, 180, CountdownColor, "");
-  _closeBtn = AdViewParts::Button(*_adView, "CloseButton", {420, 820}, {140, 140}, CloseColor);
-  AdViewParts::Label(_closeBtn->sceneObject(), "Label", {0, 0}, {120, 120}, 72, TextColor, "X");
+  ViewBuilder::Label(*_adView, "Title", {0, 300}, {900, 120}, 64, TextColor, "Test ad");
+  _networkText = ViewBuilder::Label(*_adView, "Network", {0, 160}, {900, 120}, 72, TextColor, "");
+  _countdownText = ViewBuilder::Label(*_adView, "Countdown", {0, -80}, {400, 240}, 180, CountdownColor, "");
+  _closeBtn = ViewBuilder::Button(*_adView, "CloseButton", {420, 820}, {140, 140}, CloseColor);
+  ViewBuilder::Label(_closeBtn->sceneObject(), "Label", {0, 0}, {120, 120}, 72, TextColor, "X");
   _closeBtn->onClick.Add([] { platform::StandInAdScreen::Instance().Close(); });
   _adView->SetActive(false);
 }
