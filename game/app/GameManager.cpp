@@ -623,10 +623,11 @@ engine::Routine GameManager::RestartGame() {
 
 // [Scenes and town switches]
 
+// Built at once: the load is done in this frame, so the boot and the switches wait out no paced
+// frame for it.
 engine::Routine GameManager::LoadSceneAdditive(std::string sceneName) {
-  if (auto load = engine::SceneManager::LoadSceneAsync(sceneName)) {
-    co_await load;
-  }
+  engine::SceneManager::LoadScene(sceneName);
+  co_return;
 }
 
 engine::Routine GameManager::AfterMainSceneLoaded() {
