@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 
 #include "engine/app/Application.h"
@@ -34,9 +33,7 @@ class DialogShotFixture : public UiTestFixture {
   // Renders the screen into the temporary folder under the name, and counts the pixels of the
   // middle of the screen that differ from the black background.
   int Shot(const char* name) {
-    engine::UiSystem::Render(*renderer, engine::Color::black());
-    const engine::PixelImage image = renderer->Capture();
-    image.SavePng((std::filesystem::temp_directory_path() / name).string());
+    const engine::PixelImage image = Shoot(*renderer, name);
     int drawn = 0;
     for (int y = 60; y < 132; ++y) {
       for (int x = 14; x < 94; ++x) {

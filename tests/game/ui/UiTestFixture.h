@@ -63,28 +63,24 @@ class UiTestFixture : public GameFixture {
     engine::SortingLayers::Reset();
   }
 
-  // What a headless renderer a quarter of the reference size draws now, also saved as a PNG of
-  // that name in the temporary folder to look at.
-  static engine::PixelImage Screenshot(const char* name) {
+  // A headless renderer of a divisor-th of the reference screen, for screenshots.
+  static std::unique_ptr<engine::Renderer> ShotRenderer(int divisor = 10) {
     engine::RenderSettings settings;
-    settings.width = engine::Screen::kReferenceWidth / 4;
-    settings.height = engine::Screen::kReferenceHeight / 4;
-    settings.headless = true;
-    std::unique_ptr<engine::Renderer> renderer = engine::Renderer::Create(settings);
-    engine::UiSystem::Render(*renderer, engine::Color::black());
-    engine::PixelImage image = renderer->Capture();
-    image.SavePng((std::filesystem::temp_directory_path() / name).string());
-    return image;
-  }
-
-  // A headless renderer of a tenth of the reference screen, for screenshots.
-  static std::unique_ptr<engine::Renderer> ShotRenderer() {
-    engine::RenderSettings settings;
-    settings.width = 108;
-    settings.height = 192;
+    settings.width = engine::Screen::kReferenceWidth / divisor;
+    settings.height = engine::Screen::kReferenceHeight / divisor;
     settings.headless = true;
     return engine::Renderer::Create(settings);
   }
+  // What the renderer draws now, also saved as a PNG of that name in the temporary folder to
+  // look at.
+  static engine::PixelImage Shoot(engine::Renderer& renderer, const char* name) {
+    engine::UiSystem::Render(renderer, engine::Color::black());
+    engine::PixelImage image = renderer.Capture();
+    image.SavePng((std::filesystem::temp_directory_path() / name).string());
+    return image;
+  }
+  // The same at a quarter of the reference size.
+  static engine::PixelImage Screenshot(const char* name) { return Shoot(*ShotRenderer(4), name); }
 
 protected:
   ScreenManager& UIRoot() {
