@@ -215,6 +215,10 @@ void GameManager::OnCreate() {
   running = engine::Ref<GameManager>(this);
   SingletonRegistry::Add(&ResetRunningManager);
   engine::Application::SetTargetFrameRate(TargetFrameRate);
+  // A debug switch left in the store (or edited into it) opens no tools where the build allows none.
+  if (DebugManager::Instance().IsDebug() && !DebugToolsAllowed()) {
+    HandleDebugMode(false);
+  }
   ApplyLogFilter();
   APIConfig();
   engine::KeepAcrossSceneLoads(engine::Ref<engine::SceneObject>(&sceneObject()));

@@ -3,18 +3,15 @@
 #include "engine/app/DeviceClock.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneQueries.h"
-#include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "game/core/DateTime.h"
 #include "game/debug/ConsoleView.h"
-#include "game/online/analytics/KoEventBaseData.h"
+#include "game/debug/DebugLogFile.h"
 
 namespace game {
 namespace {
 
 constexpr const char* ConsoleViewKey = "consoleView";
-// "yyyy-MM-ddTHH:mm:ss" of the event system's time text.
-constexpr std::size_t SortableTimeLength = 19;
 
 }  // namespace
 
@@ -30,14 +27,8 @@ void ConsoleService::Log(const std::string& text) {
 
 void ConsoleService::StartLog() {
   ConsoleService& console = Instance();
-  const std::string time = KoEventSystem::KoEventBaseData::FormatTime(DateTime::FromTimePoint(engine::DeviceClock::Now()))
-                               .substr(0, SortableTimeLength);
-  console.filePath = engine::DataFolder::File("track_" + time + ".txt");
-  std::error_code error;
   // A log opened in the same second keeps the file; the finish overwrites it.
-  if (!std::filesystem::exists(console.filePath, error) && !engine::Files::WriteAtomic(console.filePath, "")) {
-    engine::Log::Warning("[ConsoleService] cannot create " + console.filePath.string() + "; the text stays on screen");
-  }
+  console.filePath = DebugLogFile::Open("track_", DateTime::FromTimePoint(engine::DeviceClock::Now()), "[ConsoleService]");
   console.log_.clear();
   console.logPrepared = true;
 }

@@ -2,12 +2,21 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/UIButtonPro.h"
 
 namespace game {
+namespace {
+
+constexpr engine::Color HintColor{0.55f, 0.55f, 0.55f, 1.0f};
+constexpr engine::Color CaretColor{0.1f, 0.3f, 0.8f, 1.0f};
+constexpr engine::Color SelectionColor{0.6f, 0.75f, 1.0f, 1.0f};
+constexpr float FieldPadding = 20;
+
+}  // namespace
 
 engine::Ref<engine::Canvas> ViewBuilder::DialogRoot(engine::SceneObject& root) {
   engine::RectTransform::Of(root)->Stretch();
@@ -86,6 +95,29 @@ engine::Ref<UIButtonPro> ViewBuilder::Button(engine::SceneObject& parent, const 
   engine::Ref<UIButtonPro> button = image->sceneObject().AddComponent<UIButtonPro>();
   button->_graphicImage = image;
   return button;
+}
+
+engine::Ref<engine::InputField> ViewBuilder::InputField(engine::SceneObject& parent, const std::string& name,
+                                                        engine::Vector2 position, engine::Vector2 size, float fontSize,
+                                                        const std::string& hint) {
+  engine::Ref<engine::Image> background = Picture(parent, name, position, size, engine::Color::white());
+  engine::Ref<engine::InputField> field = background->sceneObject().AddComponent<engine::InputField>();
+  engine::Ref<engine::SceneObject> textObject = Child(background->sceneObject(), "Text", {}, {});
+  engine::RectTransform::Of(*textObject)->Stretch(FieldPadding, FieldPadding / 2, FieldPadding, FieldPadding / 2);
+  field->selectionHighlight =
+      engine::RectTransform::Of(Picture(*textObject, "Selection", {}, {0, fontSize * 1.5f}, SelectionColor)->sceneObject());
+  engine::Ref<engine::Text> text = textObject->AddComponent<engine::Text>();
+  text->fontSize = fontSize;
+  text->color = InkColor;
+  text->alignment = engine::TextAnchor::MiddleLeft;
+  field->textComponent = text;
+  field->caret = engine::RectTransform::Of(Picture(*textObject, "Caret", {}, {4, fontSize * 1.5f}, CaretColor)->sceneObject());
+  engine::Ref<engine::Text> placeholder =
+      Label(background->sceneObject(), "Placeholder", {}, {size.x - 2 * FieldPadding, size.y - FieldPadding}, fontSize, HintColor, hint);
+  placeholder->alignment = engine::TextAnchor::MiddleLeft;
+  field->placeholder = placeholder;
+  field->SetText("");
+  return field;
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 namespace engine {
 class Canvas;
 class Image;
+class InputField;
 class SceneObject;
 class Text;
 }  // namespace engine
@@ -62,6 +63,10 @@ class ViewBuilder {
   // A tappable image: the image is the button's graphic.
   static engine::Ref<UIButtonPro> Button(engine::SceneObject& parent, const std::string& name, engine::Vector2 position,
                                          engine::Vector2 size, const engine::Color& color);
+  // A white one-line text field with its caret, selection and grey hint, empty.
+  static engine::Ref<engine::InputField> InputField(engine::SceneObject& parent, const std::string& name,
+                                                    engine::Vector2 position, engine::Vector2 size, float fontSize,
+                                                    const std::string& hint);
 };
 
 }  // namespace game

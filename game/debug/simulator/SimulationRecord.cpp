@@ -1,17 +1,15 @@
 #include "game/debug/simulator/SimulationRecord.h"
 
-#include <algorithm>
 #include <chrono>
 #include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/StringFormat.h"
-#include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "game/core/DateTime.h"
 #include "game/core/FormatUtils.h"
+#include "game/debug/DebugLogFile.h"
 #include "game/economy/EconomyContext.h"
-#include "game/online/analytics/KoEventBaseData.h"
 #include "game/player/UserData.h"
 
 namespace game::Simulate {
@@ -30,22 +28,11 @@ State& Record() {
   return state;
 }
 
-// The sortable game time without ':', which file names on some systems cannot hold.
-std::string FileTime() {
-  std::string time = KoEventSystem::KoEventBaseData::FormatTime(EconomyContext::Current().UtcNow()).substr(0, 19);
-  std::replace(time.begin(), time.end(), ':', '-');
-  return time;
-}
-
 }  // namespace
 
 void SimulationRecord::StartLog() {
   State& state = Record();
-  state.filePath = engine::DataFolder::File("simulate_" + FileTime() + ".txt");
-  std::error_code error;
-  if (!std::filesystem::exists(state.filePath, error) && !engine::Files::WriteAtomic(state.filePath, "")) {
-    engine::Log::Warning("[Simulator] cannot create " + state.filePath.string());
-  }
+  state.filePath = DebugLogFile::Open("simulate_", EconomyContext::Current().UtcNow(), "[Simulator]");
   state.log.clear();
   state.seasons.clear();
   state.seasonGameStart.reset();

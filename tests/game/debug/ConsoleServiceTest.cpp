@@ -75,19 +75,19 @@ TEST_F(ConsoleServiceTest, LinesAreKeptWithoutAViewAndWrittenAtTheFinish) {
   ConsoleService::Log("open_shop:main-icon");
   ConsoleService::Log("StartLevel:chapter1-1");
   ConsoleService::Log("FinishLevel:chapter1-1");
-  ASSERT_EQ(LogFiles(), std::vector<std::string>{"track_2026-12-26T13:40:00.txt"});
+  ASSERT_EQ(LogFiles(), std::vector<std::string>{"track_2026-12-26T13-40-00.txt"});
   EXPECT_EQ(FileText(LogFiles()[0]), "");  // opened empty, written at the finish
   ConsoleService::FinishLog();
-  EXPECT_EQ(FileText("track_2026-12-26T13:40:00.txt"),
+  EXPECT_EQ(FileText("track_2026-12-26T13-40-00.txt"),
             "open_shop:main-icon\n\nStartLevel:chapter1-1\n\nFinishLevel:chapter1-1\n\n");
 
   // The next line opens a new file under the new time; the finished one keeps its text.
   Clock().Advance(std::chrono::seconds(65));
   ConsoleService::Log("buy_boxes:main-gold_box");
   ConsoleService::FinishLog();
-  EXPECT_EQ(LogFiles(), (std::vector<std::string>{"track_2026-12-26T13:40:00.txt", "track_2026-12-26T13:41:05.txt"}));
-  EXPECT_EQ(FileText("track_2026-12-26T13:41:05.txt"), "buy_boxes:main-gold_box\n\n");
-  EXPECT_EQ(FileText("track_2026-12-26T13:40:00.txt"),
+  EXPECT_EQ(LogFiles(), (std::vector<std::string>{"track_2026-12-26T13-40-00.txt", "track_2026-12-26T13-41-05.txt"}));
+  EXPECT_EQ(FileText("track_2026-12-26T13-41-05.txt"), "buy_boxes:main-gold_box\n\n");
+  EXPECT_EQ(FileText("track_2026-12-26T13-40-00.txt"),
             "open_shop:main-icon\n\nStartLevel:chapter1-1\n\nFinishLevel:chapter1-1\n\n");
 }
 
@@ -97,10 +97,10 @@ TEST_F(ConsoleServiceTest, FinishWithoutALogWritesNothingAndALogInTheSameSecondR
   ConsoleService::Log("first");
   ConsoleService::FinishLog();
   ConsoleService::Log("second");
-  EXPECT_EQ(FileText("track_2026-12-26T13:40:00.txt"), "first\n\n");  // kept until the finish
+  EXPECT_EQ(FileText("track_2026-12-26T13-40-00.txt"), "first\n\n");  // kept until the finish
   ConsoleService::FinishLog();
   EXPECT_EQ(LogFiles().size(), 1u);
-  EXPECT_EQ(FileText("track_2026-12-26T13:40:00.txt"), "second\n\n");
+  EXPECT_EQ(FileText("track_2026-12-26T13-40-00.txt"), "second\n\n");
 }
 
 TEST_F(ConsoleServiceTest, DebugSceneViewShowsTheTextAndItsClearFinishesTheLog) {
@@ -116,7 +116,7 @@ TEST_F(ConsoleServiceTest, DebugSceneViewShowsTheTextAndItsClearFinishesTheLog) 
   EXPECT_EQ(Shown(view), "a:main-hit\n\nb:main-hit\n\n");
   view->Clear();
   EXPECT_EQ(Shown(view), "");
-  EXPECT_EQ(FileText("track_2026-12-26T13:40:00.txt"), "a:main-hit\n\nb:main-hit\n\n");
+  EXPECT_EQ(FileText("track_2026-12-26T13-40-00.txt"), "a:main-hit\n\nb:main-hit\n\n");
   ConsoleService::HideView();
   EXPECT_FALSE(view->sceneObject().activeSelf());
 }

@@ -84,5 +84,24 @@ TEST(EditorDebugHelperWorkerBoot, DebugModeAtASignInAnswerBringsTheConsoleThatMi
   DebugManager::Instance().SetIsDebug(false);
 }
 
+// An edited store with the debug switch on, and a sign-in that fails, so no answer resets it:
+// the tools open only where the build allows them.
+TEST(EditorDebugHelperWorkerBoot, AStoredDebugSwitchOpensTheToolsOnlyWhereTheBuildAllowsThem) {
+  for (const bool allowed : {false, true}) {
+    SCOPED_TRACE(allowed);
+    tests::BootedGame game;
+    tests::BootedGame::PointAt("http://127.0.0.1:1");
+    ASSERT_TRUE(AppConfig::Override("AllowDebugTools", allowed ? "true" : "false"));
+    DebugManager::Instance().SetIsDebug(true);
+    game.Start();
+    ASSERT_TRUE(tests::BootedGame::StepUntil([&] { return game.Logged("sign-in failed"); }));
+    tests::BootedGame::StepFrames(3);
+    EXPECT_EQ(tests::BootedGame::SceneLoaded(EditorDebugHelper::DebugSceneName), allowed);
+    EXPECT_EQ(DebugManager::Instance().IsDebug(), allowed);
+    AppConfig::Override("AllowDebugTools", "false");
+    engine::KeyValueStore::Default().DeleteAll();
+  }
+}
+
 }  // namespace
 }  // namespace game
