@@ -4,8 +4,10 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <optional>
+#include <random>
 
 #include "engine/core/Log.h"
 #include "engine/core/StringFormat.h"
@@ -21,6 +23,8 @@
 #include "game/online/backend/LumoAPIBaseHelper.h"
 #include "game/online/backend/LumoUserInfoCache.h"
 #include "game/player/UserData.h"
+#include "game/services/cachetexture/CacheTextureService.h"
+#include "game/services/notification/NotificationService.h"
 
 namespace game::GMCommand {
 
@@ -56,6 +60,19 @@ const char* HelpText =
     "10、clearcache 清理排行榜的头像内存缓存\n";
 
 constexpr const char* AddUsage = "add <kind> <id or amount> <count or unit>";
+constexpr const char* CacheUsage = "cache <true/false>";
+constexpr std::int32_t MaxNotificationId = 2147483646;
+
+// The switch word of "cache": "true" or "false", or the help text's 1 or 0.
+std::optional<bool> ParseSwitch(const std::string& word) {
+  if (word == "true" || word == "1") {
+    return true;
+  }
+  if (word == "false" || word == "0") {
+    return false;
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -67,6 +84,7 @@ GMMoudle::Slots& GMMoudle::Hooks() {
 const std::vector<GMMoudle::Entry>& GMMoudle::Commands() {
   static const std::vector<Entry> commands = {
       {{"help", 0, "help"}, &GMMoudle::Help},
+      {{"local", 3, "local <title> <message> <delay seconds>"}, &GMMoudle::LocalNotification},
       {{"cheat", 2, "cheat <season> <easy/medium/hard>"}, &GMMoudle::Simulation},
       {{"status", 0, "status"}, &GMMoudle::Status},
       {{"event", 1, "event <0/1>"}, &GMMoudle::Event},
@@ -80,6 +98,8 @@ const std::vector<GMMoudle::Entry>& GMMoudle::Commands() {
       {{"season", 1, "season <season index>"}, &GMMoudle::GoToSeason},
       {{"bossfight", 0, "bossfight"}, &GMMoudle::BossFight},
       {{"unlock", 0, "unlock"}, &GMMoudle::Unlock},
+      {{"cache", 1, CacheUsage}, &GMMoudle::FaceBookHeadTextureCache},
+      {{"clearcache", 0, "clearcache"}, &GMMoudle::ClearFaceBookCache},
       {{"stop", 0, "stop"}, &GMMoudle::StopSimulation},
   };
   return commands;
@@ -117,6 +137,22 @@ std::string GMMoudle::Call(const std::string& input) {
 // [Commands]
 
 std::string GMMoudle::Help(const Args&) { return HelpText; }
+
+// The line is lower-cased, so the title and message arrive in lower case.
+std::string GMMoudle::LocalNotification(const Args& args) {
+  const std::optional<int> delay = ParseWholeNumber(args[2]);
+  if (!delay || *delay < 0) {
+    return "local <title> <message> <delay seconds>";
+  }
+  static std::mt19937 random{std::random_device{}()};
+  NotificationInfo info;
+  info.Id = std::uniform_int_distribution<std::int32_t>(0, MaxNotificationId)(random);
+  info.Delay = TimeSpan::FromSeconds(*delay);
+  info.Title = args[0];
+  info.Message = args[1];
+  NotificationService::SendNotification(info);
+  return "发送通知 ";
+}
 
 std::string GMMoudle::Simulation(const Args& args) {
   const std::optional<int> season = ParseWholeNumber(args[0]);
@@ -307,6 +343,21 @@ std::string GMMoudle::Unlock(const Args&) {
   features->SetIsAutoCollectUnlocked(true);
   features->SetIsLegendaryBoxUnlocked(true);
   return "Unlock";
+}
+
+// Taken only in debug mode, where the console is.
+std::string GMMoudle::FaceBookHeadTextureCache(const Args& args) {
+  const std::optional<bool> on = ParseSwitch(args[0]);
+  if (!on) {
+    return CacheUsage;
+  }
+  CacheTextureService::Instance().SetFaceBookHeadTextureLocalCache(*on);
+  return "Cache";
+}
+
+std::string GMMoudle::ClearFaceBookCache(const Args&) {
+  CacheTextureService::Instance().ClearFBHeadTexture();
+  return "clear";
 }
 
 // [Sub-commands of "add"]

@@ -53,6 +53,7 @@ class GMMoudle : public Singleton<GMMoudle> {
   static const std::vector<Entry>& Commands();
 
   std::string Help(const Args& args);
+  std::string LocalNotification(const Args& args);
   std::string Simulation(const Args& args);
   std::string Status(const Args& args);
   std::string Event(const Args& args);
@@ -66,6 +67,8 @@ class GMMoudle : public Singleton<GMMoudle> {
   std::string GoToSeason(const Args& args);
   std::string BossFight(const Args& args);
   std::string Unlock(const Args& args);
+  std::string FaceBookHeadTextureCache(const Args& args);
+  std::string ClearFaceBookCache(const Args& args);
   std::string StopSimulation(const Args& args);
   // Reached only through "add".
   std::string AddCharacter(const Args& args);

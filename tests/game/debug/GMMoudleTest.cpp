@@ -11,12 +11,15 @@
 #include "game/core/DebugManager.h"
 #include "game/economy/CharacterService.h"
 #include "game/online/backend/LumoAPIBaseHelper.h"
+#include "game/services/cachetexture/CacheTextureService.h"
+#include "platform/notification/NotificationPluginStandIn.h"
 #include "tests/game/services/ShippedGameFixture.h"
 
 namespace game {
 namespace {
 
 using GMCommand::GMMoudle;
+using Plugin = platform::NotificationPluginStandIn;
 
 class GMMoudleTest : public testing::ShippedGameFixture {
  protected:
@@ -121,6 +124,49 @@ TEST_F(GMMoudleTest, CardsAndUnlocksReachThePlayer) {
   for (Character* each : CharacterService::Instance().AllCharacters()) {
     EXPECT_TRUE(each->IsUnlocked());
   }
+}
+
+TEST_F(GMMoudleTest, LocalSendsANotificationInLowerCaseAfterTheDelay) {
+  Plugin::Instance().Reset();
+  for (const char* bad : {"local Hello World", "local Hello World soon", "local Hello World -5"}) {
+    EXPECT_EQ(Call(bad), "local <title> <message> <delay seconds>") << bad;
+  }
+  EXPECT_TRUE(Plugin::Instance().ScheduledById().empty());
+  EXPECT_EQ(Call("local Hello World 60"), "发送通知 ");
+  ASSERT_EQ(Plugin::Instance().ScheduledById().size(), 1u);
+  const Plugin::Scheduled& sent = Plugin::Instance().ScheduledById().begin()->second;
+  EXPECT_GE(sent.id, 0);
+  EXPECT_EQ(sent.title, "hello");
+  EXPECT_EQ(sent.message, "world");
+  EXPECT_EQ(sent.delayMilliseconds, 60000);
+  EXPECT_EQ(sent.sound + sent.vibrate + sent.light, 3);
+  Plugin::Instance().Reset();
+}
+
+// The profile-picture disk cache switches only in debug mode.
+TEST_F(GMMoudleTest, CacheSwitchesThePictureDiskCacheInDebugModeAndClearCacheEmptiesIt) {
+  CacheTextureService::SetDebugModeSource([] { return DebugManager::Instance().IsDebug(); });
+  CacheTextureService& pictures = CacheTextureService::Instance();
+  EXPECT_EQ(Call("cache true"), "Cache");
+  EXPECT_FALSE(pictures.FaceBookHeadTextureLocalCache());
+  DebugManager::Instance().SetIsDebug(true);
+  struct Case {
+    const char* line;
+    const char* reply;
+    bool on;
+  };
+  for (const Case& c : std::vector<Case>{{"cache true", "Cache", true},
+                                         {"cache maybe", "cache <true/false>", true},
+                                         {"Cache FALSE", "Cache", false},
+                                         {"cache 1", "Cache", true},
+                                         {"cache 0", "Cache", false}}) {
+    EXPECT_EQ(Call(c.line), c.reply) << c.line;
+    EXPECT_EQ(pictures.FaceBookHeadTextureLocalCache(), c.on) << c.line;
+  }
+  EXPECT_EQ(Call("clearcache"), "clear");
+  EXPECT_EQ(pictures.CachedCount(), 0u);
+  DebugManager::Instance().SetIsDebug(false);
+  CacheTextureService::SetDebugModeSource(nullptr);
 }
 
 // The server and logging switches, in debug mode.
