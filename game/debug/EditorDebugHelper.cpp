@@ -1,5 +1,6 @@
 #include "game/debug/EditorDebugHelper.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/Templates.h"
@@ -59,6 +60,7 @@ engine::Routine EditorDebugHelper::LoadDebugScene() {
   }
   if (auto load = engine::SceneManager::LoadSceneAsync(DebugSceneName)) {
     co_await load;
+    engine::Log::Info("[EditorDebugHelper] debug scene loaded");
   }
 }
 
