@@ -1,5 +1,6 @@
 #include "game/ads/mediation/JxInterstitialAdsManager.h"
 
+#include "game/ads/foundation/ILumoAdEventLog.h"
 #include "game/online/analytics/KoEventTracker.h"
 
 namespace game {
@@ -9,19 +10,26 @@ using KoEventSystem::KoAdFormatNameEnum;
 using KoEventSystem::KoEventAdSDKInternalEventEnum;
 using KoEventSystem::KoEventTracker;
 
+std::optional<std::string> ErrorOf(const std::string& error) {
+  return error.empty() ? std::nullopt : std::optional(error);
+}
+
 }  // namespace
 
 void JxInterstitialAdsManager::InterstitialAdDidRequest(JxInterstitialAdPlatform platform, const std::string& placementId) {
   mOnDidRequest(platform, placementId);
+  ILumoAdEventLog::Write([&](ILumoAdEventLog& log) { log.InterstitialEvent_AdDidRequest(platform, placementId); });
 }
 
 void JxInterstitialAdsManager::InterstitialAdLoaded(JxInterstitialAdPlatform platform, const std::string& placementId) {
   mOnLoaded(platform, placementId);
+  ILumoAdEventLog::Write([&](ILumoAdEventLog& log) { log.InterstitialEvent_AdLoaded(platform, placementId, std::nullopt); });
 }
 
 void JxInterstitialAdsManager::InterstitialAdFailToLoad(JxInterstitialAdPlatform platform, const std::string& placementId,
                                                         const std::string& error) {
   mOnLoadFailed(platform, placementId, error);
+  ILumoAdEventLog::Write([&](ILumoAdEventLog& log) { log.InterstitialEvent_AdLoaded(platform, placementId, error); });
 }
 
 void JxInterstitialAdsManager::InterstitialAdWillShow(JxInterstitialAdPlatform platform, const std::string& placementId,
@@ -30,6 +38,7 @@ void JxInterstitialAdsManager::InterstitialAdWillShow(JxInterstitialAdPlatform p
     mOnPlayEnded();
   }
   mTrack(KoEventAdSDKInternalEventEnum::will_play, platform, placementId, error);
+  ILumoAdEventLog::Write([&](ILumoAdEventLog& log) { log.InterstitialEvent_AdWillShow(platform, placementId, ErrorOf(error)); });
 }
 
 void JxInterstitialAdsManager::InterstitialAdDidImpression(JxInterstitialAdPlatform platform, const std::string& placementId) {
@@ -37,6 +46,7 @@ void JxInterstitialAdsManager::InterstitialAdDidImpression(JxInterstitialAdPlatf
   if (InterstitialsDidImpression) {
     InterstitialsDidImpression(std::string(ToName(platform)), placementId);
   }
+  ILumoAdEventLog::Write([&](ILumoAdEventLog& log) { log.InterstitialEvent_AdDidImpression(platform, placementId); });
 }
 
 void JxInterstitialAdsManager::InterstitialAdDidClick(JxInterstitialAdPlatform platform, const std::string& placementId) {
@@ -44,12 +54,14 @@ void JxInterstitialAdsManager::InterstitialAdDidClick(JxInterstitialAdPlatform p
   if (InterstitialsDidClick) {
     InterstitialsDidClick(std::string(ToName(platform)), placementId);
   }
+  ILumoAdEventLog::Write([&](ILumoAdEventLog& log) { log.InterstitialEvent_AdDidClick(platform, placementId); });
 }
 
 void JxInterstitialAdsManager::InterstitialAdDidClose(JxInterstitialAdPlatform platform, const std::string& placementId) {
   mOnPlayEnded();
   mReportDismiss(std::string(ToName(platform)), placementId);
   mTrack(KoEventAdSDKInternalEventEnum::close, platform, placementId, "");
+  ILumoAdEventLog::Write([&](ILumoAdEventLog& log) { log.InterstitialEvent_AdDidClose(platform, placementId); });
 }
 
 void JxInterstitialAdsManager::mReportStatus(bool ready) {
@@ -61,12 +73,14 @@ void JxInterstitialAdsManager::mReportStatus(bool ready) {
 void JxInterstitialAdsManager::mReportRejected(const std::string& place) {
   KoEventTracker::Instance().TrackTryPlay(KoAdFormatNameEnum::interstitials, place, "there's already a interstitial playing");
   mReportDismiss("unknown", "unknown-error-already-show");
+  ILumoAdEventLog::Write([&](ILumoAdEventLog& log) { log.PlayRefused("there's already a interstitial playing", false); });
 }
 
 void JxInterstitialAdsManager::mReportNothingToPlay(const std::string& place) {
   KoEventTracker::Instance().TrackTryPlay(KoAdFormatNameEnum::interstitials, place, "did not find a playable interstitial");
   mUpdateStatus();
   mReportDismiss("unknown", "unknown-error-not-playable");
+  ILumoAdEventLog::Write([&](ILumoAdEventLog& log) { log.PlayRefused("did not find a playable interstitial", false); });
 }
 
 void JxInterstitialAdsManager::mReportDismiss(const std::string& platform, const std::string& placementId) {

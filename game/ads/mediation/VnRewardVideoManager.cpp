@@ -1,5 +1,6 @@
 #include "game/ads/mediation/VnRewardVideoManager.h"
 
+#include "game/ads/foundation/ILumoAdEventLog.h"
 #include "game/online/analytics/KoEventTracker.h"
 
 namespace game {
@@ -21,15 +22,18 @@ void VnRewardVideoManager::ConfigVideo(const std::optional<LumoVideoInitializati
 
 void VnRewardVideoManager::videoDidRequest(LumoVideoAdType platform, const std::string& placementId) {
   mOnDidRequest(platform, placementId);
+  ILumoAdEventLog::Write([&](ILumoAdEventLog& log) { log.videoEvent_didRequest(platform, placementId); });
 }
 
 void VnRewardVideoManager::videoLoaded(LumoVideoAdType platform, const std::string& placementId) {
   mOnLoaded(platform, placementId);
+  ILumoAdEventLog::Write([&](ILumoAdEventLog& log) { log.videoEvent_didResponse(platform, placementId, ""); });
 }
 
 void VnRewardVideoManager::videoDidLoadFailed(LumoVideoAdType platform, const std::string& placementId,
                                               const std::string& error) {
   mOnLoadFailed(platform, placementId, error);
+  ILumoAdEventLog::Write([&](ILumoAdEventLog& log) { log.videoEvent_didResponse(platform, placementId, error); });
 }
 
 void VnRewardVideoManager::videoWillStart(LumoVideoAdType platform, const std::string& placementId, const std::string& error) {
@@ -38,10 +42,12 @@ void VnRewardVideoManager::videoWillStart(LumoVideoAdType platform, const std::s
     mOnPlayEnded();
   }
   mTrack(KoEventAdSDKInternalEventEnum::will_play, platform, placementId, error);
+  ILumoAdEventLog::Write([&](ILumoAdEventLog& log) { log.videoEvent_didPlay(platform, placementId, error); });
 }
 
 void VnRewardVideoManager::videoDidImpression(LumoVideoAdType platform, const std::string& placementId) {
   mTrack(KoEventAdSDKInternalEventEnum::impression, platform, placementId, "");
+  ILumoAdEventLog::Write([&](ILumoAdEventLog& log) { log.videoEvent_didImpression(platform, placementId); });
 }
 
 void VnRewardVideoManager::videoClosedWithReward(LumoVideoAdType platform, const std::string& placementId,
@@ -51,10 +57,12 @@ void VnRewardVideoManager::videoClosedWithReward(LumoVideoAdType platform, const
     managerDelegate->videoDidFinishedWithPlatform(platform, placementId, receivedReward);
   }
   mTrack(KoEventAdSDKInternalEventEnum::close, platform, placementId, receivedReward ? "has reward" : "no reward");
+  ILumoAdEventLog::Write([&](ILumoAdEventLog& log) { log.videoEvent_didClose(platform, placementId, receivedReward); });
 }
 
 void VnRewardVideoManager::videoDidClick(LumoVideoAdType platform, const std::string& placementId) {
   mTrack(KoEventAdSDKInternalEventEnum::click, platform, placementId, "");
+  ILumoAdEventLog::Write([&](ILumoAdEventLog& log) { log.videoEvent_didClick(platform, placementId); });
 }
 
 void VnRewardVideoManager::mReportStatus(bool ready) {
@@ -66,6 +74,7 @@ void VnRewardVideoManager::mReportStatus(bool ready) {
 void VnRewardVideoManager::mReportRejected(const std::string& place) {
   KoEventTracker::Instance().TrackTryPlay(KoAdFormatNameEnum::video, place, "there's already a video playing");
   mReportWillPlay(LumoVideoAdType::count, "dummy", "already a playing video");
+  ILumoAdEventLog::Write([&](ILumoAdEventLog& log) { log.PlayRefused("already a playing video", true); });
 }
 
 void VnRewardVideoManager::mReportNothingToPlay(const std::string& place) {
@@ -73,6 +82,7 @@ void VnRewardVideoManager::mReportNothingToPlay(const std::string& place) {
   mUpdateStatus();
   mReportStatus(mHasReadyAd());
   mReportWillPlay(LumoVideoAdType::count, "dummy", "did not find a playable video");
+  ILumoAdEventLog::Write([&](ILumoAdEventLog& log) { log.PlayRefused("did not find a playable video", true); });
 }
 
 void VnRewardVideoManager::mReportWillPlay(LumoVideoAdType platform, const std::string& placementId, const std::string& error) {

@@ -27,9 +27,18 @@ std::string Key(JxInterstitialAdPlatform platform) { return std::string(ToName(p
 
 }  // namespace
 
+DebugEventLogManager::DebugEventLogManager() { ILumoAdEventLog::SetCurrent(this); }
+
+DebugEventLogManager::~DebugEventLogManager() {
+  if (ILumoAdEventLog::Current() == this) {
+    ILumoAdEventLog::SetCurrent(nullptr);
+  }
+}
+
 bool DebugEventLogManager::isDebugLogEnabled() { return Enabled(); }
 
 void DebugEventLogManager::EnableDebugLog() {
+  Instance();
   Enabled() = true;
   engine::KeyValueStore::Default().SetInt(EnableKey, 1);
 }
@@ -110,6 +119,10 @@ void DebugEventLogManager::InterstitialEvent_AdDidClose(JxInterstitialAdPlatform
 }
 
 // [Lines]
+
+void DebugEventLogManager::PlayRefused(const std::string& error, bool isVideo) {
+  LogDebugInfo("unknown", "unknown", AdLogStage::PlayFailed, error, isVideo);
+}
 
 void DebugEventLogManager::LogDebugInfo(const std::string& platform, const std::string& placementId, AdLogStage status,
                                         const std::optional<std::string>& error, bool isVideo) {

@@ -9,6 +9,7 @@
 #include "engine/core/Event.h"
 #include "game/ads/config/JxInterstitialAdPlatform.h"
 #include "game/ads/config/LumoVideoAdType.h"
+#include "game/ads/foundation/ILumoAdEventLog.h"
 #include "game/ads/foundation/LumoAdsHelper.h"
 #include "game/debug/adlog/DebugLogModel.h"
 
@@ -16,8 +17,9 @@ namespace game {
 
 // The ad SDK's on-device event log, per format, for the debug view: event lines with their
 // stage and network for filtering, and free developer lines. Each log keeps its last
-// MaxLines lines. Nothing is written while the stored switch is off. Main thread only.
-class DebugEventLogManager : public LumoAdsHelper::Singleton<DebugEventLogManager> {
+// MaxLines lines. Nothing is written while the stored switch is off. While it exists it is the
+// log the mediation cores write to. Main thread only.
+class DebugEventLogManager : public LumoAdsHelper::Singleton<DebugEventLogManager>, public ILumoAdEventLog {
  public:
   using DebugEventLogUpdate = engine::Event<>;
 
@@ -25,27 +27,34 @@ class DebugEventLogManager : public LumoAdsHelper::Singleton<DebugEventLogManage
   static constexpr const char* EnableKey = "lumo_ads_debug_log_enable";
   static constexpr std::size_t MaxLines = 500;
 
+  DebugEventLogManager();
+  ~DebugEventLogManager() override;
+
   static bool isDebugLogEnabled();
+  // Also makes the log, so that the cores write to it from now on.
   static void EnableDebugLog();
   // The view's switch: the log stops taking lines, and stays off after a restart.
   static void DisableDebugLog();
 
-  void videoEvent_didRequest(LumoVideoAdType platform, const std::string& placementId);
-  void videoEvent_didResponse(LumoVideoAdType platform, const std::string& placementId, const std::string& error);
-  void videoEvent_didPlay(LumoVideoAdType platform, const std::string& placementId, const std::string& error);
-  void videoEvent_didImpression(LumoVideoAdType platform, const std::string& placementId);
-  void videoEvent_didClick(LumoVideoAdType platform, const std::string& placementId);
-  void videoEvent_didClose(LumoVideoAdType platform, const std::string& placementId, bool receivedReward);
+  void videoEvent_didRequest(LumoVideoAdType platform, const std::string& placementId) override;
+  void videoEvent_didResponse(LumoVideoAdType platform, const std::string& placementId, const std::string& error) override;
+  void videoEvent_didPlay(LumoVideoAdType platform, const std::string& placementId, const std::string& error) override;
+  void videoEvent_didImpression(LumoVideoAdType platform, const std::string& placementId) override;
+  void videoEvent_didClick(LumoVideoAdType platform, const std::string& placementId) override;
+  void videoEvent_didClose(LumoVideoAdType platform, const std::string& placementId, bool receivedReward) override;
 
-  void InterstitialEvent_AdDidRequest(JxInterstitialAdPlatform platform, const std::string& placementId);
+  void InterstitialEvent_AdDidRequest(JxInterstitialAdPlatform platform, const std::string& placementId) override;
   // Any error text given, empty or not, is a failure.
   void InterstitialEvent_AdLoaded(JxInterstitialAdPlatform platform, const std::string& placementId,
-                                  const std::optional<std::string>& error);
+                                  const std::optional<std::string>& error) override;
   void InterstitialEvent_AdWillShow(JxInterstitialAdPlatform platform, const std::string& placementId,
-                                    const std::optional<std::string>& error);
-  void InterstitialEvent_AdDidImpression(JxInterstitialAdPlatform platform, const std::string& placementId);
-  void InterstitialEvent_AdDidClick(JxInterstitialAdPlatform platform, const std::string& placementId);
-  void InterstitialEvent_AdDidClose(JxInterstitialAdPlatform platform, const std::string& placementId);
+                                    const std::optional<std::string>& error) override;
+  void InterstitialEvent_AdDidImpression(JxInterstitialAdPlatform platform, const std::string& placementId) override;
+  void InterstitialEvent_AdDidClick(JxInterstitialAdPlatform platform, const std::string& placementId) override;
+  void InterstitialEvent_AdDidClose(JxInterstitialAdPlatform platform, const std::string& placementId) override;
+
+  // A PlayFailed line for network and unit "unknown".
+  void PlayRefused(const std::string& error, bool isVideo) override;
 
   void LogDebugInfo(const std::string& platform, const std::string& placementId, AdLogStage status,
                     const std::optional<std::string>& error, bool isVideo);

@@ -187,11 +187,21 @@ TEST_P(TestAdsNetworkTest, PlaysATestVideoOfTheNetworksStandIn) {
   video.SetVideoDidFinishHandler([&](LumoVideoAdType network, const std::string&, bool reward) {
     finished.push_back(std::string(ToName(network)) + (reward ? " rewarded" : " no reward"));
   });
+  DebugEventLogManager& log = DebugEventLogManager::Instance();
+  video.PlayVideo("demo", "global");  // nothing loaded yet: refused
+  EXPECT_NE(log.GetVideoLogs("PlayFailed", "unknown").find("did not find a playable video"), std::string::npos);
   ASSERT_TRUE(FramesUntil([&] { return video.IsVideoReady("global", "demo", false); }, 30));
+  EXPECT_NE(log.GetVideoLogs("LoadOK", key), "");
   demo->PlayVideo();
   ASSERT_TRUE(FramesUntil([] { return platform::StandInAdScreen::Instance().IsShowing(); }, 5));
   ASSERT_TRUE(FramesUntil([&] { return !finished.empty(); }, 30));
   EXPECT_EQ(finished, std::vector<std::string>{key + " rewarded"});
+  // The debug log the demo switched on has the play's steps (networks that load by themselves
+  // have no request).
+  for (const char* stage : {"PlayOK", "Impression", "Close"}) {
+    EXPECT_NE(log.GetVideoLogs(stage, key), "") << stage << "\n" << log.GetVideoLogs("all", "all");
+  }
+  EXPECT_NE(log.GetVideoLogs("Close", key).find("reward:True"), std::string::npos);
 
   // The interstitial button shows one of the networks that have interstitial units.
   if (key == "unity") {
@@ -205,6 +215,7 @@ TEST_P(TestAdsNetworkTest, PlaysATestVideoOfTheNetworksStandIn) {
   demo->ShowInterstitial();
   ASSERT_TRUE(FramesUntil([&] { return !dismissed.empty(); }, 30));
   EXPECT_EQ(dismissed, std::vector<std::string>{key});
+  EXPECT_NE(log.GetInterstitialLogs("Close", key), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(StandIns, TestAdsNetworkTest,
