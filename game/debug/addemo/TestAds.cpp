@@ -21,6 +21,7 @@
 #include "game/debug/addemo/AdsTestDemoOptions.h"
 #include "game/debug/addemo/LumoVideoAdConfigConvert.h"
 #include "game/debug/addemo/TestDemoDebugOptionManager.h"
+#include "game/debug/adlog/DebugEventLogController.h"
 #include "game/debug/adlog/DebugEventLogManager.h"
 #include "game/online/analytics/KoEventTracker.h"
 #include "game/screens/ads/TestAdOverlay.h"
@@ -167,6 +168,8 @@ void TestAds::StartInterstitial(const TestDemoDebugOptionManager& options) {
   interstitial.StartInterstitial(LumoInterstitialConfigModel::CopyFrom(*config));
 }
 
+void TestAds::ShowLog() { DebugEventLogController::ShowDebugView(); }
+
 void TestAds::PlayVideo() {
   const std::string global(LumoPlacementKey::Global);
   LumoVideoAdsHelper& video = LumoVideoAdsHelper::Instance();
@@ -199,6 +202,7 @@ void TestAds::RegisterScene() {
     };
     button("PlayVideo", 700, "Play video", &TestAds::PlayVideo);
     button("ShowInterstitial", 540, "Show interstitial", &TestAds::ShowInterstitial);
+    button("ShowLog", 380, "Show log", &TestAds::ShowLog);
     AdsTestDemoOptions::Build(*canvas);
   });
 }

@@ -13,7 +13,7 @@ class TestDemoDebugOptionManager;
 
 // The ad SDK's demo scene: at start it switches the ad debug log on and starts the formats the
 // options name from the demo configurations, keeping only the networks switched on; its
-// buttons play a video and show an interstitial of the "global" units.
+// buttons play a video and show an interstitial of the "global" units, and open the log.
 class TestAds : public engine::Component {
  public:
   static constexpr const char* SceneName = "AdsDemoScene";
@@ -25,6 +25,7 @@ class TestAds : public engine::Component {
 
   void PlayVideo();
   void ShowInterstitial();
+  void ShowLog();
 
   // The demo configurations without the networks the options leave out: their settings and
   // the "global" units naming them. None for an asset that is missing or no configuration.

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/json/JsonRecord.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/ads/config/LumoAdNetworkName.h"
+#include "game/ads/facade/LumoInterstitialHelper.h"
+#include "game/ads/facade/LumoVideoAdsHelper.h"
 
 namespace game {
 namespace {
@@ -156,6 +159,23 @@ void DebugEventLogManager::Remember(std::vector<std::string>& names, const std::
 }
 
 // [Reading]
+
+namespace {
+
+template <class Model>
+std::string Indented(const std::optional<Model>& model) {
+  return model ? engine::json::ToJson(*model).dump(2) : std::string();
+}
+
+}  // namespace
+
+std::string DebugEventLogManager::GetVideoConfig() const {
+  return !videoConfig.empty() ? videoConfig : Indented(LumoVideoAdsHelper::Instance().ConfigModel());
+}
+
+std::string DebugEventLogManager::GetInterstitialConfig() const {
+  return !interstitialConfig.empty() ? interstitialConfig : Indented(LumoInterstitialHelper::Instance().ConfigModel());
+}
 
 std::string DebugEventLogManager::FormatLog::Filtered(const std::string& status, const std::string& platform) const {
   std::string text;

@@ -65,8 +65,9 @@ class DebugEventLogManager : public LumoAdsHelper::Singleton<DebugEventLogManage
   std::vector<std::string> GetStatusList() const;
   std::vector<std::string> GetPlatformList() const;
 
-  std::string GetVideoConfig() const { return videoConfig; }
-  std::string GetInterstitialConfig() const { return interstitialConfig; }
+  // The text given, else the facade's current configuration as indented JSON ("" without one).
+  std::string GetVideoConfig() const;
+  std::string GetInterstitialConfig() const;
   void SetVideoConfigWithPrettyPrintJson(std::string json) { videoConfig = std::move(json); }
   void SetInterstitialConfigWithPrettyPrintJson(std::string json) { interstitialConfig = std::move(json); }
 

@@ -25,10 +25,7 @@ class InputFieldTest : public engine::testing::UiFixture {
  protected:
   void SetUp() override {
     UiFixture::SetUp();
-    UiSystem::Install();
-    EventSystem::Reset();
-    ScriptedInput::Clear();
-    InputQueue::Clear();
+    InstallPointerInput();
     TextInputQueue::Clear();
     Ref<Image> background = AddImage("field", canvasObject, 100, 900, 600, 100, Color::white());
     Ref<SceneObject> textObject = SceneObject::Create("text", Ref<SceneObject>(&background->sceneObject()));

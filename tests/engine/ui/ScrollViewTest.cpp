@@ -22,10 +22,7 @@ class ScrollViewTest : public engine::testing::UiFixture {
  protected:
   void SetUp() override {
     UiFixture::SetUp();
-    UiSystem::Install();
-    EventSystem::Reset();
-    ScriptedInput::Clear();
-    InputQueue::Clear();
+    InstallPointerInput();
     // A 400 x 400 view in the middle of the screen (340..740, 760..1160) over content
     // 1200 tall hanging from the view's top.
     Ref<SceneObject> view = SceneObject::Create("view", canvasObject);

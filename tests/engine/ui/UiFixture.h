@@ -3,10 +3,13 @@
 #include <memory>
 
 #include "../EngineFixture.h"
+#include "engine/input/InputQueue.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -39,6 +42,14 @@ class UiFixture : public EngineFixture {
     SortingLayers::Reset();
     EngineFixture::TearDown();
     renderer.reset();
+  }
+
+  // Pointer events through the UI, from a clean event system and no queued input.
+  static void InstallPointerInput() {
+    UiSystem::Install();
+    EventSystem::Reset();
+    ScriptedInput::Clear();
+    InputQueue::Clear();
   }
 
   // A centred-anchor image of a colour: its rect spans (x, y) .. (x + w, y + h) in screen

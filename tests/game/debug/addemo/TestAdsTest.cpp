@@ -192,6 +192,7 @@ TEST_P(TestAdsNetworkTest, PlaysATestVideoOfTheNetworksStandIn) {
   EXPECT_NE(log.GetVideoLogs("PlayFailed", "unknown").find("did not find a playable video"), std::string::npos);
   ASSERT_TRUE(FramesUntil([&] { return video.IsVideoReady("global", "demo", false); }, 30));
   EXPECT_NE(log.GetVideoLogs("LoadOK", key), "");
+  EXPECT_NE(log.GetVideoConfig().find("\"placementModels\""), std::string::npos) << "the running model";
   demo->PlayVideo();
   ASSERT_TRUE(FramesUntil([] { return platform::StandInAdScreen::Instance().IsShowing(); }, 5));
   ASSERT_TRUE(FramesUntil([&] { return !finished.empty(); }, 30));
