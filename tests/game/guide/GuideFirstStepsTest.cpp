@@ -1,0 +1,94 @@
+// A new player in the whole game, in this process: the first guides of season 1 show as the
+// player meets them and end when their last step is tapped.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "engine/scene/SceneObject.h"
+#include "game/economy/Business.h"
+#include "game/economy/BusinessService.h"
+#include "game/guide/GuideDialog.h"
+#include "game/guide/GuideNodes.h"
+#include "game/guide/GuideService.h"
+#include "game/player/UserData.h"
+#include "game/ui/ScreenManager.h"
+#include "tests/game/app/BootedGame.h"
+
+namespace game {
+namespace {
+
+using tests::BootedGame;
+using namespace std::chrono_literals;
+
+GuideDialog* OpenGuide() { return ScreenManager::Instance().GetDialog<GuideDialog>(DialogID_GuideDialog); }
+
+int ShownGuide() {
+  GuideDialog* dialog = OpenGuide();
+  return dialog && dialog->CurGuideNodeGraph() ? dialog->CurGuideNodeGraph()->GuideId() : 0;
+}
+
+GuideNodeType ShownStep() {
+  GuideDialog* dialog = OpenGuide();
+  return dialog && dialog->CurGuideNodeGraph() && dialog->CurGuideNodeGraph()->CurGuideNode()
+             ? dialog->CurGuideNodeGraph()->CurGuideNode()->GuideNodeType()
+             : GuideNodeType::None;
+}
+
+// Taps through the lines of the dialogue shown, then stops at the next step.
+void TapThroughDialogue() {
+  while (ShownStep() == GuideNodeType::GuideCharacterDialogueNode) {
+    ASSERT_TRUE(BootedGame::StepUntil([] {
+      GuideDialog* dialog = OpenGuide();
+      return !dialog || dialog->_nextDialogueButton->sceneObject().activeInHierarchy();
+    }));
+    if (GuideDialog* dialog = OpenGuide()) {
+      dialog->_nextDialogueButton->onClick.Invoke();
+    }
+    BootedGame::StepFrames(12);
+  }
+}
+
+// The tap on the guide's hit area, once it answers taps; the name of the element it covers.
+std::string TapWhereTheHandPoints() {
+  EXPECT_EQ(ShownStep(), GuideNodeType::GuideClickUiNode);
+  BootedGame::StepFrames(2);
+  GuideDialog* dialog = OpenGuide();
+  if (!dialog || !dialog->_handArrowTrans->sceneObject().activeInHierarchy()) {
+    return {};
+  }
+  const auto* step = static_cast<const GuideClickUiNode*>(dialog->CurGuideNodeGraph()->CurGuideNode());
+  const std::string element = step->GuideClickUiGameObjectPath();
+  dialog->_clickArea->onClick.Invoke();
+  BootedGame::StepFrames(2);
+  return element;
+}
+
+TEST(GuideFirstSteps, ANewPlayerIsWalkedThroughTheFirstBuildAndTheFirstCollection) {
+  BootedGame game;
+  ASSERT_TRUE(game.Boot());
+  UserData& user = *BootedGame::Manager().UserData();
+  ASSERT_TRUE(BootedGame::StepUntil([] { return ShownGuide() == 101; }));
+  TapThroughDialogue();
+  EXPECT_EQ(TapWhereTheHandPoints(), "BuildButton");
+  Business* first = BusinessService::Instance().FindBusinessInMapById(1);
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->IsBuilt());
+  EXPECT_TRUE(GuideService::Instance().IsFinished(101));
+  EXPECT_NE(ShownGuide(), 101);
+
+  // The first cycle ends: the collection guide.
+  BootedGame::Clock().Advance(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+      std::chrono::duration<double>(first->ProductionDuration() + 1)));
+  ASSERT_TRUE(BootedGame::StepUntil([] { return ShownGuide() == 102; }));
+  TapThroughDialogue();
+  const double before = user.Cash();
+  EXPECT_EQ(TapWhereTheHandPoints(), "CollectButton");
+  EXPECT_GT(user.Cash(), before);
+  EXPECT_TRUE(GuideService::Instance().IsFinished(102));
+  const auto finished = user.PermanentUserData()->UiDisplayer()->GuideDisplayerData()->FinishedGuideIdList();
+  EXPECT_EQ(std::vector<std::int32_t>(finished->begin(), finished->end()), (std::vector<std::int32_t>{101, 102}));
+}
+
+}  // namespace
+}  // namespace game
