@@ -3,11 +3,13 @@
 #include <regex>
 
 #include "engine/core/Log.h"
+#include "engine/core/StringFormat.h"
 #include "engine/routine/Waits.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/LoopType.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/ObjectTweens.h"
+#include "engine/ui/ScriptedObjectInput.h"
 #include "game/core/RectExtensions.h"
 #include "game/core/RectTransformExtensions.h"
 #include "game/guide/GuideActionNode.h"
@@ -224,6 +226,8 @@ engine::Routine GuideDialog::PlayCharacterDialogue(GuideCharacterDialogueNode* n
   ShowDialogueLine();
 }
 
+int GuideDialog::GuideId() const { return _curGuideNodeGraph ? _curGuideNodeGraph->GuideId() : 0; }
+
 void GuideDialog::SetupPortrait(engine::Image& portrait, int characterId, bool faceRight) {
   bool mirrored = false;
   portrait.sprite = nullptr;
@@ -259,6 +263,7 @@ void GuideDialog::ShowDialogueLine() {
   if (const engine::Ref<engine::Text>& label = left ? _leftContentTMP : _rightContentTMP) {
     label->text = text;
   }
+  engine::Log::Info(engine::Format("[Guide Dialog] guide {0} line {1} waits for a tap", GuideId(), _curCharacterDialogueIndex + 1));
 }
 
 void GuideDialog::NextDialogueLine() {
@@ -453,9 +458,15 @@ void GuideDialog::PlaceHand(const GuideClickUiNode& node, engine::SceneObject& t
 
 engine::Routine GuideDialog::HookTapNextFrame() {
   co_await engine::NextFrame{};
-  if (_clickArea) {
-    _clickArea->onClick.Clear();
-    _clickAreaToken = _clickArea->onClick.Add([this] { OnGuideTap(); });
+  if (!_clickArea) {
+    co_return;
+  }
+  _clickArea->onClick.Clear();
+  _clickAreaToken = _clickArea->onClick.Add([this] { OnGuideTap(); });
+  // Where a player taps now, in screen pixels from the bottom left.
+  if (const auto point = engine::ScriptedObjectInput::ScreenCenter(_clickArea->sceneObject())) {
+    engine::Log::Info(engine::Format("[Guide Dialog] guide {0} points at {1}, tap at ({2:0}, {3:0})", GuideId(),
+                                     _guideClickUiGameObjectPath, point->x, point->y));
   }
 }
 

@@ -92,6 +92,8 @@ class GuideDialog : public DialogBase {
   void EndGuide();
 
   GuideNodeGraph* CurGuideNodeGraph() const { return _curGuideNodeGraph; }
+  // The id of the guide played, 0 for none.
+  int GuideId() const;
   // The real element whose tap the click step passes on, or none.
   engine::SceneObject* OriginGuideGo() const { return _originGuideGo.Get(); }
 

@@ -192,6 +192,7 @@ void GuideService::OnGuideEnd(GuideNodeGraph* graph) {
   // Recorded before the close: the close is the event the guides after this one wait for.
   if (_guideDisplayerData && graph != nullptr) {
     _guideDisplayerData->AddFinishedGuidStepId(graph->GuideId());
+    engine::Log::Info("[Guide] guide " + std::to_string(graph->GuideId()) + " finished");
   }
   RemoveFromLists(graph);
   CloseGuide();
