@@ -133,6 +133,17 @@ Make<GuideConditionBase> Condition(const char* key, V T::*member) {
   return OneField<GuideConditionBase, T, V>(key, member);
 }
 
+// A business condition with one flag of its own.
+template <class T>
+Make<GuideConditionBase> BusinessFlag(const char* key, bool T::*flag) {
+  return [key, flag](Fields& f) {
+    auto made = std::make_unique<T>();
+    f("_businessId", made->_businessId);
+    f(key, (*made).*flag);
+    return made;
+  };
+}
+
 // [Triggers]
 const std::map<std::string, Make<GuideTriggerBase>>& TriggerKinds() {
   static const std::map<std::string, Make<GuideTriggerBase>> kinds{
@@ -158,12 +169,7 @@ const std::map<std::string, Make<GuideConditionBase>>& ConditionKinds() {
       {"GuideConditionAnyDialogOpen", Condition("_noDialog", &GuideConditionAnyDialogOpen::_noDialog)},
       {"GuideConditionBossFight", Plain<GuideConditionBase, GuideConditionBossFight>()},
       {"GuideConditionBusinessAutoCharacterLevelEnough",
-       [](Fields& f) {
-         auto c = std::make_unique<GuideConditionBusinessAutoCharacterLevelEnough>();
-         f("_businessId", c->_businessId);
-         f("_levelEnough", c->_levelEnough);
-         return c;
-       }},
+       BusinessFlag("_levelEnough", &GuideConditionBusinessAutoCharacterLevelEnough::_levelEnough)},
       {"GuideConditionBusinessAutoCharacterUpgrade",
        [](Fields& f) {
          auto c = std::make_unique<GuideConditionBusinessAutoCharacterUpgrade>();
@@ -173,28 +179,13 @@ const std::map<std::string, Make<GuideConditionBase>>& ConditionKinds() {
        }},
       {"GuideConditionBusinessCanAddCustomers", Condition("_businessId", &GuideConditionBusinessCanAddCustomers::_businessId)},
       {"GuideConditionBusinessCanAffordAutoCollect",
-       [](Fields& f) {
-         auto c = std::make_unique<GuideConditionBusinessCanAffordAutoCollect>();
-         f("_businessId", c->_businessId);
-         f("_canAfford", c->_canAfford);
-         return c;
-       }},
+       BusinessFlag("_canAfford", &GuideConditionBusinessCanAffordAutoCollect::_canAfford)},
       {"GuideConditionBusinessCanBuild", Condition("_businessId", &GuideConditionBusinessCanBuild::_businessId)},
       {"GuideConditionBusinessCanCollection", Condition("_businessId", &GuideConditionBusinessCanCollection::_businessId)},
       {"GuideConditionBusinessCanUnlockAutoCollect",
-       [](Fields& f) {
-         auto c = std::make_unique<GuideConditionBusinessCanUnlockAutoCollect>();
-         f("_businessId", c->_businessId);
-         f("_supportAutoCollect", c->_supportAutoCollect);
-         return c;
-       }},
+       BusinessFlag("_supportAutoCollect", &GuideConditionBusinessCanUnlockAutoCollect::_supportAutoCollect)},
       {"GuideConditionBusinessSupportAutoCollect",
-       [](Fields& f) {
-         auto c = std::make_unique<GuideConditionBusinessSupportAutoCollect>();
-         f("_businessId", c->_businessId);
-         f("_supportAutoCollect", c->_supportAutoCollect);
-         return c;
-       }},
+       BusinessFlag("_supportAutoCollect", &GuideConditionBusinessSupportAutoCollect::_supportAutoCollect)},
       {"GuideConditionBusinessUpgrade", Condition("_businessId", &GuideConditionBusinessUpgrade::_businessId)},
       {"GuideConditionCurrencyEnoughNum",
        [](Fields& f) {

@@ -4,16 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <regex>
+#include <string>
+#include <vector>
 
 #include "engine/scene/SceneObject.h"
 #include "game/economy/Business.h"
 #include "game/economy/BusinessService.h"
 #include "game/guide/GuideDialog.h"
 #include "game/guide/GuideNodes.h"
+#include "game/guide/GuideScenePath.h"
 #include "game/guide/GuideService.h"
 #include "game/player/UserData.h"
 #include "game/ui/ScreenManager.h"
 #include "tests/game/app/BootedGame.h"
+#include "tests/game/guide/ShippedGuides.h"
 
 namespace game {
 namespace {
@@ -88,6 +93,32 @@ TEST(GuideFirstSteps, ANewPlayerIsWalkedThroughTheFirstBuildAndTheFirstCollectio
   EXPECT_TRUE(GuideService::Instance().IsFinished(102));
   const auto finished = user.PermanentUserData()->UiDisplayer()->GuideDisplayerData()->FinishedGuideIdList();
   EXPECT_EQ(std::vector<std::int32_t>(finished->begin(), finished->end()), (std::vector<std::int32_t>{101, 102}));
+}
+
+TEST(GuideFirstSteps, EveryElementAShippedGuidePointsAtIsBuiltByTheInterface) {
+  BootedGame game;
+  ASSERT_TRUE(game.Boot());
+  // The places of other seasons' businesses are built as those of season 1 are.
+  const std::regex site(R"(BusinessItem_\d+)");
+  std::vector<std::string> missing;
+  const auto check = [&](int guideId, const std::string& path, const std::string& below) {
+    const std::string onThisMap = std::regex_replace(path, site, "BusinessItem_1");
+    engine::Ref<engine::SceneObject> target = GuideScenePath::Find(onThisMap);
+    if (!target || (!below.empty() && !GuideScenePath::FindBelow(*target, below))) {
+      missing.push_back(std::to_string(guideId) + ": " + path + (below.empty() ? "" : " / " + below));
+    }
+  };
+  for (const auto& graph : testing::ShippedGraphs()) {
+    for (const auto& step : graph->nodes) {
+      if (const auto* click = dynamic_cast<const GuideClickUiNode*>(step.get())) {
+        check(graph->GuideId(), click->GuideUiGameObjectPath(), click->GuideClickUiGameObjectPath());
+      }
+      if (const auto* move = dynamic_cast<const GuideContentMoveNode*>(step.get())) {
+        check(graph->GuideId(), move->ContentPath(), "");
+      }
+    }
+  }
+  EXPECT_EQ(missing, std::vector<std::string>{});
 }
 
 }  // namespace
