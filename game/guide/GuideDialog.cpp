@@ -462,7 +462,7 @@ engine::Routine GuideDialog::HookTapNextFrame() {
     co_return;
   }
   _clickArea->onClick.Clear();
-  _clickAreaToken = _clickArea->onClick.Add([this] { OnGuideTap(); });
+  _clickArea->onClick.Add([this] { OnGuideTap(); });
   // Where a player taps now, in screen pixels from the bottom left.
   if (const auto point = engine::ScriptedObjectInput::ScreenCenter(_clickArea->sceneObject())) {
     engine::Log::Info(engine::Format("[Guide Dialog] guide {0} points at {1}, tap at ({2:0}, {3:0})", GuideId(),
@@ -506,7 +506,7 @@ void GuideDialog::PlayCommonDialog(const GuideCommonDialogNode& node) {
   }
   if (_commonNextButtonPro) {
     _commonNextButtonPro->onClick.Clear();
-    _commonNextToken = _commonNextButtonPro->onClick.Add([this] { DoNextStepGuide(); });
+    _commonNextButtonPro->onClick.Add([this] { DoNextStepGuide(); });
   }
   Show(_commonDialgoMask, true);
   Show(_commonDialogRoot, true);
@@ -534,7 +534,7 @@ void GuideDialog::PlayBubble(const GuideBubbleNode& node) {
   }
   if (_bubbleNextButton) {
     _bubbleNextButton->onClick.Clear();
-    _bubbleNextToken = _bubbleNextButton->onClick.Add([this] {
+    _bubbleNextButton->onClick.Add([this] {
       Show(_bubbleDialogRoot, false);
       DoNextStepGuide();
     });

@@ -153,9 +153,6 @@ class GuideDialog : public DialogBase {
   std::string _guideClickUiGameObjectPath;
   engine::Ref<MapScreen> _mapScreen;
   engine::Event<>::Token _nextDialogueToken = 0;
-  engine::Event<>::Token _clickAreaToken = 0;
-  engine::Event<>::Token _commonNextToken = 0;
-  engine::Event<>::Token _bubbleNextToken = 0;
 };
 
 }  // namespace game

@@ -74,15 +74,6 @@ bool GuideService::IsFinished(int guideId) const {
   return _guideDisplayerData && _guideDisplayerData->IsFinished(guideId);
 }
 
-GuideNodeGraph* GuideService::FindGraph(int guideId) const {
-  for (GuideNodeGraph* graph : _guideConfigs) {
-    if (graph->GuideId() == guideId) {
-      return graph;
-    }
-  }
-  return nullptr;
-}
-
 // [Guide data]
 
 void GuideService::PrepareGuideData() {

@@ -59,8 +59,6 @@ class GuideService : public MonoSingleton<GuideService> {
 
   const std::vector<GuideNodeGraph*>& CheckList() const { return _curCheckGuideNodeGraph; }
   const std::vector<GuideNodeGraph*>& RetryList() const { return _cacheGuideNodeGraphs; }
-  // A loaded guide by id, or none.
-  GuideNodeGraph* FindGraph(int guideId) const;
 
  protected:
   void OnUpdate() override;
