@@ -7,6 +7,7 @@
 
 #include "engine/app/Application.h"
 #include "game/economy/EconomyContext.h"
+#include "game/guide/GuideConditions.h"
 #include "game/guide/GuideDialog.h"
 #include "game/player/DataStore.h"
 #include "game/player/UserData.h"
@@ -71,6 +72,20 @@ TEST_F(GuideServiceTest, OfTwoGuidesFiredByOneEventOnlyTheEarlierShowsAndTheLate
   EXPECT_EQ(Shown(), 11);
   EXPECT_TRUE(service.InGuide());
   EXPECT_TRUE(service.RetryList().empty());
+}
+
+TEST_F(GuideServiceTest, TheGuidesOwnDialogCountsAsAnOpenDialog) {
+  content->Write("Season1", "a", testing::BubbleGuide(11, DialogID_NewGoal));
+  Start();
+  GuideConditionAnyDialogOpen noDialog;
+  GuideConditionDialogExist guideOpen;
+  guideOpen._dialogId = DialogID_GuideDialog;
+  EXPECT_TRUE(noDialog.CanGuide());
+  EXPECT_FALSE(guideOpen.CanGuide());
+  Closed(DialogID_NewGoal);
+  ASSERT_EQ(Shown(), 11);
+  EXPECT_FALSE(noDialog.CanGuide());
+  EXPECT_TRUE(guideOpen.CanGuide());
 }
 
 TEST_F(GuideServiceTest, AGuideFiredWhileAnotherIsOpenShowsAtTheFirstRetryAfterItsEnd) {
