@@ -9,9 +9,13 @@
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
+#include "game/core/RectExtensions.h"
+#include "game/core/RectTransformExtensions.h"
 #include "game/economy/Business.h"
 #include "game/economy/BusinessService.h"
 #include "game/guide/GuideDialog.h"
+#include "game/guide/GuideGraphLoader.h"
+#include "game/map/MapScreen.h"
 #include "game/guide/GuideNodes.h"
 #include "game/guide/GuideScenePath.h"
 #include "game/guide/GuideService.h"
@@ -64,6 +68,12 @@ std::string TapWhereTheHandPoints() {
   }
   const auto* step = static_cast<const GuideClickUiNode*>(dialog->CurGuideNodeGraph()->CurGuideNode());
   const std::string element = step->GuideClickUiGameObjectPath();
+  // The map was brought to the place: what the hand points at is on screen.
+  EXPECT_TRUE(RectExtensions::Contains(
+      RectTransformExtensions::GetScreenRect(*dialog->_guideRange, *dialog->_canvas),
+      RectTransformExtensions::GetScreenRect(*dialog->_clickArea->sceneObject().GetComponent<engine::RectTransform>(),
+                                             *dialog->_canvas)))
+      << element;
   dialog->_clickArea->onClick.Invoke();
   BootedGame::StepFrames(2);
   return element;
@@ -93,6 +103,35 @@ TEST(GuideFirstSteps, ANewPlayerIsWalkedThroughTheFirstBuildAndTheFirstCollectio
   EXPECT_TRUE(GuideService::Instance().IsFinished(102));
   const auto finished = user.PermanentUserData()->UiDisplayer()->GuideDisplayerData()->FinishedGuideIdList();
   EXPECT_EQ(std::vector<std::int32_t>(finished->begin(), finished->end()), (std::vector<std::int32_t>{101, 102}));
+}
+
+TEST(GuideFirstSteps, AClickStepOnABusinessOffScreenBringsTheMapToIt) {
+  BootedGame game;
+  ASSERT_TRUE(game.Boot());
+  GuideService::Instance().SetGuideSwitch(false);
+  GuideService::Instance().CloseGuide();
+  BootedGame::StepFrames(2);
+  MapScreen* map = MapScreen::Current();
+  ASSERT_NE(map, nullptr);
+  map->ReScrollViewToBusinessImmediately(6);
+  BootedGame::StepFrames(2);
+  const std::string site = std::string(GuideDialog::MAP_BUSINESS_PATH) + "1";
+  engine::Ref<engine::SceneObject> button = GuideScenePath::FindBelow(*GuideScenePath::Find(site), "BuildButton");
+  ASSERT_TRUE(button);
+  const float before = engine::Transform::Of(*button)->position().y;
+  std::string error;
+  const auto graph = GuideGraphLoader::FromText(R"({"_guideId": 1, "_originGuideNode": "tap", "steps": [{"id": "tap",
+      "kind": "GuideClickUiNode", "_guideUiGameObjectPath": ")" + site + R"(", "_guideClickUiGameObjectPath": "BuildButton",
+      "_arrowDirection": 3}]})", error);
+  ASSERT_NE(graph, nullptr) << error;
+  GuideDialog* dialog = ScreenManager::Instance().ShowDialogSync<GuideDialog>(DialogID_GuideDialog, false, false);
+  ASSERT_NE(dialog, nullptr);
+  dialog->InitDialog(graph.get(), true);
+  EXPECT_NE(engine::Transform::Of(*button)->position().y, before) << "the map moved";
+  EXPECT_TRUE(RectExtensions::Contains(
+      RectTransformExtensions::GetScreenRect(*dialog->_guideRange, *dialog->_canvas),
+      RectTransformExtensions::GetScreenRect(*dialog->_clickArea->sceneObject().GetComponent<engine::RectTransform>(),
+                                             *dialog->_canvas)));
 }
 
 TEST(GuideFirstSteps, EveryElementAShippedGuidePointsAtIsBuiltByTheInterface) {
