@@ -1,5 +1,6 @@
 #include "game/app/DialogTable.h"
 
+#include "game/guide/GuideDialog.h"
 #include "game/screens/ads/AdsLoadDialog.h"
 #include "game/screens/bonus/ColaClaimDialog.h"
 #include "game/screens/bonus/DoubleCashDialog.h"
@@ -42,7 +43,7 @@ constexpr DialogRow GameDialogs[] = {
     {DialogID_NextSeasonDialog, "Prefabs/Dialogs/NextSeasonDialog", nullptr},
     {DialogID_NewCharacterDialog, "Prefabs/Dialogs/NewCharacterDialog", nullptr},
     {DialogID_NewBusinssDialog, "Prefabs/Dialogs/NewBusinessDialog", nullptr},
-    {DialogID_GuideDialog, "Prefabs/Dialogs/GuideDialog", nullptr},
+    {DialogID_GuideDialog, GuideDialog::TemplatePath, &GuideDialog::BuildTemplate},
     {DialogID_NewGoal, "Prefabs/Dialogs/NewGoalDialog", &NewGoalDialog::BuildTemplate},
     {DialogID_GoalCompleteDialog, "Prefabs/Dialogs/GoalCompleteDialog", &GoalCompleteDialog::BuildTemplate},
     {DialogID_FreebonusDialog, "Prefabs/Dialogs/FreebonusDialog", &FreebonusDialog::BuildTemplate},

@@ -17,6 +17,7 @@
 #include "game/app/DialogTable.h"
 #include "game/app/LaunchScreen.h"
 #include "game/app/LaunchScreenView.h"
+#include "game/guide/GuideService.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/UIConfigService.h"
 #include "game/ui/UITemplates.h"
@@ -369,7 +370,7 @@ engine::Routine GameManager::SetupGame() {
   }
   co_await LoadSceneAdditive(MainSceneName);
   co_await AfterMainSceneLoaded();
-  CallHook(Hooks().initializeGuide);
+  GuideService::Instance().Initialize();
   engine::Log::Info("[GameManager] main scene ready");
   if (auto unload = engine::SceneManager::UnloadSceneAsync(LoadingSceneName)) {
     co_await unload;

@@ -4,11 +4,9 @@
 
 namespace game {
 
-// What the game manager calls in layers above it or not built yet: the guide and the cloud
-// account. Each fills its slots when it starts; an empty slot does nothing.
+// What the game manager calls in layers above it or not built yet: the cloud account. It fills
+// its slots when it starts; an empty slot does nothing.
 struct LifecycleHooks {
-  // The tutorial guide, once the main scene and its screens are there.
-  std::function<void()> initializeGuide;
   // Cloud account: the periodic upload, and the sign-in's word that no social account is bound.
   std::function<void()> regularUploadUserData;
   std::function<void()> clearBoundAccount;

@@ -15,6 +15,7 @@
 #include "game/economy/BusinessService.h"
 #include "game/economy/CharacterService.h"
 #include "game/economy/EconomyContext.h"
+#include "game/guide/GuideService.h"
 #include "game/player/UserData.h"
 #include "game/services/BossService.h"
 #include "game/services/GoalService.h"
@@ -71,6 +72,8 @@ void GMHelper::GoToSeason(int gotoSeasonIndex) {
     return;
   }
   TaskManager::Pause();
+  GuideService& guide = GuideService::Instance();
+  guide.SetGuideSwitch(false);
   if (target > current) {
     for (int season = current; season < target; ++season) {
       SimulatorSeasonGoal();
@@ -94,7 +97,9 @@ void GMHelper::GoToSeason(int gotoSeasonIndex) {
       Moves().enterSeason(target);
     }
   }
+  guide.SetGuideSwitch(true);
   TaskManager::Resume();
+  guide.CloseGuide();
   ScreenManager& screens = ScreenManager::Instance();
   screens.CloseAllDialogs();
   screens.ShowDialogSync<DialogBase>(DialogID_NextSeasonDialog, false, false);

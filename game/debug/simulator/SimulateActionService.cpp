@@ -20,6 +20,7 @@
 #include "game/economy/BusinessService.h"
 #include "game/economy/CharacterService.h"
 #include "game/economy/EconomyContext.h"
+#include "game/guide/GuideService.h"
 #include "game/player/UserData.h"
 #include "game/services/GoalService.h"
 #include "game/services/GoalSubItem.h"
@@ -119,6 +120,8 @@ std::vector<std::pair<IUpgradeable*, int>> SimulateActionService::PlanDistribute
 // [Session]
 
 void SimulateActionService::Start(const SimulateConfig& startConfig) {
+  // The tutorial would stop the autoplay on every step: it stays off for the run.
+  GuideService::Instance().SetGuideSwitch(false);
   config = startConfig;
   _runningActions.clear();
   completeTaskInSession = 0;
@@ -168,6 +171,7 @@ void SimulateActionService::TimerScheduledCallback() {
       action.Perform();
     }
   }
+  GuideService::Instance().CloseGuide();
   ScreenManager::Instance().CloseAllDialogs();
 }
 
