@@ -24,6 +24,12 @@ void LogEvent(const std::string& name) {
   }
 }
 
+// One play: the audio paused from the video's start, the caller told once.
+struct PlayState {
+  RewardedVideo::OnDismiss onDismiss;
+  bool audioPaused = false;
+};
+
 }  // namespace
 
 void RewardedVideo::SetVideoShower(VideoShower shower) { Shower() = std::move(shower); }
@@ -33,26 +39,35 @@ void RewardedVideo::Play(const std::string& place, OnDismiss onDismiss) {
   std::transform(event.begin(), event.end(), event.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   LogEvent("click_video_" + event);
   LogEvent("click_video_total");
-  AudioService::Instance().PauseAudio();
   // Shared so that a shower calling back more than once still reports once.
-  auto pending = std::make_shared<OnDismiss>(std::move(onDismiss));
-  OnDismiss dismiss = [pending, event](bool rewarded) {
-    if (!*pending) {
+  auto play = std::make_shared<PlayState>();
+  play->onDismiss = std::move(onDismiss);
+  AdListener listener;
+  listener.OnAdWillPlay = [play] {
+    if (play->onDismiss && !play->audioPaused) {
+      play->audioPaused = true;
+      AudioService::Instance().PauseAudio();
+    }
+  };
+  listener.OnAdDismiss = [play, event](bool rewarded) {
+    if (!play->onDismiss) {
       return;
     }
-    const OnDismiss report = std::move(*pending);
-    *pending = nullptr;
-    AudioService::Instance().UnPauseAudio();
+    const OnDismiss report = std::move(play->onDismiss);
+    play->onDismiss = nullptr;
+    if (play->audioPaused) {
+      AudioService::Instance().UnPauseAudio();
+    }
     report(rewarded);
     LogEvent("watch_video_" + event);
     LogEvent("watch_video_total");
   };
   if (!Shower()) {
     engine::Log::Warning("[Ads] no video can start for " + place + ": dismissed without reward");
-    dismiss(false);
+    listener.OnAdDismiss(false);
     return;
   }
-  Shower()(place, std::move(dismiss));
+  Shower()(place, std::move(listener));
 }
 
 }  // namespace game
