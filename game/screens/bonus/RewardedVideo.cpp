@@ -37,22 +37,25 @@ void RewardedVideo::SetVideoShower(VideoShower shower) { Shower() = std::move(sh
 void RewardedVideo::Play(const std::string& place, OnDismiss onDismiss) {
   std::string event = place;
   std::transform(event.begin(), event.end(), event.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  engine::Log::Debug("[Ads] a " + place + " video is asked for");
   LogEvent("click_video_" + event);
   LogEvent("click_video_total");
   // Shared so that a shower calling back more than once still reports once.
   auto play = std::make_shared<PlayState>();
   play->onDismiss = std::move(onDismiss);
   AdListener listener;
-  listener.OnAdWillPlay = [play] {
+  listener.OnAdWillPlay = [play, place] {
     if (play->onDismiss && !play->audioPaused) {
+      engine::Log::Info("[Ads] the " + place + " video plays");
       play->audioPaused = true;
       AudioService::Instance().PauseAudio();
     }
   };
-  listener.OnAdDismiss = [play, event](bool rewarded) {
+  listener.OnAdDismiss = [play, place, event](bool rewarded) {
     if (!play->onDismiss) {
       return;
     }
+    engine::Log::Info("[Ads] the " + place + " video is closed " + (rewarded ? "with" : "without") + " its reward");
     const OnDismiss report = std::move(play->onDismiss);
     play->onDismiss = nullptr;
     if (play->audioPaused) {

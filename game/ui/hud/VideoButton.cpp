@@ -62,6 +62,7 @@ void VideoButton::OnDestroy() {
 }
 
 void VideoButton::OnButtonClicked() {
+  engine::Log::Debug("[VideoButton] the double-cash offer opens");
   ScreenManager::Instance().ShowDialogSync<DialogBase>(DialogID_DoubleCashDialog, false, false, [](DialogBase& dialog) {
     if (const auto& setUp = HudDialogHooks::Current().SetUpDoubleCashDialog) {
       setUp(dialog, &VideoButton::HandleWatchVideo);
