@@ -36,6 +36,10 @@ struct Point {
 constexpr Point VideoButton{110, 240};
 constexpr Point WatchAdsButton{540, 1150};
 constexpr Point TestAdCloseButton{960, 140};
+// The first site's collect button, over the lemonade stand.
+constexpr Point CollectButton{369, 1029};
+// Where the collected cash bursts out, just above it.
+constexpr Point LootBurst{350, 955};
 // Left of the video button's icon, where only its glow reaches.
 constexpr Point VideoGlow{25, 240};
 
@@ -152,6 +156,56 @@ TEST_F(TycoonWindow, TheVideoButtonsAdClosedEarlyByThePlayerStartsFourHoursOfDou
   ASSERT_EQ(image.width, 1080);
   const engine::Color glow = image.GetPixel(VideoGlow.x, VideoGlow.y);
   EXPECT_FALSE(glow.r > 0.4f && glow.g > 0.35f && glow.b < glow.r * 0.7f) << "no glow while double cash runs";
+}
+
+TEST_F(TycoonWindow, ATappedCollectBurstsIntoIconsThatFlyToTheCashBar) {
+  DevServerProcess server((folder / "devserver.sqlite").string(), tests::WriteDebugDevServerConfig(folder.path()));
+  ASSERT_NE(server.Port(), 0);
+  {
+    TycoonProcess first(folder.path(), server.Domain(), {"--seconds", "2"}, "first.log");
+    ASSERT_EQ(first.Wait(), 0);
+  }
+  // The lemonade stand built, with its customers, and its cash waiting.
+  tests::SaveFile save(folder / "data");
+  auto json = save.Read();
+  ASSERT_TRUE(json);
+  auto& stand = (*json)["PermanentUserData"]["ActiveBusinessesData"][0];
+  stand["IsBuilt"] = true;
+  stand["IsCashWaiting"] = true;
+  stand["CustomerCount"] = 40;
+  ASSERT_TRUE(save.Write(*json));
+
+  const std::string shot = (folder / "loot.png").string();
+  TycoonProcess game(folder.path(), server.Domain(), {"--set", "AllowDebugTools=true", "--screenshot", shot}, "game.log",
+                     TycoonProcess::Display::Window);
+  ASSERT_TRUE(game.WaitForLog(MainSceneReady, 30s)) << game.Log();
+  const GameWindow window(game.Pid());
+  ASSERT_TRUE(window.Found());
+  ASSERT_TRUE(window.TapUntil(game, CollectButton, "[LootExplosion]")) << game.Log();
+  ASSERT_TRUE(game.WaitForLog("icons fly to their target", 5s)) << game.Log();
+  game.Signal(SIGTERM);
+  EXPECT_EQ(game.Wait(), 0);
+  std::error_code ignored;
+  std::filesystem::copy_file(shot, std::filesystem::temp_directory_path() / "tycoon_loot_in_flight.png",
+                             std::filesystem::copy_options::overwrite_existing, ignored);
+
+  // The banknotes over the stand, where its beige front and red roof show otherwise.
+  const engine::PixelImage image = engine::PixelImage::Load(shot);
+  ASSERT_EQ(image.width, 1080);
+  int notes = 0;
+  int sampled = 0;
+  for (int y = LootBurst.y - 85; y < LootBurst.y + 85; y += 2) {
+    for (int x = LootBurst.x - 90; x < LootBurst.x + 90; x += 2) {
+      const engine::Color c = image.GetPixel(x, y);
+      notes += c.g > c.r + 0.15f && c.g > c.b + 0.15f ? 1 : 0;
+      ++sampled;
+    }
+  }
+  EXPECT_GT(static_cast<double>(notes) / sampled, 0.2) << "the burst's icons";
+  // The collected cash is the player's at once; only its showing waits for the icons.
+  const auto saved = save.Read();
+  ASSERT_TRUE(saved);
+  EXPECT_GT((*saved)["PermanentUserData"]["Cash"].get<double>(), (*json)["PermanentUserData"]["Cash"].get<double>());
 }
 
 }  // namespace
