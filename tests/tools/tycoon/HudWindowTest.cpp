@@ -158,6 +158,29 @@ TEST_F(TycoonWindow, TheVideoButtonsAdClosedEarlyByThePlayerStartsFourHoursOfDou
   EXPECT_FALSE(glow.r > 0.4f && glow.g > 0.35f && glow.b < glow.r * 0.7f) << "no glow while double cash runs";
 }
 
+TEST_F(TycoonWindow, WithNoNetworkFillingTheLoadingDialogGivesUpAndNoDoubleCashIsPaid) {
+  ScriptAds(R"({"admob": {"fills": false}, "applovin": {"fills": false}, "unity": {"fills": false},
+                "vungle": {"fills": false}, "fb_an": {"fills": false}, "ironsource": {"fills": false}})");
+  DevServerProcess server((folder / "devserver.sqlite").string(), tests::WriteDebugDevServerConfig(folder.path()));
+  ASSERT_NE(server.Port(), 0);
+  TycoonProcess game(folder.path(), server.Domain(), {"--set", "AllowDebugTools=true"}, "game.log",
+                     TycoonProcess::Display::Window);
+  ASSERT_TRUE(game.WaitForLog(MainSceneReady, 30s)) << game.Log();
+  const GameWindow window(game.Pid());
+  ASSERT_TRUE(window.Found());
+  ASSERT_TRUE(window.TapUntil(game, VideoButton, "[VideoButton] the double-cash offer opens")) << game.Log();
+  const auto asked = std::chrono::steady_clock::now();
+  ASSERT_TRUE(window.TapUntil(game, WatchAdsButton, "[Ads] a DoubleCash video is asked for")) << game.Log();
+  ASSERT_TRUE(game.WaitForLog("[Ads] no video became ready for DoubleCash: the loading dialog gives up", 15s)) << game.Log();
+  EXPECT_GE(std::chrono::steady_clock::now() - asked, 5s) << "after counting 5 down to 0";
+  game.Signal(SIGTERM);
+  EXPECT_EQ(game.Wait(), 0);
+  EXPECT_EQ(game.Log().find("[Ads] the DoubleCash video"), std::string::npos) << "no video played or closed";
+  const auto save = tests::SaveFile(folder / "data").Read();
+  ASSERT_TRUE(save);
+  EXPECT_EQ((*save)["PermanentUserData"]["DoubleCashEndTime"], "01/01/0001 00:00:00") << "no double cash";
+}
+
 TEST_F(TycoonWindow, ATappedCollectBurstsIntoIconsThatFlyToTheCashBar) {
   DevServerProcess server((folder / "devserver.sqlite").string(), tests::WriteDebugDevServerConfig(folder.path()));
   ASSERT_NE(server.Port(), 0);
