@@ -28,14 +28,15 @@ void SpecialDealButton::OnCreate() {
 
 void SpecialDealButton::OnEnable() {
   _dealToken = SpecialDealService::Instance().OnSpeicalDealStatusUpdate.Add([this] { RefreshDeal(); });
-  _transitionToken = ScreenManager::Instance().onScreenTransitionFinished.Add(
-      [this](ScreenID, ScreenID to) { ShowRenderRoot(to == ScreenID::Map); });
+  _transitions.Listen([this](ScreenID, ScreenID to) { ShowRenderRoot(to == ScreenID::Map); });
+  // What changed while it was disabled.
+  RefreshDeal();
 }
 
 void SpecialDealButton::OnDisable() {
   SpecialDealService::Instance().OnSpeicalDealStatusUpdate.Remove(_dealToken);
-  ScreenManager::Instance().onScreenTransitionFinished.Remove(_transitionToken);
-  _dealToken = _transitionToken = 0;
+  _dealToken = 0;
+  _transitions.Stop();
 }
 
 void SpecialDealButton::OnStart() {
@@ -50,7 +51,6 @@ void SpecialDealButton::OnStart() {
       .AppendInterval(BounceRestSeconds);
   show.SetLoops(-1);
   engine::ObjectTweens::Link(show, *this);
-  RefreshDeal();
 }
 
 void SpecialDealButton::RefreshDeal() {

@@ -12,6 +12,7 @@
 #include "game/ui/ScreenID.h"
 #include "game/ui/RefreshCadence.h"
 #include "game/ui/UIButtonPro.h"
+#include "game/ui/hud/ScreenTransitionListener.h"
 
 namespace game {
 
@@ -54,7 +55,7 @@ class SpecialDealButton : public engine::Component {
   engine::Tween _lightAnim;
   engine::Sequence show;
   engine::Event<>::Token _dealToken = 0;
-  engine::Event<ScreenID, ScreenID>::Token _transitionToken = 0;
+  ScreenTransitionListener _transitions;
 };
 
 }  // namespace game

@@ -51,17 +51,13 @@ void StoreButton::OnDestroy() {
 }
 
 void StoreButton::SubScribe() {
-  if (_transitionToken == 0) {
-    _transitionToken = ScreenManager::Instance().onScreenTransitionFinished.Add(
-        [this](ScreenID, ScreenID to) { ShowBubble(to == ScreenID::Map && FreeBoxBubbleCondition()); });
-  }
+  _transitions.Listen([this](ScreenID, ScreenID to) { ShowBubble(to == ScreenID::Map && FreeBoxBubbleCondition()); });
   HudMenuButton::SubScribe();
 }
 
 void StoreButton::Unsubscribe() {
   HudMenuButton::Unsubscribe();
-  ScreenManager::Instance().onScreenTransitionFinished.Remove(_transitionToken);
-  _transitionToken = 0;
+  _transitions.Stop();
 }
 
 void StoreButton::CheckNotifications() {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
 #include "game/ui/ScreenID.h"
 #include "game/ui/UIButtonPro.h"
 #include "game/ui/hud/HudMenuButton.h"
+#include "game/ui/hud/ScreenTransitionListener.h"
 
 namespace game {
 
@@ -38,7 +38,7 @@ class StoreButton : public HudMenuButton {
   void ShowBubble(bool shown);
 
   engine::Tween _notifyEndlessAnim;
-  engine::Event<ScreenID, ScreenID>::Token _transitionToken = 0;
+  ScreenTransitionListener _transitions;
 };
 
 }  // namespace game
