@@ -15,6 +15,7 @@
 #include "game/core/AppConfig.h"
 #include "engine/templates/Templates.h"
 #include "game/app/DialogTable.h"
+#include "game/app/HudWiring.h"
 #include "game/app/LaunchScreen.h"
 #include "game/app/LaunchScreenView.h"
 #include "game/guide/GuideService.h"
@@ -289,6 +290,7 @@ void GameManager::OnStart() {
   });
   store.Initialize();
   InstallPlayerHooks();
+  HudWiring::Install();
   StartRoutine(SetupGame());
 }
 

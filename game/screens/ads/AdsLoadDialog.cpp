@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/routine/Waits.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -72,6 +73,7 @@ engine::Routine AdsLoadDialog::CountDown() {
   }
   _loadingState->SetActive(false);
   _loadEndState->SetActive(true);
+  engine::Log::Info("[Ads] no video became ready for " + _places + ": the loading dialog gives up");
   co_await engine::Seconds{1.0};
   Close();
 }

@@ -72,6 +72,8 @@ void RedNotificationService::OnNewEventUnlocked(EventType type) {
   SubscribeFreeBox();
   EventBus::Instance().OnNewEventUnlocked.Remove(_unlockToken);
   _unlockToken = 0;
+  // A box ready at its unlock shows its dot at once.
+  _onAffordableItemChanged.Invoke();
 }
 
 void RedNotificationService::RegisterCallback() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "game/core/TimerService.h"
+#include "game/services/shop/ClaimableFreeBox.h"
 #include "game/services/shop/CommonStoreBox.h"
 
 namespace game {
@@ -39,11 +40,14 @@ class FreeBox : public CommonStoreBox {
   void Reset() override;
 
   engine::Event<bool> OnFreeBoxAvailableStateChanged;
+  // The box as the red dots read it; lives as long as the box.
+  ClaimableFreeBox& Claimable() { return _claimable; }
 
  private:
   void OnStoreFreeBoxAvailable();
 
   TimerService::TaskPtr _storeFreeBoxTimerTask;
+  ClaimableFreeBox _claimable{*this};
 };
 
 }  // namespace game

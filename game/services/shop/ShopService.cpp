@@ -65,6 +65,15 @@ FreeBox* ShopService::CreateFreeBoxIfNotExist() {
   return CreateIfUnlocked<FreeBox>(user && user->FeatureSwitcher()->IsFreeBoxUnlocked(), LumoBoxType::StoreFree);
 }
 
+std::shared_ptr<IClaimableFreeBox> ShopService::GetClaimableFreeBox() {
+  FreeBox* box = CreateFreeBoxIfNotExist();
+  if (box == nullptr) {
+    return nullptr;
+  }
+  // Shares the held box's ownership, so the red dots' weak hold ends with the box.
+  return std::shared_ptr<IClaimableFreeBox>(_storeBoxDictionary.at(LumoBoxType::StoreFree), &box->Claimable());
+}
+
 GoldBox* ShopService::CreateGoldBoxIfNotExist() {
   UserData* user = ServiceContext::Player();
   return CreateIfUnlocked<GoldBox>(user && user->FeatureSwitcher()->IsGoldBoxUnlocked(), LumoBoxType::StoreGold);

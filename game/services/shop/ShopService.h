@@ -32,6 +32,8 @@ class ShopService : public Singleton<ShopService> {
 
   // [Boxes] None while the box's feature is locked or its definition is missing.
   FreeBox* CreateFreeBoxIfNotExist();
+  // The free box as the red dots read it, sharing the box's life; none while it is locked.
+  std::shared_ptr<IClaimableFreeBox> GetClaimableFreeBox();
   GoldBox* CreateGoldBoxIfNotExist();
   LegendaryBox* CreateLegendaryBoxIfNotExist();
   CommonStoreBox* GenerateStoreBox(LumoBoxType type);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/services/reddot/RedNotificationService.h"
 #include "game/ui/hud/GalleryButton.h"
 
 namespace game {
@@ -9,6 +10,7 @@ class BusinessButton : public GalleryButton {
  protected:
   EventType UnlockEvent() const override { return EventType::BUSINESS_GALLERY_UNLOCKED; }
   bool FeatureFlag(FeatureSwitcher& features) const override { return features.IsBusinessGalleryUnlocked(); }
+  bool HasNotification() const override { return RedNotificationService::Instance().HasNotificationForBusinessUpgradeScreen(); }
 };
 
 }  // namespace game

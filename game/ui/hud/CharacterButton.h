@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/services/reddot/RedNotificationService.h"
 #include "game/ui/hud/GalleryButton.h"
 
 namespace game {
@@ -9,6 +10,7 @@ class CharacterButton : public GalleryButton {
  protected:
   EventType UnlockEvent() const override { return EventType::CHARACTER_GALLERY_UNLOCKED; }
   bool FeatureFlag(FeatureSwitcher& features) const override { return features.IsCharacterGalleryUnlocked(); }
+  bool HasNotification() const override { return RedNotificationService::Instance().HasNotificationForCharacterScreen(); }
 };
 
 }  // namespace game

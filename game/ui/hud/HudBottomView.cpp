@@ -1,7 +1,5 @@
 #include "game/ui/hud/HudBottomView.h"
 
-#include "game/ui/ScreenManager.h"
-
 namespace game {
 
 void HudBottomView::OnStart() {
@@ -13,7 +11,7 @@ void HudBottomView::OnStart() {
 }
 
 void HudBottomView::OnEnable() {
-  _transitionToken = ScreenManager::Instance().onScreenTransitionFinished.Add([this](ScreenID, ScreenID to) {
+  _transitions.Listen([this](ScreenID, ScreenID to) {
     if (to == ScreenID::Map) {
       CancelSelectMenuButton();
     }
@@ -21,8 +19,7 @@ void HudBottomView::OnEnable() {
 }
 
 void HudBottomView::OnDisable() {
-  ScreenManager::Instance().onScreenTransitionFinished.Remove(_transitionToken);
-  _transitionToken = 0;
+  _transitions.Stop();
 }
 
 void HudBottomView::OnMenuButtonSelected(HudMenuButton& button) {

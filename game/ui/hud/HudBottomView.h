@@ -7,6 +7,7 @@
 #include "engine/scene/Ref.h"
 #include "game/ui/ScreenID.h"
 #include "game/ui/hud/HudMenuButton.h"
+#include "game/ui/hud/ScreenTransitionListener.h"
 
 namespace game {
 
@@ -32,7 +33,7 @@ class HudBottomView : public engine::Component {
 
  private:
   engine::Ref<HudMenuButton> _currentSelectMenuButton;
-  engine::Event<ScreenID, ScreenID>::Token _transitionToken = 0;
+  ScreenTransitionListener _transitions;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/ui/ObjectTweens.h"
 #include "game/services/EventBus.h"
+#include "game/services/reddot/RedNotificationService.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/UIConfigService.h"
 #include "game/ui/settings/CommonSpriteSetting.h"
@@ -50,8 +51,27 @@ void HudMenuButton::OnDestroy() {
 }
 
 void HudMenuButton::OnNewEventUnlocked(EventType type) {
+  CheckNotifications();
   if (type == UnlockEvent()) {
     UpdateUnlockFeature(true);
+  }
+}
+
+void HudMenuButton::SubScribe() {
+  if (_redDotToken == 0) {
+    _redDotToken = RedNotificationService::Instance().OnAffordableItemChanged().Add([this] { CheckNotifications(); });
+  }
+  CheckNotifications();
+}
+
+void HudMenuButton::Unsubscribe() {
+  RedNotificationService::Instance().OnAffordableItemChanged().Remove(_redDotToken);
+  _redDotToken = 0;
+}
+
+void HudMenuButton::CheckNotifications() {
+  if (_notificationImage && isFeatureUnlocked()) {
+    _notificationImage->sceneObject().SetActive(HasNotification());
   }
 }
 

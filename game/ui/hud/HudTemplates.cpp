@@ -15,7 +15,9 @@
 #include "game/ui/hud/LeaderBoardButton.h"
 #include "game/ui/hud/MoneyBar.h"
 #include "game/ui/hud/SettingButton.h"
+#include "game/ui/hud/SpecialDealButton.h"
 #include "game/ui/hud/StoreButton.h"
+#include "game/ui/hud/VideoButton.h"
 #include "game/ui/loot/LootHudManager.h"
 #include "game/ui/loot/LootType.h"
 
@@ -81,13 +83,94 @@ constexpr float SideButtonSpacing = 140;
 constexpr engine::Vector2 SideButtonSize{120, 120};
 
 template <class Button>
-void BuildSideButton(engine::SceneObject& root, const char* name, int row, const char* iconSprite) {
+engine::Ref<Button> BuildSideButton(engine::SceneObject& root, const char* name, int row, const char* iconSprite) {
   engine::Ref<engine::Image> icon =
       Parts::Picture(root, name, {SideButtonX, SideButtonTopY - SideButtonSpacing * static_cast<float>(row)}, SideButtonSize,
                      engine::Color::white());
   icon->sprite = HudSprite(iconSprite);
   engine::Ref<UIButtonPro> hitArea = icon->sceneObject().AddComponent<UIButtonPro>();
-  icon->sceneObject().AddComponent<Button>()->_Button = hitArea;
+  engine::Ref<Button> button = icon->sceneObject().AddComponent<Button>();
+  button->_Button = hitArea;
+  return button;
+}
+
+// A red dot at a button's top right, hidden.
+engine::Ref<engine::Image> BuildRedDot(engine::SceneObject& parent, engine::Vector2 buttonSize) {
+  engine::Ref<engine::Image> dot =
+      Parts::Picture(parent, "RedDot", {buttonSize.x / 2 - 20, buttonSize.y / 2 - 20}, RedDotSize, engine::Color::white());
+  dot->sprite = HudSprite("red_dot");
+  dot->raycastTarget = false;
+  dot->sceneObject().SetActive(false);
+  return dot;
+}
+
+// The offers down the left edge under the bars: a glow behind the icon, the icon, and the line
+// of text under it.
+constexpr float OfferButtonX = -430;
+constexpr float OfferButtonTopY = 720;
+constexpr float OfferButtonSpacing = 200;
+constexpr engine::Vector2 OfferButtonSize{150, 150};
+constexpr engine::Vector2 OfferGlowSize{190, 190};
+constexpr engine::Vector2 OfferTextSize{200, 46};
+constexpr float OfferTextY = -92;
+constexpr float OfferFontSize = 30;
+constexpr engine::Color GlowColor{1.0f, 0.93f, 0.45f, 0.9f};
+constexpr engine::Color OfferTextColor{1, 1, 1, 1};
+constexpr engine::Color OfferTextPlate{0.11f, 0.16f, 0.27f, 0.85f};
+
+struct OfferParts {
+  engine::Ref<engine::SceneObject> root;
+  engine::Ref<engine::Image> glow;
+  engine::Ref<UIButtonPro> button;
+  engine::Ref<engine::Text> text;
+};
+
+OfferParts BuildOffer(engine::SceneObject& parent, const char* name, engine::Vector2 position, const char* iconSprite) {
+  OfferParts parts;
+  parts.root = Parts::Child(parent, name, position, OfferButtonSize);
+  parts.glow = Parts::Picture(*parts.root, "Light", {0, 0}, OfferGlowSize, GlowColor);
+  parts.glow->sprite = HudSprite("hud_glow");
+  parts.glow->raycastTarget = false;
+  engine::Ref<engine::Image> icon = Parts::Picture(*parts.root, "Icon", {0, 0}, OfferButtonSize, engine::Color::white());
+  icon->sprite = HudSprite(iconSprite);
+  parts.button = icon->sceneObject().AddComponent<UIButtonPro>();
+  engine::Ref<engine::Image> plate = Parts::Picture(*parts.root, "TimePlate", {0, OfferTextY}, OfferTextSize, OfferTextPlate);
+  plate->raycastTarget = false;
+  parts.text = Parts::Label(plate->sceneObject(), "Time", {0, 0}, OfferTextSize, OfferFontSize, OfferTextColor);
+  return parts;
+}
+
+void BuildVideoButton(engine::SceneObject& root) {
+  OfferParts parts = BuildOffer(root, "VideoButton", {OfferButtonX, OfferButtonTopY}, "btn_video");
+  engine::Ref<VideoButton> button = parts.root->AddComponent<VideoButton>();
+  button->_Button = parts.button;
+  button->_light = parts.glow;
+  button->_Time = parts.text;
+}
+
+void BuildSpecialDealButton(engine::SceneObject& root) {
+  engine::Ref<engine::SceneObject> holder =
+      Parts::Child(root, "SpecialDealButton", {OfferButtonX, OfferButtonTopY - OfferButtonSpacing}, OfferButtonSize);
+  OfferParts parts = BuildOffer(*holder, "RenderRoot", {0, 0}, "btn_special_deal");
+  engine::Ref<SpecialDealButton> button = holder->AddComponent<SpecialDealButton>();
+  button->_btn = parts.button;
+  button->_Light = parts.glow;
+  button->_Time = parts.text;
+  button->_renderRoot = parts.root;
+  parts.root->SetActive(false);
+}
+
+// The store button's free-box bubble above it, leading to the free box.
+constexpr engine::Vector2 BubbleSize{120, 120};
+constexpr float BubbleY = 170;
+
+void BuildFreeBoxBubble(StoreButton& store) {
+  engine::Ref<engine::Image> bubble =
+      Parts::Picture(store.sceneObject(), "FreeBoxNotify", {0, BubbleY}, BubbleSize, engine::Color::white());
+  bubble->sprite = HudSprite("hud_free_box");
+  store.freeboxNotify = engine::Ref<engine::SceneObject>(&bubble->sceneObject());
+  store.freeboxClickArea = bubble->sceneObject().AddComponent<UIButtonPro>();
+  bubble->sceneObject().SetActive(false);
 }
 
 // One bottom-menu button: background, icon, red dot (hidden) and the hit area over them.
@@ -99,10 +182,7 @@ engine::Ref<Button> BuildMenuButton(engine::SceneObject& parent, const char* nam
   background->type = engine::Image::Type::Sliced;
   engine::Ref<engine::Image> icon = Parts::Picture(*object, "Icon", {0, 8}, MenuIconSize, engine::Color::white());
   icon->sprite = HudSprite(iconSprite);
-  engine::Ref<engine::Image> dot = Parts::Picture(*object, "RedDot", {MenuButtonSize.x / 2 - 20, MenuButtonSize.y / 2 - 20}, RedDotSize,
-                                                  engine::Color::white());
-  dot->sprite = HudSprite("red_dot");
-  dot->sceneObject().SetActive(false);
+  engine::Ref<engine::Image> dot = BuildRedDot(*object, MenuButtonSize);
   engine::Ref<UIButtonPro> hitArea = Parts::Child(*object, "HitArea", {0, 0}, MenuButtonSize)->AddComponent<UIButtonPro>();
   hitArea->SetTweenTarget(engine::Ref<engine::Transform>(engine::RectTransform::Of(*object).Get()));
   engine::Ref<Button> button = object->AddComponent<Button>();
@@ -129,7 +209,9 @@ void BuildBottomMenu(HudManager& hud, engine::SceneObject& root) {
       BuildGalleryButton<CharacterButton>(*menu, "CharacterButton", -MenuSpacing, ScreenID::Character, "btn_character");
   view->_menuButtons[HudBottomView::BusinessIndex] =
       BuildGalleryButton<BusinessButton>(*menu, "BusinessButton", 0, ScreenID::Business, "btn_business");
-  view->_menuButtons[HudBottomView::StoreIndex] = BuildMenuButton<StoreButton>(*menu, "StoreButton", MenuSpacing, ScreenID::Store, "btn_store");
+  engine::Ref<StoreButton> store = BuildMenuButton<StoreButton>(*menu, "StoreButton", MenuSpacing, ScreenID::Store, "btn_store");
+  BuildFreeBoxBubble(*store);
+  view->_menuButtons[HudBottomView::StoreIndex] = store;
   hud._hudBottomView = view;
 }
 
@@ -149,10 +231,13 @@ void BuildMainHud(engine::SceneObject& root) {
   }
 
   BuildBottomMenu(*hud, root);
-  BuildSideButton<SettingButton>(root, "SettingButton", 0, "btn_setting");
+  engine::Ref<SettingButton> setting = BuildSideButton<SettingButton>(root, "SettingButton", 0, "btn_setting");
+  setting->_notificationImage = BuildRedDot(setting->sceneObject(), SideButtonSize);
   // The friends board shows in the main town, the event leaderboard in the event town: one place.
   BuildSideButton<FriendButton>(root, "FriendButton", 1, "btn_friend");
   BuildSideButton<LeaderBoardButton>(root, "LeaderBoardButton", 1, "btn_leaderboard");
+  BuildVideoButton(root);
+  BuildSpecialDealButton(root);
 
   engine::Ref<engine::SceneObject> loot = engine::SceneObject::Create("Loot", engine::Ref<engine::SceneObject>(&root));
   engine::RectTransform::Of(*loot)->Stretch();

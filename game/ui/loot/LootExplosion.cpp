@@ -5,6 +5,7 @@
 
 #include "engine/app/Time.h"
 #include "engine/core/Log.h"
+#include "engine/core/StringFormat.h"
 #include "engine/ui/Transform.h"
 #include "game/core/ObjectPoolExtensions.h"
 #include "game/core/TaskManager.h"
@@ -162,6 +163,7 @@ engine::Routine LootExplosion::BurstAndDrain(std::shared_ptr<LootExplosion> self
     co_await engine::Seconds{kind._explosionStayTime};
   }
   self->DropDestroyed();
+  engine::Log::Debug(engine::Format("[LootExplosion] {0} icons fly to their target", items.size()));
   const float budget =
       items.empty() ? 0.0f
                     : std::min(config._maxSecondsToDrain,

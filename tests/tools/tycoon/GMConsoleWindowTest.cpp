@@ -101,7 +101,7 @@ TEST(TycoonWindow, InDebugModeTheGMButtonOpensTheConsoleWhoseTypedCashLandsInThe
   TempFolder folder;
   DevServerProcess server((folder / "devserver.sqlite").string(), tests::WriteDebugDevServerConfig(folder.path()));
   ASSERT_NE(server.Port(), 0);
-  TycoonProcess game(folder.path(), server.Domain(), {"--set", "AllowDebugTools=true"}, "game.log", false);
+  TycoonProcess game(folder.path(), server.Domain(), {"--set", "AllowDebugTools=true"}, "game.log", TycoonProcess::Display::Window);
   ASSERT_TRUE(game.WaitForLog("[EditorDebugHelper] debug scene loaded")) << game.Log();
   ASSERT_TRUE(game.WaitForLog("[GameManager] main scene ready")) << game.Log();
   const GameWindow window(game.Pid());

@@ -102,7 +102,7 @@ TEST_F(GuideWindowTest, ANewPlayerFollowsTheFirstGuidesByTappingWhereTheHandPoin
   DevServerProcess server((folder / "devserver.sqlite").string(), tests::WriteDebugDevServerConfig(folder.path()));
   ASSERT_NE(server.Port(), 0);
   {
-    TycoonProcess game(folder.path(), server.Domain(), {"--set", "AllowDebugTools=true"}, "game.log", false);
+    TycoonProcess game(folder.path(), server.Domain(), {"--set", "AllowDebugTools=true"}, "game.log", TycoonProcess::Display::Window);
     ASSERT_TRUE(FindWindow(game)) << game.Log();
     // The first build: the welcome line, then the business's build button.
     TapLines(game, 101, 1);

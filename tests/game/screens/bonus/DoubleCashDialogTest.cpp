@@ -31,7 +31,7 @@ TEST(DoubleCashDialogBar, TheBarIsFullAtTwelveHoursAndHalfAtSix) {
 
 TEST_F(DoubleCashDialogTest, TheOfferTurnsActiveWithTheServiceAndARewardedVideoGrantsOnce) {
   RewardedVideo::OnDismiss dismiss;
-  RewardedVideo::SetVideoShower([&](const std::string&, RewardedVideo::OnDismiss onDismiss) { dismiss = std::move(onDismiss); });
+  RewardedVideo::SetVideoShower([&](const std::string&, AdListener listener) { dismiss = std::move(listener.OnAdDismiss); });
   int grants = 0;
   DoubleCashDialog* dialog = Open<DoubleCashDialog>(DialogID_DoubleCashDialog, [&](DoubleCashDialog& opened) {
     opened.Setup([&] { ++grants; });

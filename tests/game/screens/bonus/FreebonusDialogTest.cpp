@@ -63,9 +63,10 @@ TEST_F(FreebonusDialogTest, AVideoThatCannotStartClosesTheDialogWithoutRewardAnd
 
 TEST_F(FreebonusDialogTest, ARewardedVideoCreditsOnlyAtTheColaConfirmation) {
   RewardedVideo::OnDismiss dismiss;
-  RewardedVideo::SetVideoShower([&](const std::string& place, RewardedVideo::OnDismiss onDismiss) {
+  RewardedVideo::SetVideoShower([&](const std::string& place, AdListener listener) {
     EXPECT_EQ(place, "FreeBonus");
-    dismiss = std::move(onDismiss);
+    listener.OnAdWillPlay();
+    dismiss = std::move(listener.OnAdDismiss);
   });
   FreebonusDialog* dialog = Open();
   ASSERT_NE(dialog, nullptr);

@@ -132,9 +132,10 @@ TEST_F(RedNotificationServiceTest, UnlockingTheFreeBoxLightsTheStoreBadgeWhenItC
 
   UnlockFreeBox();
   EXPECT_TRUE(badges.HasNotificationForStoreScreen());
+  EXPECT_EQ(changes, 1) << "the unlock's recomputation is announced";
   box->changed.Invoke(false);
   EXPECT_FALSE(badges.HasNotificationForStoreScreen());
-  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(changes, 2);
 
   // The unlock handler went with the first unlock.
   EXPECT_EQ(EventBus::Instance().OnNewEventUnlocked.Count(), 0u);

@@ -1,0 +1,10 @@
+#include "game/ui/hud/HudDialogHooks.h"
+
+namespace game {
+
+HudDialogHooks& HudDialogHooks::Current() {
+  static HudDialogHooks hooks;
+  return hooks;
+}
+
+}  // namespace game
