@@ -5,13 +5,20 @@
 
 #include "engine/core/StringFormat.h"
 #include "engine/routine/Waits.h"
+#include "engine/templates/Templates.h"
 #include "game/core/FormatUtils.h"
 #include "game/economy/Business.h"
 #include "game/economy/BusinessService.h"
 #include "game/economy/EconomyContext.h"
 #include "game/core/TaskManager.h"
 #include "game/economy/MultiBuyService.h"
+#include "game/core/ObjectPoolExtensions.h"
+#include "game/core/config/BusinessConfigPathConfig.h"
+#include "game/economy/GalleryBusiness.h"
+#include "game/map/MapBusinessCharacters.h"
+#include "game/map/MapBusinessWallFloorItem.h"
 #include "game/map/MapEffects.h"
+#include "game/map/MapTower.h"
 #include "game/map/MapHudHooks.h"
 #include "game/map/MapNotificationsPanel.h"
 #include "game/map/MapScreen.h"
@@ -74,6 +81,11 @@ void BusinessItem::SetupAsMapItem(Business& business, BusinessOrientation orient
   if (_buyButton) {
     _buyButton->StepUp(*this);
   }
+  RefreshBusinessLevelWidget();
+  if (_businessItemIcon && _businessItemIcon->MapBusinessCharacters()) {
+    _businessItemIcon->MapBusinessCharacters()->Stetup(&business);
+  }
+  RefreshCharacterContainer();
   Subscribe();
   BindButton(_buildButton, &BusinessItem::OnBuildButtonClicked);
   BindButton(_collectionButton, &BusinessItem::OnCollectionButtonClicked);
@@ -238,6 +250,8 @@ void BusinessItem::SetBusinessItemState(BusinessItemState state) {
     }
     if (state == BusinessItemState::ShowingPermanentBonusInMap || state == BusinessItemState::StandardInMap) {
       RefreshBusinessIndicatorState();
+      RefreshBusinessLevelWidget();
+      RefreshCharacterContainer();
     }
   }
 }
@@ -356,6 +370,93 @@ void BusinessItem::RefreshNotifications() {
   }
 }
 
+// [Picture]
+
+bool BusinessItem::ShowsBuiltLook() const {
+  return _businessData &&
+         (_businessData->IsBuilt() || _businessItemState == BusinessItemState::ShowingPermanentBonusInMap);
+}
+
+void BusinessItem::RefreshBusinessLevelWidget() {
+  if (!_businessData) {
+    return;
+  }
+  if (!_businessItemIcon && _businessSkeletonContainerTrans) {
+    const auto paths = UIConfigService::Instance().BusinessConfigPathConfig();
+    const BusinessConfigPath* path = paths ? paths->GetBusinessConfigPath(GetBusinessItemId()) : nullptr;
+    const engine::Ref<engine::SceneObject> prefab = path ? path->BusinessSkeletonPrefab().asset() : nullptr;
+    if (const engine::Ref<engine::SceneObject> picture =
+            prefab ? engine::Templates::Clone(*prefab, _businessSkeletonContainerTrans) : nullptr) {
+      _businessItemIcon = picture->GetComponent<ProductItemIcon>();
+    }
+  }
+  if (!_businessItemIcon) {
+    return;
+  }
+  if (!_hasStepUpBusinessItemIcon) {
+    _hasStepUpBusinessItemIcon = true;
+    _businessItemIcon->StepUp(_orientation == BusinessOrientation::Right);
+  }
+  if (ShowsBuiltLook()) {
+    GalleryBusiness* card = BusinessService::Instance().FindBusinessInGalleryById(GetBusinessItemId());
+    _businessItemIcon->SetProductItemIcon(card ? card->GetCurrentLevel() : 0);
+  } else {
+    _businessItemIcon->ClearItem();
+    _businessItemIcon->SetProductItemIcon(0);
+  }
+}
+
+void BusinessItem::RefreshCharacterContainer() {
+  const engine::Ref<MapBusinessCharacters> managers =
+      _businessItemIcon ? _businessItemIcon->MapBusinessCharacters() : nullptr;
+  if (!managers) {
+    return;
+  }
+  const bool shown = ShowsBuiltLook();
+  managers->sceneObject().SetActive(shown);
+  if (shown) {
+    managers->RefreshCharacter();
+  }
+}
+
+engine::Routine BusinessItem::PlayBusinessProductIconLevelUpAnim(int oldLevel, int newLevel) {
+  if (const engine::Ref<ProductItemIcon> picture = _businessItemIcon) {
+    co_await picture->PlayProductIconLevelUpAnimIEnumerator(oldLevel, newLevel);
+  }
+}
+
+engine::Ref<engine::Transform> BusinessItem::GetStandardCharacterTransById(int characterId) const {
+  const engine::Ref<MapBusinessCharacters> managers =
+      _businessItemIcon ? _businessItemIcon->MapBusinessCharacters() : nullptr;
+  return managers ? managers->GetCharacterTransform(characterId) : nullptr;
+}
+
+void BusinessItem::InitMapBusinessWallFloor() {
+  MapScreen* screen = MapScreen::Current();
+  MapTower* tower = screen ? screen->MapTower().Get() : nullptr;
+  const engine::Ref<engine::SceneObject> prefab = _businessWallFloorAsset.asset();
+  if (!tower || !prefab) {
+    return;
+  }
+  const engine::Vector3 anchor = tower->GetBusinessRoadForkPos(BusinessIndexInMap);
+  const engine::Ref<engine::SceneObject> piece =
+      ObjectPoolExtensions::Spawn(prefab, engine::Ref<engine::SceneObject>(&sceneObject()), false);
+  if (!piece) {
+    return;
+  }
+  // The first child draws behind the rest of the site.
+  engine::Ref<engine::Transform> transform = engine::Transform::Of(*piece);
+  transform->SetAsFirstSibling();
+  transform->SetPosition({0.0f, anchor.y, anchor.z});
+  transform->SetLocalScale(engine::Vector3::one());
+  // A Right site's lot lies on the other side of the road, as its road piece is turned.
+  const bool mirrored = _orientation == BusinessOrientation::Right;
+  transform->SetLocalEulerAngles(mirrored ? engine::Vector3(0.0f, 180.0f, 0.0f) : engine::Vector3::zero());
+  if (const engine::Ref<MapBusinessWallFloorItem> wallFloor = piece->GetComponent<MapBusinessWallFloorItem>()) {
+    wallFloor->RefreshWallFloor(GetBusinessItemId(), mirrored);
+  }
+}
+
 // [Breakpoints]
 
 void BusinessItem::OnBreakPointReached(const Breakpoint& breakpoint, const std::shared_ptr<RewardInfo>& rewardInfo) {
@@ -445,6 +546,10 @@ void BusinessItem::OnUpgradeableUnlocked(IUpgradeable& card) {
     return;
   }
   if (card.GetUpgradeableType() == UpgradeableType::Character) {
+    const BusinessConfig& config = _businessData->BusinessConfig();
+    if (card.GetUpgradeableId() == config.CommonCharacterId() || card.GetUpgradeableId() == config.RareCharacterId()) {
+      RefreshCharacterContainer();
+    }
     RefreshCharacterTradeState();
   } else if (card.GetUpgradeableType() == UpgradeableType::Business && card.GetUpgradeableId() == GetBusinessItemId()) {
     ShowNewBusinessDialog();
@@ -476,6 +581,7 @@ void BusinessItem::ShowNewBusinessDialog() {
 engine::Routine BusinessItem::OnBusinessBuilt() {
   engine::Ref<BusinessItem> self(this);
   ForceUpdateDisplay();
+  RefreshCharacterContainer();
   // A dialog destroyed without its close counts as closed too.
   auto dialogDone = [self] { return !self || !self->_showingNewBusinessDialog || !self->_newBusinessDialog; };
   co_await engine::Until{dialogDone};

@@ -2,6 +2,8 @@
 
 #include "engine/routine/Waits.h"
 #include "engine/scene/Ref.h"
+#include "game/economy/BusinessService.h"
+#include "game/economy/GalleryBusiness.h"
 #include "game/map/BusinessItem.h"
 #include "game/map/MapScreen.h"
 #include "game/ui/ScreenManager.h"
@@ -26,6 +28,10 @@ engine::Routine MapEffects::PlayBusinessBuildEffect(BusinessItem& site) {
     co_await engine::Until{done};
   }
   co_await engine::Seconds{AfterScrollSeconds};
+  if (self) {
+    GalleryBusiness* card = BusinessService::Instance().FindBusinessInGalleryById(businessId);
+    co_await self->PlayBusinessProductIconLevelUpAnim(0, card ? card->GetCurrentLevel() : 0);
+  }
   ScreenManager::Instance().HideOverlay();
   if (self) {
     self->SetBusinessItemState(BusinessItem::BusinessItemState::StandardInMap);

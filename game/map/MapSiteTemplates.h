@@ -1,0 +1,20 @@
+#pragma once
+
+namespace game {
+
+// The view templates of a site: the site itself (Left and Right), each business's picture, the
+// wall and floor piece behind it, the walking customers and the pooled empty image.
+class MapSiteTemplates {
+ public:
+  static constexpr const char* LeftBusinessItemPath = "Prefabs/Map/LeftBusinessItem";
+  static constexpr const char* RightBusinessItemPath = "Prefabs/Map/RightBusinessItem";
+  static constexpr const char* WallFloorPath = "Prefabs/Map/BusinessWallFloor";
+  static constexpr const char* EmptyImagePath = "Prefabs/Map/EmptyImage";
+  // Decorations a picture gains level by level, one container each.
+  static constexpr int DecorationLevels = 8;
+  static constexpr float WallFloorHeight = 330.0f;
+
+  static void Register();
+};
+
+}  // namespace game
