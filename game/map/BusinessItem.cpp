@@ -12,7 +12,7 @@
 #include "game/economy/EconomyContext.h"
 #include "game/core/TaskManager.h"
 #include "game/economy/MultiBuyService.h"
-#include "game/core/ObjectPoolExtensions.h"
+#include "game/map/MapPool.h"
 #include "game/core/config/BusinessConfigPathConfig.h"
 #include "game/economy/GalleryBusiness.h"
 #include "game/map/MapBusinessCharacters.h"
@@ -440,7 +440,7 @@ void BusinessItem::InitMapBusinessWallFloor() {
   }
   const engine::Vector3 anchor = tower->GetBusinessRoadForkPos(BusinessIndexInMap);
   const engine::Ref<engine::SceneObject> piece =
-      ObjectPoolExtensions::Spawn(prefab, engine::Ref<engine::SceneObject>(&sceneObject()), false);
+      MapPool::Spawn(prefab, engine::Ref<engine::SceneObject>(&sceneObject()));
   if (!piece) {
     return;
   }

@@ -4,6 +4,7 @@
 #include "engine/app/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/ObjectPoolExtensions.h"
+#include "game/map/MapPool.h"
 #include "game/core/RandomSource.h"
 #include "game/core/config/CustomerConfig.h"
 #include "game/map/MapCustomer.h"
@@ -58,7 +59,7 @@ void MapCustomersPanel::SendCustomer(int id, bool left) {
     return;
   }
   const engine::Ref<engine::SceneObject> object =
-      ObjectPoolExtensions::Spawn(prefab, engine::Ref<engine::SceneObject>(&sceneObject()), false);
+      MapPool::Spawn(prefab, engine::Ref<engine::SceneObject>(&sceneObject()));
   engine::Ref<MapCustomer> walker = object ? object->GetComponent<MapCustomer>() : nullptr;
   if (!walker) {
     walker = object ? object->AddComponent<MapCustomer>() : nullptr;

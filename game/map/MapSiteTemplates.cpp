@@ -39,6 +39,7 @@ constexpr engine::Vector2 DecorationPlaces[MapSiteTemplates::DecorationLevels] =
     {-150, -95}, {150, -95}, {-125, 120}, {125, 120}, {0, 150}, {-160, 10}, {160, 10}, {0, -115}};
 constexpr float DecorationScale = 0.5f;
 constexpr float SignScale = 1.1f;
+constexpr float ManagerPlaceScale = 2.2f;
 
 // [Picture]
 
@@ -64,8 +65,10 @@ std::shared_ptr<ProductItemLevelUpAssetData> PictureData(int businessId) {
 void ManagerPlace(engine::SceneObject& parent, const char* name, engine::Vector2 position, engine::Ref<engine::Image>& image,
                   ObjectRef& empty, ObjectRef& shadow) {
   ObjectRef place = ViewBuilder::Child(parent, name, position, {120, 160});
-  shadow = P::ObjectOf(P::Panel(*place, "Shadow", {0, -70}, {100, 24}, P::ShadowColor));
-  empty = P::ObjectOf(P::Picture(*place, "Empty", "lock", {0, -20}, {60, 60}));
+  // The pictures are small placeholders: the place draws them larger.
+  engine::Transform::Of(*place)->SetLocalScale({ManagerPlaceScale, ManagerPlaceScale, 1});
+  shadow = P::ObjectOf(P::Panel(*place, "Shadow", {0, -18}, {40, 10}, P::ShadowColor));
+  empty = P::ObjectOf(P::Picture(*place, "Empty", "lock", {0, 0}, {30, 30}));
   image = P::Panel(*place, "Character", {0, 0}, {120, 160}, engine::Color::white());
   image->preserveAspect = true;
 }
@@ -92,9 +95,9 @@ void BuildPicture(engine::SceneObject& root, int businessId) {
 
   ObjectRef managersObject = ViewBuilder::Child(root, "Managers", {0, -60}, {560, 200});
   engine::Ref<MapBusinessCharacters> managers = managersObject->AddComponent<MapBusinessCharacters>();
-  ManagerPlace(*managersObject, "Manager1", {-235, 0}, managers->_character1Image, managers->_character1Empty,
+  ManagerPlace(*managersObject, "Manager1", {-215, 40}, managers->_character1Image, managers->_character1Empty,
                managers->_character1Shadow);
-  ManagerPlace(*managersObject, "Manager2", {235, 0}, managers->_character2Image, managers->_character2Empty,
+  ManagerPlace(*managersObject, "Manager2", {215, 40}, managers->_character2Image, managers->_character2Empty,
                managers->_character2Shadow);
   icon->_mapBusinessCharacters = managers;
 }
@@ -158,9 +161,10 @@ void BuildBusinessItem(engine::SceneObject& root) {
   item->_businessSkeletonContainerTrans = ViewBuilder::Child(root, "Skeleton", {0, 30}, {360, 300});
   item->_nameText = ViewBuilder::Label(root, "Name", {0, 180}, {520, 56}, 38, P::InkColor);
 
-  item->_lockedViews = ViewBuilder::Child(root, "LockedViews", {0, 0}, SiteSize);
   item->_notBuildMask = P::ObjectOf(P::Panel(root, "NotBuildMask", {0, 10}, {300, 220}, P::CoverColor));
   item->_cannotBuildMask = P::ObjectOf(P::Panel(root, "CannotBuildMask", {0, 10}, {300, 220}, P::CoverColor));
+  // The locked look goes with the not-built cover.
+  item->_lockedViews = ViewBuilder::Child(*item->_notBuildMask, "LockedViews", {0, 0}, SiteSize);
   P::Picture(*item->_lockedViews, "Lock", "lock", {0, 10}, {90, 90});
   item->_businessIconInBuild = P::Panel(*item->_lockedViews, "Icon", {-190, 110}, {80, 80}, engine::Color::white());
   item->_businessIconInBuild->preserveAspect = true;
@@ -184,8 +188,9 @@ void BuildBusinessItem(engine::SceneObject& root) {
   item->_levelProgressBar = fill;
   item->_levelNumText = ViewBuilder::Label(*bar, "Count", {0, 44}, {200, 44}, 32, P::InkColor);
 
-  item->_collectionButton = ViewBuilder::Button(root, "CollectButton", {0, 40}, {180, 180}, P::CollectColor);
-  ViewBuilder::Label(item->_collectionButton->sceneObject(), "Label", {0, 0}, {170, 170}, 90, P::InkColor)->text.assign(1, '$');
+  // A coin bubble over the roof.
+  item->_collectionButton = ViewBuilder::Button(root, "CollectButton", {0, 110}, {120, 120}, P::CollectColor);
+  ViewBuilder::Label(item->_collectionButton->sceneObject(), "Label", {0, 0}, {110, 110}, 70, P::InkColor)->text.assign(1, '$');
 
   item->_mapBusinessIndicator = BuildIndicator(root);
 

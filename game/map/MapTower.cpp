@@ -1,8 +1,8 @@
 #include "game/map/MapTower.h"
 
 #include "game/core/DataManager.h"
-#include "game/core/ObjectPool.h"
 #include "game/core/ObjectPoolExtensions.h"
+#include "game/map/MapPool.h"
 #include "game/core/TransformExtensions.h"
 #include "game/map/BusinessItem.h"
 #include "game/map/CharacterContainer.h"
@@ -24,9 +24,7 @@ MapTower::ObjectRef MapTower::SpawnPiece(const ResourcesReferencePrefab& prefab)
   if (!source) {
     return {};
   }
-  // Pieces go back to a pool of their own when the map is torn down.
-  ObjectPool::Instance().CreatePool(source, 0);
-  const ObjectRef piece = ObjectPoolExtensions::Spawn(source, ObjectRef(&sceneObject()), false);
+  const ObjectRef piece = MapPool::Spawn(source, ObjectRef(&sceneObject()));
   if (piece) {
     engine::Ref<engine::Transform> transform = engine::Transform::Of(*piece);
     transform->SetLocalPosition(engine::Vector3::zero());

@@ -5,7 +5,7 @@
 #include "engine/routine/Waits.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Transform.h"
-#include "game/core/ObjectPoolExtensions.h"
+#include "game/map/MapPool.h"
 #include "game/core/TransformExtensions.h"
 #include "game/ui/UIConfigService.h"
 #include "game/ui/settings/MaterialSetting.h"
@@ -22,7 +22,7 @@ constexpr engine::Vector3 Turned{0.0f, 180.0f, 0.0f};
 engine::Ref<engine::Image> SpawnImage(const ObjectRef& parent, const std::shared_ptr<const engine::Sprite>& sprite) {
   const auto prefabs = UIConfigService::Instance().Prefabsetting();
   const ObjectRef prefab = prefabs ? prefabs->EmptyImageResourcesReferencePrefab().asset() : nullptr;
-  const ObjectRef object = prefab ? ObjectPoolExtensions::Spawn(prefab, parent, false)
+  const ObjectRef object = prefab ? MapPool::Spawn(prefab, parent)
                                   : engine::SceneObject::Create("Image", parent);
   engine::Ref<engine::Image> image = object->GetComponent<engine::Image>();
   if (!image) {
