@@ -168,10 +168,10 @@ void BuildBusinessItem(engine::SceneObject& root) {
   P::Picture(*item->_lockedViews, "Lock", "lock", {0, 10}, {90, 90});
   item->_businessIconInBuild = P::Panel(*item->_lockedViews, "Icon", {-190, 110}, {80, 80}, engine::Color::white());
   item->_businessIconInBuild->preserveAspect = true;
-  item->_buildButton = ViewBuilder::Button(root, "BuildButton", {0, -150}, {320, 100}, P::BuildColor);
+  item->_buildButton = ViewBuilder::Button(root, "BuildButton", MapSiteTemplates::BuildButtonAt, {320, 100}, P::BuildColor);
   item->_buildCostText = ViewBuilder::Label(item->_buildButton->sceneObject(), "Cost", {0, 0}, {300, 90}, 40, P::InkColor);
 
-  engine::Ref<UIButtonPro> buy = ViewBuilder::Button(root, "BuyButton", {150, -150}, {240, 100}, P::BuyColor);
+  engine::Ref<UIButtonPro> buy = ViewBuilder::Button(root, "BuyButton", MapSiteTemplates::BuildButtonAt + MapSiteTemplates::BuyFromBuild, {240, 100}, P::BuyColor);
   engine::Ref<BusinessBuyButton> buyButton = buy->sceneObject().AddComponent<BusinessBuyButton>();
   buyButton->_buyButton = buy;
   buyButton->_buyCostText = ViewBuilder::Label(buy->sceneObject(), "Cost", {0, -18}, {230, 56}, 30, engine::Color::white());
@@ -189,7 +189,7 @@ void BuildBusinessItem(engine::SceneObject& root) {
   item->_levelNumText = ViewBuilder::Label(*bar, "Count", {0, 44}, {200, 44}, 32, P::InkColor);
 
   // A coin bubble over the roof.
-  item->_collectionButton = ViewBuilder::Button(root, "CollectButton", {0, 110}, {120, 120}, P::CollectColor);
+  item->_collectionButton = ViewBuilder::Button(root, "CollectButton", MapSiteTemplates::BuildButtonAt + MapSiteTemplates::CollectFromBuild, {120, 120}, P::CollectColor);
   ViewBuilder::Label(item->_collectionButton->sceneObject(), "Label", {0, 0}, {110, 110}, 70, P::InkColor)->text.assign(1, '$');
 
   item->_mapBusinessIndicator = BuildIndicator(root);

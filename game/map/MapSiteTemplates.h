@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Vector2.h"
+
 namespace game {
 
 // The view templates of a site: the site itself (Left and Right), each business's picture, the
@@ -13,6 +15,10 @@ class MapSiteTemplates {
   // Decorations a picture gains level by level, one container each.
   static constexpr int DecorationLevels = 8;
   static constexpr float WallFloorHeight = 330.0f;
+  // Where a site's buttons stand: the build button, and the buy and collect buttons from it.
+  static constexpr engine::Vector2 BuildButtonAt{0.0f, -150.0f};
+  static constexpr engine::Vector2 BuyFromBuild{150.0f, 0.0f};
+  static constexpr engine::Vector2 CollectFromBuild{0.0f, 260.0f};
 
   static void Register();
 };
