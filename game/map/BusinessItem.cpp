@@ -28,6 +28,8 @@
 #include "game/ui/GraphicMixedUtil.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/UIConfigService.h"
+#include "game/ui/rewards/EffectUtil.h"
+#include "game/ui/settings/PrefabSetting.h"
 #include "game/ui/settings/BusinessIconConfig.h"
 
 namespace game {
@@ -419,6 +421,12 @@ void BusinessItem::RefreshCharacterContainer() {
   }
 }
 
+engine::Routine BusinessItem::PlayBusinessBonusValueChangeAnimation(UpgradeBonusInfo bonusInfo, bool shouldShowTip) {
+  if (const engine::Ref<MapBusinessIndicator> indicator = _mapBusinessIndicator) {
+    co_await indicator->PlayPermanentBonus(bonusInfo, shouldShowTip);
+  }
+}
+
 engine::Routine BusinessItem::PlayBusinessProductIconLevelUpAnim(int oldLevel, int newLevel) {
   if (const engine::Ref<ProductItemIcon> picture = _businessItemIcon) {
     co_await picture->PlayProductIconLevelUpAnimIEnumerator(oldLevel, newLevel);
@@ -459,7 +467,25 @@ void BusinessItem::InitMapBusinessWallFloor() {
 
 // [Breakpoints]
 
+engine::Routine BusinessItem::PlayStarEffect(engine::Ref<BusinessItem> self) {
+  const auto prefabs = UIConfigService::Instance().Prefabsetting();
+  if (!self || !self->_starEffectContainer || !prefabs) {
+    co_return;
+  }
+  self->_playingStarEffect = true;
+  EffectUtil::SpawnEffect(prefabs->BusinessStarEffectResourcesReferencePrefab().asset(), self->_starEffectContainer,
+                          MapEffects::StarLifeSeconds, nullptr, nullptr, ScreenManager::MapBuildLayerName);
+  co_await engine::Seconds{MapEffects::StarLifeSeconds};
+  if (self) {
+    self->_playingStarEffect = false;
+  }
+}
+
 void BusinessItem::OnBreakPointReached(const Breakpoint& breakpoint, const std::shared_ptr<RewardInfo>& rewardInfo) {
+  // At most one star at a time, however fast the breakpoints come.
+  if (!_playingStarEffect) {
+    TaskManager::CreateTask(PlayStarEffect(engine::Ref<BusinessItem>(this)), TaskManager::UI_GROUP_ID)->Start();
+  }
   auto record = std::make_shared<BreakpointAnimationSequence>();
   record->Breakpoint = breakpoint;
   record->RewardInfo = rewardInfo;

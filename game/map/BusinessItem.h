@@ -53,6 +53,8 @@ class BusinessItem : public engine::Component {
   engine::Ref<engine::SceneObject> _notBuildMask;
   engine::Ref<engine::SceneObject> _cannotBuildMask;
   engine::Ref<engine::SceneObject> _lockedViews;
+  // Where a breakpoint's star bursts.
+  engine::Ref<engine::SceneObject> _starEffectContainer;
   // The business's icon on its building, so each site reads at a glance.
   engine::Ref<engine::Image> _businessIconInBuild;
   engine::Ref<engine::Canvas> _orderCanvas;
@@ -69,6 +71,7 @@ class BusinessItem : public engine::Component {
   // The picture at the card's level: made and oriented on first need.
   void RefreshBusinessLevelWidget();
   engine::Routine PlayBusinessProductIconLevelUpAnim(int oldLevel, int newLevel);
+  engine::Routine PlayBusinessBonusValueChangeAnimation(UpgradeBonusInfo bonusInfo, bool shouldShowTip);
   // The manager picture showing that character, or none.
   engine::Ref<engine::Transform> GetStandardCharacterTransById(int characterId) const;
   const engine::Ref<ProductItemIcon>& BusinessItemIcon() const { return _businessItemIcon; }
@@ -110,6 +113,7 @@ class BusinessItem : public engine::Component {
   bool ShowsBuiltLook() const;
   void OnBreakPointReached(const Breakpoint& breakpoint, const std::shared_ptr<RewardInfo>& rewardInfo);
   static engine::Routine PlayBreakpointQueue(engine::Ref<BusinessItem> self);
+  static engine::Routine PlayStarEffect(engine::Ref<BusinessItem> self);
   void LetBusinessGo();
   void OnUpgradeableUnlocked(IUpgradeable& card);
   void ShowNewBusinessDialog();
@@ -132,6 +136,7 @@ class BusinessItem : public engine::Component {
   bool _hasStepUpBusinessItemIcon = false;
   std::deque<std::shared_ptr<BreakpointAnimationSequence>> _breakpointAnimationSequences;
   bool _playingBreakpointAnim = false;
+  bool _playingStarEffect = false;
 
   struct Tokens {
     engine::Event<Business&>::Token built = 0, customers = 0, completed = 0, collected = 0;

@@ -123,31 +123,6 @@ void BuildWallFloor(engine::SceneObject& root) {
 
 // [Site]
 
-engine::Ref<MapBusinessIndicator> BuildIndicator(engine::SceneObject& site) {
-  ObjectRef root = ViewBuilder::Child(site, "MapBusinessIndicator", {0, 250}, {420, 90});
-  engine::Ref<MapBusinessIndicator> indicator = root->AddComponent<MapBusinessIndicator>();
-  ObjectRef income = ViewBuilder::Child(*root, "Income", {0, 0}, {420, 90});
-  indicator->_incomeTrans = income;
-  P::Panel(*income, "Back", {0, 0}, {420, 80}, P::BarBackColor);
-  engine::Ref<engine::Image> fill = P::Panel(*income, "Progress", {40, 0}, {320, 64}, P::BuyColor);
-  fill->type = engine::Image::Type::Filled;
-  fill->fillMethod = engine::Image::FillMethod::Horizontal;
-  fill->fillAmount = 0.0f;
-  indicator->_productionProgressImage = fill;
-  indicator->_producationHighLightImage =
-      P::ObjectOf(P::Panel(*income, "HighLight", {40, 0}, {320, 64}, P::CollectColor.WithAlpha(0.5f)));
-  indicator->_incomeElementText = ViewBuilder::Label(*income, "IncomeText", {40, 0}, {320, 70}, 40, engine::Color::white());
-  indicator->_normalSpeedProducationState = P::ObjectOf(P::Panel(*income, "NormalSpeed", {-170, 0}, {70, 70}, P::CollectColor));
-  ObjectRef spinner = P::ObjectOf(P::Panel(*income, "HighSpeed", {-170, 0}, {70, 70}, P::TradeColor));
-  P::Panel(*spinner, "Blade", {0, 0}, {70, 16}, engine::Color::white());
-  indicator->_highSpeedProducationState = spinner;
-  engine::Ref<engine::Text> bonus = ViewBuilder::Label(*root, "BonusText", {0, 80}, {300, 80}, 64, P::BuildColor);
-  bonus->sceneObject().SetActive(false);
-  indicator->_permanentBonusText = bonus;
-  indicator->_lootContainer = root;
-  return indicator;
-}
-
 void BuildBusinessItem(engine::SceneObject& root) {
   engine::RectTransform::Of(root)->sizeDelta = SiteSize;
   engine::Ref<engine::Canvas> canvas = root.AddComponent<engine::Canvas>();
@@ -192,7 +167,8 @@ void BuildBusinessItem(engine::SceneObject& root) {
   item->_collectionButton = ViewBuilder::Button(root, "CollectButton", MapSiteTemplates::BuildButtonAt + MapSiteTemplates::CollectFromBuild, {120, 120}, P::CollectColor);
   ViewBuilder::Label(item->_collectionButton->sceneObject(), "Label", {0, 0}, {110, 110}, 70, P::InkColor)->text.assign(1, '$');
 
-  item->_mapBusinessIndicator = BuildIndicator(root);
+  item->_mapBusinessIndicator = MapSiteTemplates::BuildIndicator(root, {0, 250});
+  item->_starEffectContainer = ViewBuilder::Child(root, "StarEffect", {0, 30}, {0, 0});
 
   item->_characterTradeButton = ViewBuilder::Button(root, "AutomationButton", {220, 60}, {110, 110}, P::TradeColor);
   engine::Ref<engine::Text> canTrade = ViewBuilder::Label(item->_characterTradeButton->sceneObject(), "CanTrade", {0, 0},
@@ -201,6 +177,17 @@ void BuildBusinessItem(engine::SceneObject& root) {
   item->_canTradeTrans = P::ObjectOf(canTrade);
   item->_cannotTradeTrans =
       P::ObjectOf(P::Panel(item->_characterTradeButton->sceneObject(), "CannotTrade", {0, 0}, {110, 110}, P::CoverColor));
+}
+
+// [Star]
+
+// A burst of sparkles around a big star, shown for the effect's life.
+void BuildStarEffect(engine::SceneObject& root) {
+  engine::RectTransform::Of(root)->sizeDelta = {300, 300};
+  for (int i = 0; i < 3; ++i) {
+    P::Picture(root, "Sparkle_" + std::to_string(i), i == 1 ? "stage_star" : "sparkle",
+               {-90.0f + 90.0f * i, i == 1 ? 40.0f : -20.0f}, {140, 140});
+  }
 }
 
 // [Customers]
@@ -237,10 +224,43 @@ void BuildCustomer(engine::SceneObject& root, int id) {
 
 }  // namespace
 
+engine::Ref<MapBusinessIndicator> MapSiteTemplates::BuildIndicator(engine::SceneObject& parent, engine::Vector2 position) {
+  ObjectRef root = ViewBuilder::Child(parent, "MapBusinessIndicator", position, {420, 90});
+  engine::Ref<MapBusinessIndicator> indicator = root->AddComponent<MapBusinessIndicator>();
+  ObjectRef income = ViewBuilder::Child(*root, "Income", {0, 0}, {420, 90});
+  indicator->_incomeTrans = income;
+  P::Panel(*income, "Back", {0, 0}, {420, 80}, P::BarBackColor);
+  engine::Ref<engine::Image> fill = P::Panel(*income, "Progress", {40, 0}, {320, 64}, P::BuyColor);
+  fill->type = engine::Image::Type::Filled;
+  fill->fillMethod = engine::Image::FillMethod::Horizontal;
+  fill->fillAmount = 0.0f;
+  indicator->_productionProgressImage = fill;
+  indicator->_producationHighLightImage =
+      P::ObjectOf(P::Panel(*income, "HighLight", {40, 0}, {320, 64}, P::CollectColor.WithAlpha(0.5f)));
+  indicator->_incomeElementText = ViewBuilder::Label(*income, "IncomeText", {40, 0}, {320, 70}, 40, engine::Color::white());
+  indicator->_normalSpeedProducationState = P::ObjectOf(P::Panel(*income, "NormalSpeed", {-170, 0}, {70, 70}, P::CollectColor));
+  ObjectRef spinner = P::ObjectOf(P::Panel(*income, "HighSpeed", {-170, 0}, {70, 70}, P::TradeColor));
+  P::Panel(*spinner, "Blade", {0, 0}, {70, 16}, engine::Color::white());
+  indicator->_highSpeedProducationState = spinner;
+  // The icon of what the zooms announce: the business, or the bonus that grows.
+  indicator->_businessIcon = P::Panel(*root, "Icon", {-250, 0}, {90, 90}, engine::Color::white());
+  indicator->_businessIcon->preserveAspect = true;
+  engine::Ref<engine::Text> bonus = ViewBuilder::Label(*root, "BonusText", {0, 80}, {300, 80}, 64, P::BuildColor);
+  bonus->sceneObject().SetActive(false);
+  indicator->_permanentBonusText = bonus;
+  indicator->_starEffectRoot = P::ObjectOf(P::Picture(*root, "Stars", "sparkle", {150, 90}, {110, 110}));
+  indicator->_starEffectRoot->SetActive(false);
+  indicator->_permanentTipRoot = P::ObjectOf(ViewBuilder::Label(*root, "Tip", {0, 150}, {420, 60}, 36, P::InkColor, "Bonus up!"));
+  indicator->_permanentTipRoot->SetActive(false);
+  indicator->_lootContainer = root;
+  return indicator;
+}
+
 void MapSiteTemplates::Register() {
   engine::Templates::Register(LeftBusinessItemPath, BuildBusinessItem);
   engine::Templates::Register(RightBusinessItemPath, BuildBusinessItem);
   engine::Templates::Register(WallFloorPath, BuildWallFloor);
+  engine::Templates::Register(StarEffectPath, BuildStarEffect);
   engine::Templates::Register(EmptyImagePath, [](engine::SceneObject& root) {
     root.AddComponent<engine::Image>()->raycastTarget = false;
   });

@@ -4,6 +4,7 @@
 #include "game/core/TransformExtensions.h"
 #include "game/economy/Character.h"
 #include "game/economy/CharacterService.h"
+#include "game/map/MapBusinessIndicator.h"
 #include "game/map/MapScreen.h"
 #include "game/map/MapTower.h"
 #include "game/services/trade/TradeService.h"
@@ -68,6 +69,26 @@ void MapStagePanel::OnFightCharacterUnlocked(Character& character) {
       return;
     }
     ++s;
+  }
+}
+
+engine::Routine MapStagePanel::ShowFightUpgrade(UpgradeBonusInfo upgradeBonusInfo) {
+  engine::Ref<MapStagePanel> self(this);
+  const engine::Ref<MapBusinessIndicator> indicator = _fightIndicator;
+  if (!indicator) {
+    co_return;
+  }
+  indicator->sceneObject().SetActive(true);
+  if (_cardTradeColaIndicator) {
+    _cardTradeColaIndicator->SetActive(false);
+  }
+  indicator->SetupAsFightIndicator();
+  co_await indicator->PlayPermanentBonus(upgradeBonusInfo, true);
+  if (indicator) {
+    indicator->sceneObject().SetActive(false);
+  }
+  if (self) {
+    RefreshCardTradeColaIndicatorState();
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Transform.h"
+#include "game/economy/UpgradeBonusInfo.h"
 #include "game/map/CharacterContainer.h"
 
 namespace game {
@@ -27,6 +28,8 @@ class MapStagePanel : public engine::Component {
   void StepUp();
   void RefreshCardTradeColaIndicatorState();
   void OnFightCharacterUnlocked(Character& character);
+  // The fight indicator shows the tap-power bonus growing, in place of the trade indicator.
+  engine::Routine ShowFightUpgrade(UpgradeBonusInfo upgradeBonusInfo);
   // None for an id without a character, a locked one or one not on the stage.
   engine::Ref<engine::Transform> GetCharacterTransformInStage(int characterId) const;
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/map/CharacterContainer.h"
 #include "game/map/CloudMove.h"
+#include "game/map/MapBusinessIndicator.h"
 #include "game/map/MapCustomersPanel.h"
 #include "game/map/MapNotificationsPanel.h"
 #include "game/map/MapScreen.h"
@@ -144,6 +145,8 @@ engine::Ref<MapStagePanel> BuildStage(engine::SceneObject& content) {
     container->_scaleSize = 1.6f;
   }
   panel->_cardTradeColaIndicator = P::ObjectOf(P::Picture(*stage, "TradeIndicator", "trade", {280, y + 150}, {90, 90}));
+  panel->_fightIndicator = MapSiteTemplates::BuildIndicator(*stage, {0, y + 200});
+  panel->_fightIndicator->sceneObject().SetActive(false);
   panel->_stage = stage;
   return panel;
 }
