@@ -5,6 +5,8 @@
 #include "game/core/DataManager.h"
 #include "game/economy/Character.h"
 #include "game/economy/CharacterService.h"
+#include "game/map/MapBusinessIndicator.h"
+#include "game/services/trade/TradeService.h"
 #include "tests/game/map/ShippedMapFixture.h"
 
 namespace game {
@@ -74,6 +76,28 @@ TEST_F(MapStagePanelTest, AFighterUnlockedLaterShowsInTheSlotItsPlaceInTheListGi
   EXPECT_EQ(stage().Containers()[slot]->CharacterId(), fighter->CharacterConfig().Id());
   EXPECT_NE(stage().GetCharacterTransformInStage(fighter->CharacterConfig().Id()), nullptr);
   map->UnRegisterCallback();
+}
+
+TEST_F(MapStagePanelTest, AFightUpgradeShowsTheFightIndicatorInPlaceOfTheTradeOne) {
+  BuildMap();
+  engine::Ref<MapBusinessIndicator> fight = stage()._fightIndicator;
+  ASSERT_TRUE(fight);
+  EXPECT_FALSE(fight->sceneObject().activeSelf());
+  UpgradeBonusInfo info;
+  info.BonusType = BonusType::TapPowerProfit;
+  info.OldBonusAmount = 1;
+  info.NextLevelProfit = 2;
+  info.InfluenceType = InfluenceType::Fight;
+  stage().StartRoutine(stage().ShowFightUpgrade(info));
+  EXPECT_TRUE(fight->sceneObject().activeSelf());
+  EXPECT_EQ(fight->Placement(), MapBusinessIndicator::IndicatorPlacement::Fight);
+  EXPECT_FALSE(stage()._cardTradeColaIndicator->activeSelf());
+  Run(TimeSpan::FromSeconds(2));
+  EXPECT_EQ(fight->_permanentBonusText->text, "x2");
+  Run(TimeSpan::FromSeconds(2));
+  EXPECT_FALSE(fight->sceneObject().activeSelf());
+  EXPECT_EQ(stage()._cardTradeColaIndicator->activeSelf(),
+            TradeService::Instance().TradeAvailable() && TradeService::Instance().TradeInfo() != nullptr);
 }
 
 }  // namespace
