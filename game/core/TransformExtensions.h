@@ -28,6 +28,18 @@ class TransformExtensions {
   static std::map<int, ObjectRef> GetChildsOrderListLikeNameInAllChilds(engine::SceneObject& object,
                                                                         std::string_view text);
 
+  // Appends every T on the object and its descendants, inactive ones included, depth first.
+  template <class T>
+  static void GetComponentsInAllChilds(engine::SceneObject& object, std::vector<engine::Ref<T>>& found) {
+    Visit(object, [&found](engine::SceneObject& each) {
+      for (std::size_t i = 0; i < each.componentCount(); ++i) {
+        if (const engine::Ref<T> component = each.GetComponentAt(i).template As<T>()) {
+          found.push_back(component);
+        }
+      }
+    });
+  }
+
   // Destroys, at the end of the frame, every T on the object and its descendants.
   template <class T>
   static void RemoveComponentInAllChilds(engine::SceneObject& object) {

@@ -5,13 +5,20 @@
 
 #include "engine/core/StringFormat.h"
 #include "engine/routine/Waits.h"
+#include "engine/templates/Templates.h"
 #include "game/core/FormatUtils.h"
 #include "game/economy/Business.h"
 #include "game/economy/BusinessService.h"
 #include "game/economy/EconomyContext.h"
 #include "game/core/TaskManager.h"
 #include "game/economy/MultiBuyService.h"
+#include "game/map/MapPool.h"
+#include "game/core/config/BusinessConfigPathConfig.h"
+#include "game/economy/GalleryBusiness.h"
+#include "game/map/MapBusinessCharacters.h"
+#include "game/map/MapBusinessWallFloorItem.h"
 #include "game/map/MapEffects.h"
+#include "game/map/MapTower.h"
 #include "game/map/MapHudHooks.h"
 #include "game/map/MapNotificationsPanel.h"
 #include "game/map/MapScreen.h"
@@ -21,6 +28,8 @@
 #include "game/ui/GraphicMixedUtil.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/UIConfigService.h"
+#include "game/ui/rewards/EffectUtil.h"
+#include "game/ui/settings/PrefabSetting.h"
 #include "game/ui/settings/BusinessIconConfig.h"
 
 namespace game {
@@ -74,6 +83,11 @@ void BusinessItem::SetupAsMapItem(Business& business, BusinessOrientation orient
   if (_buyButton) {
     _buyButton->StepUp(*this);
   }
+  RefreshBusinessLevelWidget();
+  if (_businessItemIcon && _businessItemIcon->MapBusinessCharacters()) {
+    _businessItemIcon->MapBusinessCharacters()->Stetup(&business);
+  }
+  RefreshCharacterContainer();
   Subscribe();
   BindButton(_buildButton, &BusinessItem::OnBuildButtonClicked);
   BindButton(_collectionButton, &BusinessItem::OnCollectionButtonClicked);
@@ -238,6 +252,8 @@ void BusinessItem::SetBusinessItemState(BusinessItemState state) {
     }
     if (state == BusinessItemState::ShowingPermanentBonusInMap || state == BusinessItemState::StandardInMap) {
       RefreshBusinessIndicatorState();
+      RefreshBusinessLevelWidget();
+      RefreshCharacterContainer();
     }
   }
 }
@@ -356,9 +372,120 @@ void BusinessItem::RefreshNotifications() {
   }
 }
 
+// [Picture]
+
+bool BusinessItem::ShowsBuiltLook() const {
+  return _businessData &&
+         (_businessData->IsBuilt() || _businessItemState == BusinessItemState::ShowingPermanentBonusInMap);
+}
+
+void BusinessItem::RefreshBusinessLevelWidget() {
+  if (!_businessData) {
+    return;
+  }
+  if (!_businessItemIcon && _businessSkeletonContainerTrans) {
+    const auto paths = UIConfigService::Instance().BusinessConfigPathConfig();
+    const BusinessConfigPath* path = paths ? paths->GetBusinessConfigPath(GetBusinessItemId()) : nullptr;
+    const engine::Ref<engine::SceneObject> prefab = path ? path->BusinessSkeletonPrefab().asset() : nullptr;
+    if (const engine::Ref<engine::SceneObject> picture =
+            prefab ? engine::Templates::Clone(*prefab, _businessSkeletonContainerTrans) : nullptr) {
+      _businessItemIcon = picture->GetComponent<ProductItemIcon>();
+    }
+  }
+  if (!_businessItemIcon) {
+    return;
+  }
+  if (!_hasStepUpBusinessItemIcon) {
+    _hasStepUpBusinessItemIcon = true;
+    _businessItemIcon->StepUp(_orientation == BusinessOrientation::Right);
+  }
+  if (ShowsBuiltLook()) {
+    GalleryBusiness* card = BusinessService::Instance().FindBusinessInGalleryById(GetBusinessItemId());
+    _businessItemIcon->SetProductItemIcon(card ? card->GetCurrentLevel() : 0);
+  } else {
+    _businessItemIcon->ClearItem();
+    _businessItemIcon->SetProductItemIcon(0);
+  }
+}
+
+void BusinessItem::RefreshCharacterContainer() {
+  const engine::Ref<MapBusinessCharacters> managers =
+      _businessItemIcon ? _businessItemIcon->MapBusinessCharacters() : nullptr;
+  if (!managers) {
+    return;
+  }
+  const bool shown = ShowsBuiltLook();
+  managers->sceneObject().SetActive(shown);
+  if (shown) {
+    managers->RefreshCharacter();
+  }
+}
+
+engine::Routine BusinessItem::PlayBusinessBonusValueChangeAnimation(UpgradeBonusInfo bonusInfo, bool shouldShowTip) {
+  if (const engine::Ref<MapBusinessIndicator> indicator = _mapBusinessIndicator) {
+    co_await indicator->PlayPermanentBonus(bonusInfo, shouldShowTip);
+  }
+}
+
+engine::Routine BusinessItem::PlayBusinessProductIconLevelUpAnim(int oldLevel, int newLevel) {
+  if (const engine::Ref<ProductItemIcon> picture = _businessItemIcon) {
+    co_await picture->PlayProductIconLevelUpAnimIEnumerator(oldLevel, newLevel);
+  }
+}
+
+engine::Ref<engine::Transform> BusinessItem::GetStandardCharacterTransById(int characterId) const {
+  const engine::Ref<MapBusinessCharacters> managers =
+      _businessItemIcon ? _businessItemIcon->MapBusinessCharacters() : nullptr;
+  return managers ? managers->GetCharacterTransform(characterId) : nullptr;
+}
+
+void BusinessItem::InitMapBusinessWallFloor() {
+  MapScreen* screen = MapScreen::Current();
+  MapTower* tower = screen ? screen->MapTower().Get() : nullptr;
+  const engine::Ref<engine::SceneObject> prefab = _businessWallFloorAsset.asset();
+  if (!tower || !prefab) {
+    return;
+  }
+  const engine::Vector3 anchor = tower->GetBusinessRoadForkPos(BusinessIndexInMap);
+  const engine::Ref<engine::SceneObject> piece =
+      MapPool::Spawn(prefab, engine::Ref<engine::SceneObject>(&sceneObject()));
+  if (!piece) {
+    return;
+  }
+  // The first child draws behind the rest of the site.
+  engine::Ref<engine::Transform> transform = engine::Transform::Of(*piece);
+  transform->SetAsFirstSibling();
+  transform->SetPosition({0.0f, anchor.y, anchor.z});
+  transform->SetLocalScale(engine::Vector3::one());
+  // A Right site's lot lies on the other side of the road, as its road piece is turned.
+  const bool mirrored = _orientation == BusinessOrientation::Right;
+  transform->SetLocalEulerAngles(mirrored ? engine::Vector3(0.0f, 180.0f, 0.0f) : engine::Vector3::zero());
+  if (const engine::Ref<MapBusinessWallFloorItem> wallFloor = piece->GetComponent<MapBusinessWallFloorItem>()) {
+    wallFloor->RefreshWallFloor(GetBusinessItemId(), mirrored);
+  }
+}
+
 // [Breakpoints]
 
+engine::Routine BusinessItem::PlayStarEffect(engine::Ref<BusinessItem> self) {
+  const auto prefabs = UIConfigService::Instance().Prefabsetting();
+  if (!self || !self->_starEffectContainer || !prefabs) {
+    co_return;
+  }
+  self->_playingStarEffect = true;
+  EffectUtil::SpawnEffect(prefabs->BusinessStarEffectResourcesReferencePrefab().asset(), self->_starEffectContainer,
+                          MapEffects::StarLifeSeconds, nullptr, nullptr, ScreenManager::MapBuildLayerName);
+  co_await engine::Seconds{MapEffects::StarLifeSeconds};
+  if (self) {
+    self->_playingStarEffect = false;
+  }
+}
+
 void BusinessItem::OnBreakPointReached(const Breakpoint& breakpoint, const std::shared_ptr<RewardInfo>& rewardInfo) {
+  // At most one star at a time, however fast the breakpoints come.
+  if (!_playingStarEffect) {
+    TaskManager::CreateTask(PlayStarEffect(engine::Ref<BusinessItem>(this)), TaskManager::UI_GROUP_ID)->Start();
+  }
   auto record = std::make_shared<BreakpointAnimationSequence>();
   record->Breakpoint = breakpoint;
   record->RewardInfo = rewardInfo;
@@ -445,6 +572,10 @@ void BusinessItem::OnUpgradeableUnlocked(IUpgradeable& card) {
     return;
   }
   if (card.GetUpgradeableType() == UpgradeableType::Character) {
+    const BusinessConfig& config = _businessData->BusinessConfig();
+    if (card.GetUpgradeableId() == config.CommonCharacterId() || card.GetUpgradeableId() == config.RareCharacterId()) {
+      RefreshCharacterContainer();
+    }
     RefreshCharacterTradeState();
   } else if (card.GetUpgradeableType() == UpgradeableType::Business && card.GetUpgradeableId() == GetBusinessItemId()) {
     ShowNewBusinessDialog();
@@ -476,6 +607,7 @@ void BusinessItem::ShowNewBusinessDialog() {
 engine::Routine BusinessItem::OnBusinessBuilt() {
   engine::Ref<BusinessItem> self(this);
   ForceUpdateDisplay();
+  RefreshCharacterContainer();
   // A dialog destroyed without its close counts as closed too.
   auto dialogDone = [self] { return !self || !self->_showingNewBusinessDialog || !self->_newBusinessDialog; };
   co_await engine::Until{dialogDone};

@@ -14,7 +14,9 @@
 #include "engine/ui/Text.h"
 #include "game/map/BreakpointAnimationSequence.h"
 #include "game/map/BusinessBuyButton.h"
+#include "game/core/ResourcesReferencePrefab.h"
 #include "game/map/MapBusinessIndicator.h"
+#include "game/map/ProductItemIcon.h"
 #include "game/ui/DialogBase.h"
 #include "game/ui/UIButtonPro.h"
 
@@ -51,9 +53,13 @@ class BusinessItem : public engine::Component {
   engine::Ref<engine::SceneObject> _notBuildMask;
   engine::Ref<engine::SceneObject> _cannotBuildMask;
   engine::Ref<engine::SceneObject> _lockedViews;
+  // Where a breakpoint's star bursts.
+  engine::Ref<engine::SceneObject> _starEffectContainer;
   // The business's icon on its building, so each site reads at a glance.
   engine::Ref<engine::Image> _businessIconInBuild;
   engine::Ref<engine::Canvas> _orderCanvas;
+  // The wall and floor piece behind the site.
+  ResourcesReferencePrefab _businessWallFloorAsset;
 
   static constexpr const char* BuildPriceFormat = "<size=40><sprite=10></size>{0}";
 
@@ -61,6 +67,14 @@ class BusinessItem : public engine::Component {
                       const engine::Vector3& position);
   void SetCanvasOrderInLayer(int order);
   void SetBusinessItemState(BusinessItemState state);
+  void InitMapBusinessWallFloor();
+  // The picture at the card's level: made and oriented on first need.
+  void RefreshBusinessLevelWidget();
+  engine::Routine PlayBusinessProductIconLevelUpAnim(int oldLevel, int newLevel);
+  engine::Routine PlayBusinessBonusValueChangeAnimation(UpgradeBonusInfo bonusInfo, bool shouldShowTip);
+  // The manager picture showing that character, or none.
+  engine::Ref<engine::Transform> GetStandardCharacterTransById(int characterId) const;
+  const engine::Ref<ProductItemIcon>& BusinessItemIcon() const { return _businessItemIcon; }
 
   int GetBusinessItemId() const;
   Business* BusinessData() const { return _businessData; }
@@ -95,8 +109,11 @@ class BusinessItem : public engine::Component {
   void RefreshCharacterTradeState();
   void RefreshNotifications();
   void RefreshBusinessIndicatorState();
+  void RefreshCharacterContainer();
+  bool ShowsBuiltLook() const;
   void OnBreakPointReached(const Breakpoint& breakpoint, const std::shared_ptr<RewardInfo>& rewardInfo);
   static engine::Routine PlayBreakpointQueue(engine::Ref<BusinessItem> self);
+  static engine::Routine PlayStarEffect(engine::Ref<BusinessItem> self);
   void LetBusinessGo();
   void OnUpgradeableUnlocked(IUpgradeable& card);
   void ShowNewBusinessDialog();
@@ -115,8 +132,11 @@ class BusinessItem : public engine::Component {
   bool _showingNewBusinessDialog = false;
   engine::Ref<DialogBase> _newBusinessDialog;
   int _curLevelNumTmpValue = -1;
+  engine::Ref<ProductItemIcon> _businessItemIcon;
+  bool _hasStepUpBusinessItemIcon = false;
   std::deque<std::shared_ptr<BreakpointAnimationSequence>> _breakpointAnimationSequences;
   bool _playingBreakpointAnim = false;
+  bool _playingStarEffect = false;
 
   struct Tokens {
     engine::Event<Business&>::Token built = 0, customers = 0, completed = 0, collected = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/StringFormat.h"
 #include "engine/routine/Waits.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/ObjectTweens.h"
@@ -10,10 +11,13 @@
 #include "game/core/FormatUtils.h"
 #include "game/economy/Business.h"
 #include "game/map/MapHudHooks.h"
+#include "game/ui/UIConfigService.h"
+#include "game/ui/settings/BusinessIconConfig.h"
 
 namespace game {
 namespace {
 
+constexpr const char* MultiplierFormat = "x{0}";
 // Below this change the income text stays as it is.
 constexpr double IncomeTextTolerance = 0.01;
 // The spinner turns half a turn in this time, for ever.
@@ -54,6 +58,96 @@ void MapBusinessIndicator::OnStart() {
 void MapBusinessIndicator::SetupAsMapBusinessIndicator(Business* business) {
   _indicatorPlacement = IndicatorPlacement::InMapBusiness;
   _business = business;
+  _cachedBusinessId = business ? business->BusinessID() : 0;
+  ShowBusinessIcon();
+  RefreshProductionState();
+}
+
+void MapBusinessIndicator::SetupAsFightIndicator() {
+  _indicatorPlacement = IndicatorPlacement::Fight;
+  ShowBonusIcon(BonusType::TapPowerProfit);
+}
+
+void MapBusinessIndicator::ShowBusinessIcon() {
+  if (!_businessIcon) {
+    return;
+  }
+  const auto icons = UIConfigService::Instance().BusinessIconConfig();
+  const BusinessIconAsset* icon = icons ? icons->GetBusinessIconAsset(_cachedBusinessId) : nullptr;
+  _businessIcon->sprite = icon ? icon->BusinessIconSprite() : nullptr;
+}
+
+void MapBusinessIndicator::ShowBonusIcon(BonusType type) {
+  if (_businessIcon) {
+    const auto icons = UIConfigService::Instance().BusinessIconConfig();
+    _businessIcon->sprite = icons ? icons->GetBonusIconSpriteByBonusType(type) : nullptr;
+  }
+}
+
+void MapBusinessIndicator::OnLateUpdate() {
+  if (!CanShowPermanentTips) {
+    SetActive(_permanentTipRoot, false);
+  }
+}
+
+engine::Routine MapBusinessIndicator::PlayPermanentBonus(UpgradeBonusInfo upgradeBonusInfo, bool shouldShowTip) {
+  engine::Ref<MapBusinessIndicator> self(this);
+  if (_indicatorPlacement == IndicatorPlacement::NotInMapBusiness) {
+    sceneObject().SetActive(true);
+  }
+  SetActive(_incomeTrans, false);
+  _upgradeBonusInfo = upgradeBonusInfo;
+  const std::string newText = engine::Format(
+      MultiplierFormat, FormatUtils::MoneyToString(upgradeBonusInfo.OldBonusAmount * upgradeBonusInfo.NextLevelProfit, 2));
+  const engine::Ref<engine::SceneObject> textObject =
+      _permanentBonusText ? engine::Ref<engine::SceneObject>(&_permanentBonusText->sceneObject()) : nullptr;
+  if (_permanentBonusText) {
+    _permanentBonusText->text = engine::Format(MultiplierFormat, FormatUtils::MoneyToString(upgradeBonusInfo.OldBonusAmount, 2));
+  }
+  SetActive(textObject, true);
+  CanShowPermanentTips = shouldShowTip;
+  SetActive(_permanentTipRoot, shouldShowTip);
+  ShowBonusIcon(upgradeBonusInfo.BonusType);
+  engine::ObjectTweens::Scale(*engine::Transform::Of(ZoomRoot()), ZoomScale, PermanentZoomInSeconds);
+  co_await engine::Seconds{PermanentZoomInSeconds};
+  if (!self) {
+    co_return;
+  }
+  SetActive(_starEffectRoot, true);
+  co_await engine::Seconds{PermanentStarSeconds};
+  if (!self) {
+    co_return;
+  }
+  if (const engine::Ref<engine::Text> text = _permanentBonusText) {
+    const engine::Color back = text->color;
+    const engine::Color flash = engine::Color::FromHex(TextFlashColor).value_or(engine::Color::white());
+    _textFlash.Kill();
+    _textFlash = engine::ObjectTweens::Color(*text, flash, TextFlashSeconds).OnComplete([text, back, newText] {
+      if (text) {
+        text->text = newText;
+        engine::ObjectTweens::Color(*text, back, TextFlashSeconds);
+      }
+    });
+  }
+  co_await engine::Seconds{PermanentChangeSeconds};
+  if (!self) {
+    co_return;
+  }
+  CanShowPermanentTips = false;
+  engine::ObjectTweens::Scale(*engine::Transform::Of(ZoomRoot()), 1.0f, PermanentZoomInSeconds);
+  // The fight form keeps its icon; one outside the map hides itself at the end.
+  if (_indicatorPlacement == IndicatorPlacement::InMapBusiness) {
+    ShowBusinessIcon();
+  }
+  co_await engine::Seconds{PermanentZoomOutSeconds};
+  if (!self) {
+    co_return;
+  }
+  SetActive(textObject, false);
+  SetActive(_starEffectRoot, false);
+  if (_indicatorPlacement == IndicatorPlacement::NotInMapBusiness) {
+    sceneObject().SetActive(false);
+  }
   RefreshProductionState();
 }
 
@@ -163,6 +257,9 @@ void MapBusinessIndicator::InterruptAnimation() {
   // Only this zoom's groups: other flights keep theirs until their icons land.
   ReleaseOffsets(*_breakpointAnimationSequence);
   _breakpointAnimationSequence = nullptr;
+  SetActive(_starEffectRoot, false);
+  SetActive(_permanentTipRoot, false);
+  ShowBusinessIcon();
   engine::Transform::Of(ZoomRoot())->SetLocalScale(engine::Vector3::one());
   if (_permanentBonusText) {
     _permanentBonusText->sceneObject().SetActive(false);

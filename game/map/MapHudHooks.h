@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "game/economy/UpgradeBonusInfo.h"
 #include "game/player/UserData.h"
 #include "game/services/RewardInfo.h"
 
 namespace game {
 
 class Business;
+class Character;
 class DialogBase;
 
 // What the map asks of the HUD and of the dialogs above it; filled at start-up by the layers that
@@ -21,6 +23,11 @@ struct MapHudHooks {
   std::function<void(DialogBase& dialog, Business& business)> SetUpAutomatePurchaseDialog;
   // Sets up the new-business dialog; the dialog's close in any way ends with onClosed.
   std::function<void(DialogBase& dialog, int businessId)> SetUpNewBusinessDialog;
+  // Sets up the dialog of a newly unlocked character.
+  std::function<void(DialogBase& dialog, Character& character)> SetUpNewCharacterDialog;
+  // Sets up the result of an upgrade whose business is not on the map.
+  std::function<void(DialogBase& dialog, const UpgradeBonusInfo& info, Character& character)>
+      SetUpNotInMapUpgradeResultDialog;
 
   // A display offset of the amount in a new group of the currency; its group id, -1 for none.
   std::function<int(UserData::Currency currency, double amount)> AddCurrencyOffset;

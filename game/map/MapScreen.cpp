@@ -2,6 +2,13 @@
 
 #include "engine/routine/Waits.h"
 #include "game/economy/BusinessService.h"
+#include "game/economy/Character.h"
+#include "game/economy/EconomyContext.h"
+#include "game/player/IUpgradeable.h"
+#include "game/player/UserData.h"
+#include "game/services/trade/TradeService.h"
+#include "game/map/MapCustomersPanel.h"
+#include "game/map/MapStagePanel.h"
 #include "game/map/MapHudHooks.h"
 #include "game/map/MapNotificationsPanel.h"
 #include "game/map/MapScreenBusinessPanel.h"
@@ -34,6 +41,16 @@ void MapScreen::Initialize() {
     if (_mapContent) {
       _mapContent->SetSize({_mapContent->size().x, _mapTower->GetMapContentHeight()});
     }
+    const engine::Vector2 towerSize = engine::RectTransform::Of(_mapTower->sceneObject())->size();
+    for (engine::Component* panel : {static_cast<engine::Component*>(_mapCustomersPanel.Get()),
+                                     static_cast<engine::Component*>(_mapStagePanel.Get())}) {
+      if (panel) {
+        engine::RectTransform::Of(panel->sceneObject())->SetSize(towerSize);
+      }
+    }
+  }
+  if (_mapStagePanel) {
+    _mapStagePanel->StepUp();
   }
   StepupBusinessDisplay();
   if (_mapScrollViewAutoScroll && _mapScrollViewAutoScroll->_scrollRect) {
@@ -44,6 +61,7 @@ void MapScreen::Initialize() {
       }
     });
   }
+  OnTradeStateUpdate(false);
   if (_mapScreenBusinessPanel && _mapScrollViewAutoScroll) {
     if (engine::Ref<BusinessItem> bottom = _mapScreenBusinessPanel->GetBusinessItemByIndex(0)) {
       _mapScrollViewAutoScroll->ScrollToFrameImmediately(bottom->sceneObject());
@@ -59,6 +77,50 @@ void MapScreen::OnScreenEnter() {
   if (!_hasTryShowNewGoalDialog) {
     _hasTryShowNewGoalDialog = true;
     StartRoutine(DelayTryShowNewGoalDialog());
+  }
+}
+
+void MapScreen::RegisterCallback() {
+  ScreenBase::RegisterCallback();
+  engine::Ref<MapScreen> self(this);
+  _callbackUser = EconomyContext::Current().userData;
+  if (_callbackUser) {
+    _unlockedToken = _callbackUser->OnUpgradeableUnlocked.Add([self](IUpgradeable& card) {
+      if (self) {
+        self->OnUpgradeableUnlocked(card);
+      }
+    });
+  }
+  _tradeToken = TradeService::Instance().OnTradeStateUpdate.Add([self](bool available) {
+    if (self) {
+      self->OnTradeStateUpdate(available);
+    }
+  });
+}
+
+void MapScreen::UnRegisterCallback() {
+  ScreenBase::UnRegisterCallback();
+  // The player data may have gone with a reset before the screen.
+  if (_callbackUser && EconomyContext::Current().userData == _callbackUser) {
+    _callbackUser->OnUpgradeableUnlocked.Remove(_unlockedToken);
+  }
+  _callbackUser = nullptr;
+  TradeService::Instance().OnTradeStateUpdate.Remove(_tradeToken);
+}
+
+void MapScreen::OnUpgradeableUnlocked(IUpgradeable& upgradeable) {
+  if (upgradeable.GetUpgradeableType() != UpgradeableType::Character || !_mapStagePanel) {
+    return;
+  }
+  auto* character = dynamic_cast<Character*>(&upgradeable);
+  if (character && character->CharacterConfig().InfluenceType() == InfluenceType::Fight) {
+    _mapStagePanel->OnFightCharacterUnlocked(*character);
+  }
+}
+
+void MapScreen::OnTradeStateUpdate(bool /*available*/) {
+  if (_mapStagePanel) {
+    _mapStagePanel->RefreshCardTradeColaIndicatorState();
   }
 }
 

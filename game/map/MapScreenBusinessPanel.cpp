@@ -54,6 +54,7 @@ engine::Ref<BusinessItem> MapScreenBusinessPanel::AddMapBusinessItem(Business* b
   item->SetupAsMapItem(*business, orientation, _mapScreen.Get(),
                        tower ? tower->GetBusinessRoadForkPos(index) : engine::Vector3::zero());
   item->SetCanvasOrderInLayer(index);
+  item->InitMapBusinessWallFloor();
   return item;
 }
 

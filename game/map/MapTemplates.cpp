@@ -8,12 +8,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "game/map/BusinessBuyButton.h"
-#include "game/map/BusinessItem.h"
+#include "game/map/CharacterContainer.h"
+#include "game/map/CloudMove.h"
 #include "game/map/MapBusinessIndicator.h"
+#include "game/map/MapCustomersPanel.h"
 #include "game/map/MapNotificationsPanel.h"
 #include "game/map/MapScreen.h"
 #include "game/map/MapScreenBusinessPanel.h"
+#include "game/map/MapSiteTemplates.h"
+#include "game/map/MapStagePanel.h"
+#include "game/map/MapTemplateParts.h"
 #include "game/map/MapTower.h"
 #include "game/ui/MiniLayoutGroup.h"
 #include "game/ui/ScreenManager.h"
@@ -25,38 +29,12 @@ namespace game {
 namespace {
 
 using ObjectRef = engine::Ref<engine::SceneObject>;
+using P = MapTemplateParts;
 
-// Placeholder look of the map.
-constexpr engine::Color SkyColor{0.55f, 0.8f, 0.95f, 1.0f};
-constexpr engine::Color GrassColor{0.52f, 0.78f, 0.38f, 1.0f};
-constexpr engine::Color RoadColor{0.42f, 0.42f, 0.46f, 1.0f};
-constexpr engine::Color StageColor{0.78f, 0.62f, 0.42f, 1.0f};
-constexpr engine::Color CoverColor{0.2f, 0.2f, 0.22f, 0.55f};
-constexpr engine::Color BuildColor{0.98f, 0.66f, 0.16f, 1.0f};
-constexpr engine::Color BuyColor{0.3f, 0.7f, 0.28f, 1.0f};
-constexpr engine::Color CollectColor{1.0f, 0.85f, 0.2f, 1.0f};
-constexpr engine::Color TradeColor{0.35f, 0.55f, 0.95f, 1.0f};
-constexpr engine::Color BarBackColor{0.15f, 0.2f, 0.3f, 1.0f};
-constexpr engine::Color BarFillColor{0.45f, 0.85f, 1.0f, 1.0f};
-constexpr engine::Color ArrowColor{1.0f, 0.5f, 0.2f, 1.0f};
-constexpr engine::Color WallColorLeft{0.96f, 0.87f, 0.7f, 1.0f};
-constexpr engine::Color WallColorRight{0.85f, 0.9f, 0.96f, 1.0f};
-constexpr engine::Color RoofColor{0.75f, 0.25f, 0.2f, 1.0f};
-constexpr engine::Color DoorColor{0.45f, 0.3f, 0.2f, 1.0f};
-constexpr engine::Color InkColor{0.15f, 0.15f, 0.15f, 1.0f};
 // The road runs this far from the middle of a business piece; its site stands on the other side.
 constexpr float RoadX = 330.0f;
-constexpr float RoadBandWidth = 170.0f;
+constexpr float RoadBandWidth = 150.0f;
 constexpr float SiteX = -170.0f;
-constexpr engine::Vector2 SiteSize{560.0f, 420.0f};
-
-engine::Ref<engine::Image> Panel(engine::SceneObject& parent, const std::string& name, engine::Vector2 position,
-                                 engine::Vector2 size, const engine::Color& color) {
-  engine::Ref<engine::Image> image = ViewBuilder::Child(parent, name, position, size)->AddComponent<engine::Image>();
-  image->color = color;
-  image->raycastTarget = false;
-  return image;
-}
 
 // A name of an anchor kind with its suffix.
 std::string Named(const char* kind, const char* suffix) {
@@ -65,13 +43,13 @@ std::string Named(const char* kind, const char* suffix) {
   return name;
 }
 
-void Anchor(engine::SceneObject& parent, const std::string& name, engine::Vector2 position) {
-  ViewBuilder::Child(parent, name, position, {0, 0});
+void Road(engine::SceneObject& piece, const char* name, engine::Vector2 position, engine::Vector2 size) {
+  P::Panel(piece, name, position, size, P::RoadColor);
 }
 
 void PieceBase(engine::SceneObject& root, float height) {
   engine::RectTransform::Of(root)->sizeDelta = {MapTemplates::RoadWidth, height};
-  root.AddComponent<engine::Image>()->color = GrassColor;
+  root.AddComponent<engine::Image>()->color = P::GrassColor;
   root.GetComponent<engine::Image>()->raycastTarget = false;
 }
 
@@ -80,134 +58,97 @@ void PieceBase(engine::SceneObject& root, float height) {
 void BuildBusinessRoad(engine::SceneObject& root) {
   const float h = MapTemplates::BusinessRoadHeight;
   PieceBase(root, h);
-  Panel(root, "Road", {RoadX, 0}, {RoadBandWidth, h}, RoadColor);
-  Panel(root, "Crossing", {0, h / 2 - RoadBandWidth / 2}, {2 * RoadX + RoadBandWidth, RoadBandWidth}, RoadColor);
-  Anchor(root, MapTower::BusinessPosName, {SiteX, -20});
-  Anchor(root, "freebonusPos", {RoadX, -h / 4});
-  Anchor(root, Named(MapTower::RightCornerName, "_0"), {RoadX + 40, -h / 2});
-  Anchor(root, Named(MapTower::RightCornerName, "_1"), {RoadX + 40, h / 2 - RoadBandWidth / 2});
-  Anchor(root, Named(MapTower::LeftCornerName, "_0"), {RoadX - 40, -h / 2});
-  Anchor(root, Named(MapTower::LeftCornerName, "_1"), {-RoadX, h / 2 - RoadBandWidth / 2});
+  P::Picture(root, "Tree", "tree", {RoadX + 160, -h / 4}, {110, 110});
+  P::Picture(root, "Flowers", "flowers", {RoadX + 150, h / 8}, {60, 60});
+  Road(root, "Road", {RoadX, 0}, {RoadBandWidth, h});
+  Road(root, "Crossing", {0, h / 2 - RoadBandWidth / 2}, {2 * RoadX + RoadBandWidth, RoadBandWidth});
+  P::Anchor(root, MapTower::BusinessPosName, {SiteX, -20});
+  P::Anchor(root, "freebonusPos", {RoadX, -h / 4});
+  P::Anchor(root, Named(MapTower::RightCornerName, "_0"), {RoadX + 40, -h / 2});
+  P::Anchor(root, Named(MapTower::RightCornerName, "_1"), {RoadX + 40, h / 2 - RoadBandWidth / 2});
+  P::Anchor(root, Named(MapTower::LeftCornerName, "_0"), {RoadX - 40, -h / 2});
+  P::Anchor(root, Named(MapTower::LeftCornerName, "_1"), {-RoadX, h / 2 - RoadBandWidth / 2});
 }
 
 void BuildFirstRoad(engine::SceneObject& root) {
   const float h = MapTemplates::FirstRoadHeight;
   PieceBase(root, h);
-  Panel(root, "Road", {-RoadX, 0}, {RoadBandWidth, h}, RoadColor);
-  Anchor(root, "freebonusPos", {-RoadX, 0});
+  P::Picture(root, "Pine", "pine", {-RoadX + 200, 0}, {120, 120});
+  P::Picture(root, "House", "house", {-RoadX - 150, 10}, {120, 120});
+  Road(root, "Road", {-RoadX, 0}, {RoadBandWidth, h});
+  P::Anchor(root, "freebonusPos", {-RoadX, 0});
 }
 
 void BuildRoadTop(engine::SceneObject& root) {
   const float h = MapTemplates::RoadTopHeight;
   PieceBase(root, h);
-  Panel(root, "Road", {-RoadX, -h / 4}, {RoadBandWidth, h / 2}, RoadColor);
-  Anchor(root, Named(MapTower::RightCornerName, "_Top"), {-RoadX + 40, 0});
-  Anchor(root, Named(MapTower::LeftCornerName, "_Top"), {-RoadX - 40, 0});
+  for (int i = 0; i < 4; ++i) {
+    P::Picture(root, "Tree_" + std::to_string(i), i % 2 == 0 ? "tree" : "pine", {-120.0f + 170.0f * i, 40}, {130, 130});
+  }
+  Road(root, "Road", {-RoadX, -h / 4}, {RoadBandWidth, h / 2});
+  P::Anchor(root, Named(MapTower::RightCornerName, "_Top"), {-RoadX + 40, 0});
+  P::Anchor(root, Named(MapTower::LeftCornerName, "_Top"), {-RoadX - 40, 0});
 }
 
 void BuildRoadBottom(engine::SceneObject& root) {
   const float h = MapTemplates::RoadBottomHeight;
   PieceBase(root, h);
-  Panel(root, "Road", {RoadX, h / 4}, {RoadBandWidth, h / 2}, RoadColor);
-  Panel(root, "stage", {0, -h / 6}, {760, 300}, StageColor);
+  Road(root, "Road", {RoadX, h / 4}, {RoadBandWidth, h / 2});
+  P::Panel(root, "stage", {0, -h / 6}, {760, 300}, P::StageColor);
   ObjectRef doors = ViewBuilder::Child(root, "Doors", {0, 0}, {0, 0});
-  Anchor(*doors, "LeftDoor", {-420, -h / 3});
-  Anchor(root, "freebonusPos", {0, h / 3});
-  Anchor(root, Named(MapTower::RightCornerName, "_0"), {-420, -h / 3});
-  Anchor(root, Named(MapTower::RightCornerName, "_1"), {RoadX + 40, -h / 6});
-  Anchor(root, Named(MapTower::RightCornerName, "_2"), {RoadX + 40, h / 2});
-  Anchor(root, Named(MapTower::LeftCornerName, "_0"), {-420, -h / 3});
-  Anchor(root, Named(MapTower::LeftCornerName, "_1"), {RoadX - 40, -h / 6});
-  Anchor(root, Named(MapTower::LeftCornerName, "_2"), {RoadX - 40, h / 2});
+  P::Anchor(*doors, "LeftDoor", {-420, -h / 3});
+  P::Anchor(root, "freebonusPos", {0, h / 3});
+  P::Anchor(root, Named(MapTower::RightCornerName, "_0"), {-420, -h / 3});
+  P::Anchor(root, Named(MapTower::RightCornerName, "_1"), {RoadX + 40, -h / 6});
+  P::Anchor(root, Named(MapTower::RightCornerName, "_2"), {RoadX + 40, h / 2});
+  P::Anchor(root, Named(MapTower::LeftCornerName, "_0"), {-420, -h / 3});
+  P::Anchor(root, Named(MapTower::LeftCornerName, "_1"), {RoadX - 40, -h / 6});
+  P::Anchor(root, Named(MapTower::LeftCornerName, "_2"), {RoadX - 40, h / 2});
 }
 
-void BuildOutOfMap(engine::SceneObject& root) {
+void Cloud(engine::SceneObject& parent, const char* name, float y, float startX, float seconds) {
+  engine::Ref<engine::Image> cloud = P::Picture(parent, name, "cloud", {startX, y}, {220, 150});
+  engine::Ref<CloudMove> move = cloud->sceneObject().AddComponent<CloudMove>();
+  move->_startPos = startX;
+  move->_duration = seconds;
+}
+
+void BuildOutOfMap(engine::SceneObject& root, bool top) {
   engine::RectTransform::Of(root)->sizeDelta = {MapTemplates::RoadWidth, MapTemplates::OutOfMapHeight};
-  root.AddComponent<engine::Image>()->color = SkyColor;
+  root.AddComponent<engine::Image>()->color = top ? P::SkyColor : P::GrassColor;
   root.GetComponent<engine::Image>()->raycastTarget = false;
+  if (top) {
+    Cloud(root, "Cloud_0", 90, -250, 70);
+    Cloud(root, "Cloud_1", -80, 300, 55);
+  }
 }
 
-template <class T>
-ObjectRef ObjectOf(const engine::Ref<T>& component) {
-  return ObjectRef(&component->sceneObject());
-}
+// The boss stage over the bottom road: slots 0 to 2 for the special characters, the fight
+// characters from slot 3, each with its shadow.
+constexpr int StageSlots = 6;
+constexpr float StageSlotGap = 120.0f;
 
-// Above the site: the income of a cycle beside the cycle's progress.
-engine::Ref<MapBusinessIndicator> BuildIndicator(engine::SceneObject& site) {
-  ObjectRef root = ViewBuilder::Child(site, "MapBusinessIndicator", {0, 250}, {420, 90});
-  engine::Ref<MapBusinessIndicator> indicator = root->AddComponent<MapBusinessIndicator>();
-  ObjectRef income = ViewBuilder::Child(*root, "Income", {0, 0}, {420, 90});
-  indicator->_incomeTrans = income;
-  Panel(*income, "Back", {0, 0}, {420, 80}, BarBackColor);
-  engine::Ref<engine::Image> fill = Panel(*income, "Progress", {40, 0}, {320, 64}, BuyColor);
-  fill->type = engine::Image::Type::Filled;
-  fill->fillMethod = engine::Image::FillMethod::Horizontal;
-  fill->fillAmount = 0.0f;
-  indicator->_productionProgressImage = fill;
-  indicator->_producationHighLightImage = ObjectOf(Panel(*income, "HighLight", {40, 0}, {320, 64}, CollectColor.WithAlpha(0.5f)));
-  indicator->_incomeElementText = ViewBuilder::Label(*income, "IncomeText", {40, 0}, {320, 70}, 40, engine::Color::white());
-  indicator->_normalSpeedProducationState = ObjectOf(Panel(*income, "NormalSpeed", {-170, 0}, {70, 70}, CollectColor));
-  ObjectRef spinner = ObjectOf(Panel(*income, "HighSpeed", {-170, 0}, {70, 70}, TradeColor));
-  Panel(*spinner, "Blade", {0, 0}, {70, 16}, engine::Color::white());
-  indicator->_highSpeedProducationState = spinner;
-  engine::Ref<engine::Text> bonus = ViewBuilder::Label(*root, "BonusText", {0, 80}, {300, 80}, 64, BuildColor);
-  bonus->sceneObject().SetActive(false);
-  indicator->_permanentBonusText = bonus;
-  indicator->_lootContainer = root;
-  return indicator;
-}
-
-void BuildBusinessItem(engine::SceneObject& root, bool right) {
-  engine::RectTransform::Of(root)->sizeDelta = SiteSize;
-  engine::Ref<engine::Canvas> canvas = root.AddComponent<engine::Canvas>();
-  canvas->overrideSorting = true;
-  canvas->sortingLayerName = ScreenManager::MapBuildLayerName;
-  engine::Ref<BusinessItem> item = root.AddComponent<BusinessItem>();
-  item->_businessCanvas = canvas;
-  item->_orderCanvas = canvas;
-
-  item->_businessSkeletonContainerTrans = ViewBuilder::Child(root, "Skeleton", {0, 30}, {360, 300});
-  engine::Ref<engine::Image> building =
-      Panel(*item->_businessSkeletonContainerTrans, "Building", {0, 0}, {360, 260}, right ? WallColorRight : WallColorLeft);
-  Panel(building->sceneObject(), "Roof", {0, 150}, {400, 60}, RoofColor);
-  Panel(building->sceneObject(), "Door", {0, -80}, {90, 100}, DoorColor);
-  item->_businessIconInBuild = Panel(building->sceneObject(), "Icon", {0, 30}, {150, 150}, engine::Color::white());
-  item->_businessIconInBuild->preserveAspect = true;
-  item->_nameText = ViewBuilder::Label(root, "Name", {0, 170}, {520, 60}, 40, InkColor);
-
-  item->_lockedViews = ViewBuilder::Child(root, "LockedViews", {0, 0}, SiteSize);
-  item->_notBuildMask = ObjectOf(Panel(root, "NotBuildMask", {0, 30}, {380, 280}, CoverColor));
-  item->_cannotBuildMask = ObjectOf(Panel(root, "CannotBuildMask", {0, 30}, {380, 280}, CoverColor));
-  item->_buildButton = ViewBuilder::Button(root, "BuildButton", {0, -150}, {320, 100}, BuildColor);
-  item->_buildCostText = ViewBuilder::Label(item->_buildButton->sceneObject(), "Cost", {0, 0}, {300, 90}, 40, InkColor);
-
-  engine::Ref<UIButtonPro> buy = ViewBuilder::Button(root, "BuyButton", {150, -150}, {240, 100}, BuyColor);
-  engine::Ref<BusinessBuyButton> buyButton = buy->sceneObject().AddComponent<BusinessBuyButton>();
-  buyButton->_buyButton = buy;
-  buyButton->_buyCostText = ViewBuilder::Label(buy->sceneObject(), "Cost", {0, -18}, {230, 56}, 30, engine::Color::white());
-  buyButton->_addCustomerNumText = ViewBuilder::Label(buy->sceneObject(), "Quantity", {0, 26}, {230, 44}, 30, engine::Color::white());
-  buyButton->_buyMaskTrans = ObjectOf(Panel(buy->sceneObject(), "BuyMask", {0, 0}, {240, 100}, CoverColor));
-  item->_buyButton = buyButton;
-
-  ObjectRef bar = ObjectOf(Panel(root, "LevelBar", {-120, -150}, {260, 40}, BarBackColor));
-  engine::Ref<engine::Image> fill = Panel(*bar, "Fill", {0, 0}, {252, 32}, BarFillColor);
-  fill->type = engine::Image::Type::Filled;
-  fill->fillMethod = engine::Image::FillMethod::Horizontal;
-  item->_levelProgressBarRoot = bar;
-  item->_levelProgressBar = fill;
-  item->_levelNumText = ViewBuilder::Label(*bar, "Count", {0, 44}, {200, 44}, 32, InkColor);
-
-  item->_collectionButton = ViewBuilder::Button(root, "CollectButton", {0, 40}, {180, 180}, CollectColor);
-  ViewBuilder::Label(item->_collectionButton->sceneObject(), "Label", {0, 0}, {170, 170}, 90, InkColor)->text.assign(1, '$');
-
-  item->_mapBusinessIndicator = BuildIndicator(root);
-
-  item->_characterTradeButton = ViewBuilder::Button(root, "AutomationButton", {220, 60}, {110, 110}, TradeColor);
-  engine::Ref<engine::Text> canTrade =
-      ViewBuilder::Label(item->_characterTradeButton->sceneObject(), "CanTrade", {0, 0}, {100, 100}, 30, engine::Color::white());
-  canTrade->text = "AUTO";
-  item->_canTradeTrans = ObjectOf(canTrade);
-  item->_cannotTradeTrans = ObjectOf(Panel(item->_characterTradeButton->sceneObject(), "CannotTrade", {0, 0}, {110, 110}, CoverColor));
+engine::Ref<MapStagePanel> BuildStage(engine::SceneObject& content) {
+  ObjectRef panelObject = ViewBuilder::Child(content, "MapStagePanel", {0, 0}, {MapTemplates::RoadWidth, 0});
+  engine::Ref<MapStagePanel> panel = panelObject->AddComponent<MapStagePanel>();
+  const float y = -MapTemplates::RoadBottomHeight / 6;
+  ObjectRef stage = ViewBuilder::Child(*panelObject, "Stage", {0, 0}, {760, 300});
+  P::Picture(*stage, "Boss", "boss", {280, y + 40}, {130, 130});
+  for (int slot = 0; slot < StageSlots; ++slot) {
+    const float x = -330.0f + StageSlotGap * slot;
+    P::Panel(*stage, "Shadow_" + std::to_string(slot), {x, y - 70}, {90, 22}, P::ShadowColor);
+    ObjectRef slotObject = ViewBuilder::Child(*stage, "Slot_" + std::to_string(slot), {x, y}, {100, 140});
+    engine::Ref<engine::Image> image = slotObject->AddComponent<engine::Image>();
+    image->raycastTarget = false;
+    engine::Ref<CharacterContainer> container = slotObject->AddComponent<CharacterContainer>();
+    container->_characterImage = image;
+    container->_scaleSize = 1.6f;
+  }
+  panel->_cardTradeColaIndicator = P::ObjectOf(P::Picture(*stage, "TradeIndicator", "trade", {280, y + 150}, {90, 90}));
+  panel->_fightIndicator = MapSiteTemplates::BuildIndicator(*stage, {0, y + 200});
+  panel->_fightIndicator->sceneObject().SetActive(false);
+  panel->_stage = stage;
+  return panel;
 }
 
 void BuildMapScreen(engine::SceneObject& root) {
@@ -219,7 +160,7 @@ void BuildMapScreen(engine::SceneObject& root) {
 
   ObjectRef background = ViewBuilder::Child(root, "Background", {0, 0}, {0, 0});
   engine::RectTransform::Of(*background)->Stretch();
-  background->AddComponent<engine::Image>()->color = SkyColor;
+  background->AddComponent<engine::Image>()->color = P::SkyColor;
 
   ObjectRef viewObject = ViewBuilder::Child(root, "MapScrollView", {0, 0}, {0, 0});
   engine::RectTransform::Of(*viewObject)->Stretch();
@@ -248,10 +189,14 @@ void BuildMapScreen(engine::SceneObject& root) {
 
   ObjectRef panelObject = ViewBuilder::Child(*content, "MapBusinessPanel", {0, 0}, {MapTemplates::RoadWidth, 0});
   engine::Ref<MapScreenBusinessPanel> panel = panelObject->AddComponent<MapScreenBusinessPanel>();
-  panel->_leftBusinessItemPrefab._path = MapTemplates::LeftBusinessItemPath;
-  panel->_rightBusinessItemPrefab._path = MapTemplates::RightBusinessItemPath;
+  panel->_leftBusinessItemPrefab._path = MapSiteTemplates::LeftBusinessItemPath;
+  panel->_rightBusinessItemPrefab._path = MapSiteTemplates::RightBusinessItemPath;
   panel->_mapScreen = screen;
   panel->_mapBusinessContainer = ViewBuilder::Child(*panelObject, "Container", {0, 0}, {0, 0});
+
+  engine::Ref<MapStagePanel> stage = BuildStage(*content);
+  ObjectRef customersObject = ViewBuilder::Child(*content, "MapCustomersPanel", {0, 0}, {MapTemplates::RoadWidth, 0});
+  engine::Ref<MapCustomersPanel> customers = customersObject->AddComponent<MapCustomersPanel>();
 
   ObjectRef arrows = ViewBuilder::Child(root, "MapNotificationsPanel", {0, 0}, {0, 0});
   engine::RectTransform::Of(*arrows)->Stretch();
@@ -260,9 +205,9 @@ void BuildMapScreen(engine::SceneObject& root) {
   arrowsCanvas->sortingLayerName = "MapScreenUI";
   engine::Ref<MapNotificationsPanel> notifications = arrows->AddComponent<MapNotificationsPanel>();
   notifications->_mapScreen = screen;
-  notifications->_upArrow = ViewBuilder::Button(*arrows, "UpArrow", {0, 412}, {150, 110}, ArrowColor);
+  notifications->_upArrow = ViewBuilder::Button(*arrows, "UpArrow", {0, 412}, {150, 110}, P::ArrowColor);
   ViewBuilder::Label(notifications->_upArrow->sceneObject(), "Label", {0, 0}, {140, 100}, 70, engine::Color::white())->text.assign(1, '^');
-  notifications->_downArrow = ViewBuilder::Button(*arrows, "DownArrow", {0, -700}, {150, 110}, ArrowColor);
+  notifications->_downArrow = ViewBuilder::Button(*arrows, "DownArrow", {0, -700}, {150, 110}, P::ArrowColor);
   ViewBuilder::Label(notifications->_downArrow->sceneObject(), "Label", {0, 0}, {140, 100}, 70, engine::Color::white())->text.assign(1, 'v');
 
   screen->_mapTower = tower;
@@ -270,21 +215,22 @@ void BuildMapScreen(engine::SceneObject& root) {
   screen->_mapScreenBusinessPanel = panel;
   screen->_mapNotificationsPanel = notifications;
   screen->_mapScrollViewAutoScroll = autoScroll;
+  screen->_mapStagePanel = stage;
+  screen->_mapCustomersPanel = customers;
 }
 
 }  // namespace
 
 void MapTemplates::Register() {
   engine::Templates::Register(UITemplates::MapScreenPath, BuildMapScreen);
-  engine::Templates::Register(OutMapTopPath, BuildOutOfMap);
-  engine::Templates::Register(OutMapBottomPath, BuildOutOfMap);
+  engine::Templates::Register(OutMapTopPath, [](engine::SceneObject& root) { BuildOutOfMap(root, true); });
+  engine::Templates::Register(OutMapBottomPath, [](engine::SceneObject& root) { BuildOutOfMap(root, false); });
   engine::Templates::Register(RoadTopPath, BuildRoadTop);
   engine::Templates::Register(FirstRoadPath, BuildFirstRoad);
   engine::Templates::Register(LeftRoadPath, BuildBusinessRoad);
   engine::Templates::Register(RightRoadPath, BuildBusinessRoad);
   engine::Templates::Register(RoadBottomPath, BuildRoadBottom);
-  engine::Templates::Register(LeftBusinessItemPath, [](engine::SceneObject& root) { BuildBusinessItem(root, false); });
-  engine::Templates::Register(RightBusinessItemPath, [](engine::SceneObject& root) { BuildBusinessItem(root, true); });
+  MapSiteTemplates::Register();
 }
 
 }  // namespace game

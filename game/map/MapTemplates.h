@@ -2,8 +2,8 @@
 
 namespace game {
 
-// The view templates of the map: the map screen over the screen table's empty one, the road
-// pieces and the two site templates.
+// The view templates of the map: the map screen over the screen table's empty one and the road
+// pieces; the sites' come with them (MapSiteTemplates).
 class MapTemplates {
  public:
   static constexpr const char* OutMapTopPath = "Prefabs/Map/OutMapTop";
@@ -13,8 +13,6 @@ class MapTemplates {
   static constexpr const char* RightRoadPath = "Prefabs/Map/RightRoad";
   static constexpr const char* RoadBottomPath = "Prefabs/Map/RoadBottom";
   static constexpr const char* OutMapBottomPath = "Prefabs/Map/OutMapBottom";
-  static constexpr const char* LeftBusinessItemPath = "Prefabs/Map/LeftBusinessItem";
-  static constexpr const char* RightBusinessItemPath = "Prefabs/Map/RightBusinessItem";
 
   // Heights of the road pieces in canvas pixels; the two off-map pieces match so the road stays
   // centred on the scroll content.

@@ -1,9 +1,11 @@
 #include "game/map/MapTower.h"
 
-#include "game/core/ObjectPool.h"
+#include "game/core/DataManager.h"
 #include "game/core/ObjectPoolExtensions.h"
+#include "game/map/MapPool.h"
 #include "game/core/TransformExtensions.h"
 #include "game/map/BusinessItem.h"
+#include "game/map/CharacterContainer.h"
 #include "game/map/MapScreen.h"
 #include "game/map/MapScreenBusinessPanel.h"
 
@@ -22,9 +24,7 @@ MapTower::ObjectRef MapTower::SpawnPiece(const ResourcesReferencePrefab& prefab)
   if (!source) {
     return {};
   }
-  // Pieces go back to a pool of their own when the map is torn down.
-  ObjectPool::Instance().CreatePool(source, 0);
-  const ObjectRef piece = ObjectPoolExtensions::Spawn(source, ObjectRef(&sceneObject()), false);
+  const ObjectRef piece = MapPool::Spawn(source, ObjectRef(&sceneObject()));
   if (piece) {
     engine::Ref<engine::Transform> transform = engine::Transform::Of(*piece);
     transform->SetLocalPosition(engine::Vector3::zero());
@@ -59,6 +59,7 @@ void MapTower::StepUp(int businessNum) {
   }
   _bottomRoad = SpawnPiece(_mapRoadBottomResourcesReferencePrefab);
   if (_bottomRoad) {
+    RefreshCharacter(*_bottomRoad);
     engine::Ref<engine::Transform> bottom = engine::Transform::Of(*_bottomRoad);
     const engine::Ref<engine::Transform> stage = bottom->Find("stage");
     const engine::Ref<engine::Transform> door = bottom->Find("Doors/LeftDoor");
@@ -172,6 +173,15 @@ engine::Ref<engine::Transform> MapTower::GetCustomerDepthInfo(int index, const s
   }
   const engine::Ref<BusinessItem> item = panel->GetBusinessItemByIndex(site);
   return item ? engine::Transform::Of(item->sceneObject()) : engine::Ref<engine::Transform>();
+}
+
+void MapTower::RefreshCharacter(engine::SceneObject& root) {
+  std::vector<engine::Ref<CharacterContainer>> containers;
+  TransformExtensions::GetComponentsInAllChilds(root, containers);
+  const std::vector<int>& specials = DataManager::Instance().GetSpecialCharacterIdList();
+  for (std::size_t i = 0; i < containers.size() && i < specials.size(); ++i) {
+    containers[i]->SetCharacterIcon(specials[i], false);
+  }
 }
 
 void MapTower::Recycle() {

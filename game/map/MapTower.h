@@ -39,6 +39,8 @@ class MapTower : public engine::Component {
   // The transform a walking customer at path index `index` is sorted against; up tells whether
   // it goes behind (true) or in front of it. None for an index outside the path.
   engine::Ref<engine::Transform> GetCustomerDepthInfo(int index, const std::vector<ObjectRef>& movePath, bool& up) const;
+  // Fills the character slots under the root with the special characters, in order.
+  static void RefreshCharacter(engine::SceneObject& root);
   // Gives every spawned piece that still exists back to the object pool.
   void Recycle();
 

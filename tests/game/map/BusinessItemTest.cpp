@@ -43,7 +43,7 @@ class BusinessItemTest : public MapFixture {
       business.AddCustomers(customers - 1, 0);
     }
     // The build effect holds the site's redraws until it ends.
-    engine::Application::RunFrames(30);
+    engine::Application::RunFrames(BuildEffectFrames);
     EXPECT_EQ(site().State(), State::StandardInMap);
     return business;
   }
@@ -214,7 +214,7 @@ TEST_F(BusinessItemTest, ClosingTheNewBusinessDialogInAnyWayEndsTheBuildEffect) 
   engine::Application::RunFrames(30);
   EXPECT_TRUE(finished.empty());  // the effect waits for the dialog
   ScreenManager::Instance().CloseAllDialogs();
-  engine::Application::RunFrames(40);
+  engine::Application::RunFrames(BuildEffectFrames);
   EXPECT_EQ(finished, std::vector<int>{1});
   EXPECT_EQ(site().State(), State::StandardInMap);
   MapEffects::OnBusinessBuildEffectPlayFinished().Remove(token);

@@ -37,7 +37,7 @@ class MapBusinessIndicatorTest : public MapFixture {
     SetCash(business.BuildCost());
     EXPECT_TRUE(business.Build());
     business.Data()->SetHasAutoCollect(automated);
-    engine::Application::RunFrames(30);
+    engine::Application::RunFrames(BuildEffectFrames);
     return business;
   }
   MapBusinessIndicator& indicator() { return *Site(0)._mapBusinessIndicator; }
@@ -75,7 +75,10 @@ TEST_F(MapBusinessIndicatorTest, TheBarFillsWithTheCycleAndTheHighlightWaitsForA
   EXPECT_TRUE(indicator()._incomeTrans->activeSelf());
   EXPECT_EQ(indicator()._incomeElementText->text, FormatUtils::MoneyToString(business.ProductionRevenue(), 2));
   Run(TimeSpan::FromSeconds(30));
-  EXPECT_NEAR(indicator()._productionProgressImage->fillAmount, 0.5f, 0.1f);
+  // Half the cycle and the time of the build effect.
+  EXPECT_FLOAT_EQ(indicator()._productionProgressImage->fillAmount, static_cast<float>(business.ProductingPercent()));
+  EXPECT_GT(indicator()._productionProgressImage->fillAmount, 0.5f);
+  EXPECT_LT(indicator()._productionProgressImage->fillAmount, 0.9f);
   EXPECT_FALSE(indicator()._producationHighLightImage->activeSelf());
   Run(TimeSpan::FromSeconds(31));
   EXPECT_TRUE(indicator()._producationHighLightImage->activeSelf());

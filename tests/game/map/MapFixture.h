@@ -16,6 +16,17 @@
 
 namespace game::testing {
 
+// The map screen of the current businesses under a canvas fitted to the reference screen.
+inline engine::Ref<MapScreen> InstantiateMap() {
+  engine::Ref<engine::SceneObject> canvas = engine::SceneObject::Create("Canvas");
+  canvas->AddComponent<engine::Canvas>()->FitToScreen();
+  engine::Ref<engine::SceneObject> object = engine::Templates::Instantiate(UITemplates::MapScreenPath, canvas);
+  engine::Ref<MapScreen> screen = object->GetComponent<MapScreen>();
+  screen->Initialize();
+  engine::Application::StepFrame();
+  return screen;
+}
+
 // A player with `businessCount` map businesses of the worked kind and the UI templates with the
 // map's; BuildMap makes the map screen under a canvas fitted to the reference screen.
 class MapFixture : public EconomyFixture {
@@ -47,14 +58,12 @@ class MapFixture : public EconomyFixture {
   }
 
   MapScreen& BuildMapOfCurrentBusinesses() {
-    engine::Ref<engine::SceneObject> canvas = engine::SceneObject::Create("Canvas");
-    canvas->AddComponent<engine::Canvas>()->FitToScreen();
-    engine::Ref<engine::SceneObject> object = engine::Templates::Instantiate(UITemplates::MapScreenPath, canvas);
-    map = object->GetComponent<MapScreen>();
-    map->Initialize();
-    engine::Application::StepFrame();
+    map = InstantiateMap();
     return *map;
   }
+
+  // Frames enough for the build effect: the scroll, a pause and the picture's flash.
+  static constexpr int BuildEffectFrames = 90;
 
   BusinessItem& Site(int index) { return *map->MapScreenBusinessPanel()->GetBusinessItemByIndex(index); }
 

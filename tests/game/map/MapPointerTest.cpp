@@ -29,7 +29,7 @@ TEST_F(MapPointerTest, TheBottomSiteIsBuiltBoughtAndCollectedByTaps) {
   engine::Application::StepFrame();
   Tap(Site(0)._buildButton->sceneObject());
   ASSERT_TRUE(business.IsBuilt());
-  engine::Application::RunFrames(30);  // the build effect
+  engine::Application::RunFrames(BuildEffectFrames);
   Tap(Site(0)._buyButton->sceneObject());
   EXPECT_EQ(business.CustomerCount(), 2);
   Run(TimeSpan::FromSeconds(61));

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Image.h"
+
+namespace game {
+
+// The wall and floor piece behind a site, coloured per business.
+class MapBusinessWallFloorItem : public engine::Component {
+ public:
+  engine::Ref<engine::Image> _leftWallImage;
+  engine::Ref<engine::Image> _rightWallImage;
+  engine::Ref<engine::Image> _floorImage;
+
+  // A mirrored piece swaps the two wall colours.
+  void RefreshWallFloor(int businessId, bool isMirror);
+};
+
+}  // namespace game
