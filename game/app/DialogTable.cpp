@@ -5,8 +5,10 @@
 #include "game/screens/bonus/DoubleCashDialog.h"
 #include "game/screens/bonus/FreebonusDialog.h"
 #include "game/screens/boss/EndSeasonDialog.h"
+#include "game/screens/boss/NextSeasonDialog.h"
 #include "game/screens/goal/GoalCompleteDialog.h"
 #include "game/screens/goal/NewGoalDialog.h"
+#include "game/screens/lumobox/LumoBoxDialog.h"
 #include "game/screens/offline/WelcomeBackDialog.h"
 #include "game/screens/settings/FeedbackDialog.h"
 #include "game/screens/settings/FeedbackMsgItem.h"
@@ -34,12 +36,12 @@ constexpr DialogRow GameDialogs[] = {
     {DialogID_BusinessRelatedCharacterDialog, "Prefabs/Dialogs/BusinessRelatedCharacterDialog", nullptr},
     {DialogID_NotInMapUpgradeResultDialog, "Prefabs/Dialogs/NotInMapUpgradeResultDialog", nullptr},
     {DialogID_BossFightDialog, "Prefabs/Dialogs/BossFightDialog", nullptr},
-    {DialogID_LumoBoxDialog, "Prefabs/Dialogs/LumoBoxDialog", nullptr},
+    {DialogID_LumoBoxDialog, "Prefabs/Dialogs/LumoBoxDialog", &LumoBoxDialog::BuildTemplate},
     {DialogID_ConfirmPurchaseDialog, "Prefabs/Dialogs/ConfirmPurchaseDialog", nullptr},
     {DialogID_LumoBoxPreviewDialog, "Prefabs/Dialogs/LumoBoxPreviewDialog", nullptr},
     {DialogID_NotEnoughCoinDialog, "Prefabs/Dialogs/NotEnoughCoinDialog", nullptr},
     {DialogID_TimeSkipClaimDialog, "Prefabs/Dialogs/TimeSkipClaimDialog", nullptr},
-    {DialogID_NextSeasonDialog, "Prefabs/Dialogs/NextSeasonDialog", nullptr},
+    {DialogID_NextSeasonDialog, "Prefabs/Dialogs/NextSeasonDialog", &NextSeasonDialog::BuildTemplate},
     {DialogID_NewCharacterDialog, "Prefabs/Dialogs/NewCharacterDialog", nullptr},
     {DialogID_NewBusinssDialog, "Prefabs/Dialogs/NewBusinessDialog", nullptr},
     {DialogID_GuideDialog, "Prefabs/Dialogs/GuideDialog", nullptr},

@@ -62,6 +62,7 @@
 #include "game/player/UserData.h"
 #include "game/screens/ads/AdsMediationService.h"
 #include "game/screens/boss/BossFightFlow.h"
+#include "game/screens/boss/NextSeasonDialog.h"
 #include "game/screens/goal/GoalCompleteFlow.h"
 #include "game/screens/goal/NewGoalFlow.h"
 #include "game/screens/leaderboard/FriendboardFlow.h"
@@ -223,6 +224,11 @@ void GameManager::OnCreate() {
   _objectPool = sceneObject().AddComponent<ObjectPool>();
   engine::Ref<EditorDebugHelper> debugHelper = sceneObject().AddComponent<EditorDebugHelper>();
   const engine::Ref<GameManager> self(this);
+  NextSeasonDialog::EnterNextSeason() = [self] {
+    if (self) {
+      self->EnterNextSeason();
+    }
+  };
   GMHelper::Moves() = {[self] {
                          if (self) {
                            self->EnterNextSeason();
