@@ -4,6 +4,7 @@
 #include "game/screens/bonus/ColaClaimDialog.h"
 #include "game/screens/bonus/DoubleCashDialog.h"
 #include "game/screens/bonus/FreebonusDialog.h"
+#include "game/screens/boss/BossFightDialog.h"
 #include "game/screens/boss/EndSeasonDialog.h"
 #include "game/screens/boss/NextSeasonDialog.h"
 #include "game/screens/goal/GoalCompleteDialog.h"
@@ -35,7 +36,7 @@ constexpr DialogRow GameDialogs[] = {
     {DialogID_OptionsDialog, "Prefabs/Dialogs/OptionsDialog", &OptionsDialog::BuildTemplate},
     {DialogID_BusinessRelatedCharacterDialog, "Prefabs/Dialogs/BusinessRelatedCharacterDialog", nullptr},
     {DialogID_NotInMapUpgradeResultDialog, "Prefabs/Dialogs/NotInMapUpgradeResultDialog", nullptr},
-    {DialogID_BossFightDialog, "Prefabs/Dialogs/BossFightDialog", nullptr},
+    {DialogID_BossFightDialog, "Prefabs/Dialogs/BossFightDialog", &BossFightDialog::BuildTemplate},
     {DialogID_LumoBoxDialog, "Prefabs/Dialogs/LumoBoxDialog", &LumoBoxDialog::BuildTemplate},
     {DialogID_ConfirmPurchaseDialog, "Prefabs/Dialogs/ConfirmPurchaseDialog", nullptr},
     {DialogID_LumoBoxPreviewDialog, "Prefabs/Dialogs/LumoBoxPreviewDialog", nullptr},

@@ -37,7 +37,7 @@ class LumoBoxDialog : public DialogBase {
   static constexpr const char* DialogAnimatorPath = "Animations/LumoBox/LumoBoxDialog";
   static constexpr const char* CardAnimatorPath = "Animations/LumoBox/LumoBoxCard";
   static constexpr const char* BoxAnimatorPath = "Animations/LumoBox/LumoBoxBox";
-  static constexpr const char* TipHandAnimatorPath = "Animations/LumoBox/LumoBoxTipHand";
+  static constexpr const char* TipHandAnimatorPath = "Animations/TipHand";
   // One shown step of the count-up at most this often, seconds.
   static constexpr float NumberStepSeconds = 0.05f;
 
