@@ -8,6 +8,7 @@
 #include "game/screens/boss/EndSeasonDialog.h"
 #include "game/screens/boss/NextSeasonDialog.h"
 #include "game/screens/goal/GoalCompleteDialog.h"
+#include "game/screens/goal/GoalDisplay.h"
 #include "game/screens/goal/NewGoalDialog.h"
 #include "game/screens/lumobox/LumoBoxDialog.h"
 #include "game/screens/offline/WelcomeBackDialog.h"
@@ -75,6 +76,7 @@ std::span<const DialogRow> DialogTable::Rows() { return GameDialogs; }
 void DialogTable::Install() {
   UIResourceDefine::SetDialogTable(Rows());
   FeedbackMsgItem::RegisterTemplates();
+  GoalDisplay::RegisterTemplate();
 }
 
 }  // namespace game

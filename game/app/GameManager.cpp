@@ -64,6 +64,7 @@
 #include "game/screens/boss/BossFightFlow.h"
 #include "game/screens/boss/NextSeasonDialog.h"
 #include "game/screens/goal/GoalCompleteFlow.h"
+#include "game/screens/goal/GoalDisplayFlow.h"
 #include "game/screens/goal/NewGoalFlow.h"
 #include "game/screens/leaderboard/FriendboardFlow.h"
 #include "game/screens/offline/WelcomeBackFlow.h"
@@ -140,6 +141,7 @@ void AddInterfaceFlows(engine::SceneObject& root) {
   root.AddComponent<FriendboardFlow>();
   root.AddComponent<NewGoalFlow>();
   root.AddComponent<GoalCompleteFlow>();
+  root.AddComponent<GoalDisplayFlow>();
 }
 
 void CallHook(const std::function<void()>& hook) {
