@@ -4,6 +4,7 @@
 #include "game/screens/bonus/ColaClaimDialog.h"
 #include "game/screens/bonus/DoubleCashDialog.h"
 #include "game/screens/bonus/FreebonusDialog.h"
+#include "game/screens/bonus/FreebonusDisplay.h"
 #include "game/screens/boss/BossFightDialog.h"
 #include "game/screens/boss/EndSeasonDialog.h"
 #include "game/screens/boss/NextSeasonDialog.h"
@@ -77,6 +78,7 @@ void DialogTable::Install() {
   UIResourceDefine::SetDialogTable(Rows());
   FeedbackMsgItem::RegisterTemplates();
   GoalDisplay::RegisterTemplate();
+  FreebonusDisplay::RegisterTemplate();
 }
 
 }  // namespace game

@@ -61,6 +61,7 @@
 #include "game/player/IPlayerConfig.h"
 #include "game/player/UserData.h"
 #include "game/screens/ads/AdsMediationService.h"
+#include "game/screens/bonus/FreebonusFlow.h"
 #include "game/screens/boss/BossFightFlow.h"
 #include "game/screens/boss/NextSeasonDialog.h"
 #include "game/screens/goal/GoalCompleteFlow.h"
@@ -142,6 +143,7 @@ void AddInterfaceFlows(engine::SceneObject& root) {
   root.AddComponent<NewGoalFlow>();
   root.AddComponent<GoalCompleteFlow>();
   root.AddComponent<GoalDisplayFlow>();
+  root.AddComponent<FreebonusFlow>();
 }
 
 void CallHook(const std::function<void()>& hook) {
