@@ -6,6 +6,7 @@
 #include <signal.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -38,6 +39,7 @@ constexpr const char* Closed = "[ScreenManager] dialog {} closed";
 constexpr int NewGoalDialog = 22;
 constexpr int GoalCompleteDialog = 23;
 constexpr int BoxDialog = 13;
+constexpr int WelcomeBackDialog = 7;
 
 // Places on the reference screen (1080 x 1920, y up) of what the player taps.
 struct Point {
@@ -46,6 +48,7 @@ struct Point {
 constexpr Point DialogButton{540, 690};  // "Go!" and "Yup!" at the bottom of their panels
 constexpr Point EasyGoalSlot{170, 1560};
 constexpr Point BoxTap{540, 960};
+constexpr Point DecentButton{540, 740};
 
 std::string Line(const char* format, int dialog) {
   std::string text = format;
@@ -80,6 +83,16 @@ bool WriteSave(const std::filesystem::path& file, const nlohmann::json& save) {
   return written;
 }
 
+// A time of the save ("MM/dd/yyyy HH:mm:ss", UTC) that far back from now.
+std::string SavedTimeAgo(std::chrono::seconds ago) {
+  const std::time_t at = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() - ago);
+  std::tm utc{};
+  ::gmtime_r(&at, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%m/%d/%Y %H:%M:%S", &utc);
+  return text;
+}
+
 // The game's X window, found by its process, and taps on it through its scaling.
 class GameWindow {
  public:
@@ -106,9 +119,10 @@ class GameWindow {
   std::string window_;
 };
 
-// Taps until the log holds the line, a tap every interval, at most the count.
+// Taps until the log holds the line, a tap every interval, at most the count. The interval
+// leaves a slow software-drawn window time to take the tap before the next one.
 bool TapUntil(const GameWindow& window, const TycoonProcess& game, Point at, const std::string& line, int taps,
-              std::chrono::milliseconds interval = 700ms) {
+              std::chrono::milliseconds interval = 1500ms) {
   for (int tap = 0; tap < taps; ++tap) {
     if (!window.Tap(at)) {
       return false;
@@ -122,6 +136,19 @@ bool TapUntil(const GameWindow& window, const TycoonProcess& game, Point at, con
 
 class SeasonLoopWindowTest : public ::testing::Test {
  protected:
+  // A first start that saves a new player, whose save the test then changes.
+  void SaveANewPlayer() {
+    TycoonProcess first(folder.path(), server.Domain(), debugTools, "first.log");
+    ASSERT_TRUE(first.WaitForLog(MainSceneReady)) << first.Log();
+    first.Signal(SIGTERM);
+    ASSERT_EQ(first.Wait(), 0);
+  }
+
+  TempFolder folder;
+  DevServerProcess server{(folder / "devserver.sqlite").string(), tests::WriteDebugDevServerConfig(folder.path())};
+  const std::vector<std::string> debugTools{"--set", "AllowDebugTools=true"};
+  const std::filesystem::path saveFile = folder / "data" / game::LocalStoreService::FileName;
+
   void SetUp() override {
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || *display == '\0' || std::system("command -v xdotool >/dev/null 2>&1") != 0) {
@@ -136,17 +163,8 @@ class SeasonLoopWindowTest : public ::testing::Test {
 };
 
 TEST_F(SeasonLoopWindowTest, ADoneGoalIsClaimedFromTheGoalHudAndItsBoxOpenedCardByCard) {
-  TempFolder folder;
-  DevServerProcess server((folder / "devserver.sqlite").string(), tests::WriteDebugDevServerConfig(folder.path()));
   ASSERT_NE(server.Port(), 0);
-  const std::vector<std::string> debugTools{"--set", "AllowDebugTools=true"};
-  const auto saveFile = folder / "data" / game::LocalStoreService::FileName;
-  {
-    TycoonProcess first(folder.path(), server.Domain(), debugTools, "first.log");
-    ASSERT_TRUE(first.WaitForLog(MainSceneReady)) << first.Log();
-    first.Signal(SIGTERM);
-    ASSERT_EQ(first.Wait(), 0);
-  }
+  ASSERT_NO_FATAL_FAILURE(SaveANewPlayer());
   // The second business of the map built, which the first easy goal asks for; no new-goal
   // dialog shown yet.
   std::optional<nlohmann::json> save = ReadSave(saveFile);
@@ -193,6 +211,53 @@ TEST_F(SeasonLoopWindowTest, ADoneGoalIsClaimedFromTheGoalHudAndItsBoxOpenedCard
     cards += character["NumOfCharacterCard"].get<int>();
   }
   EXPECT_TRUE((*save)["Coins"].get<int>() > coins || after["Cola"].get<int>() > cola || cards > 0) << save->dump();
+}
+
+TEST_F(SeasonLoopWindowTest, TwoHoursAwayWithAnAutomatedBusinessTheWelcomeBackShowsEarningsThatLandOnce) {
+  ASSERT_NE(server.Port(), 0);
+  ASSERT_NO_FATAL_FAILURE(SaveANewPlayer());
+  std::optional<nlohmann::json> save = ReadSave(saveFile);
+  ASSERT_TRUE(save);
+  nlohmann::json& town = (*save)["PermanentUserData"];
+  const std::string twoHoursBack = SavedTimeAgo(std::chrono::hours(2));
+  for (nlohmann::json& business : town["ActiveBusinessesData"]) {
+    if (business["BusinessID"] == 1) {
+      business["IsBuilt"] = true;
+      business["HasAutoCollect"] = true;
+      business["CustomerCount"] = 1;
+      business["ProductionStartingTime"] = twoHoursBack;
+    }
+  }
+  town["LastActiveTime"] = twoHoursBack;
+  const double before = town["Cash"];
+  ASSERT_TRUE(WriteSave(saveFile, *save));
+
+  double afterAway = 0;
+  {
+    TycoonProcess game(folder.path(), server.Domain(), debugTools, "window.log", false);
+    ASSERT_TRUE(game.WaitForLog(MainSceneReady, 30s)) << game.Log();
+    const GameWindow window(game.Pid());
+    ASSERT_TRUE(window.Found());
+    ASSERT_TRUE(game.WaitForLog(Line(Opened, WelcomeBackDialog), 10s)) << game.Log();
+    ASSERT_TRUE(TapUntil(window, game, DecentButton, Line(Closed, WelcomeBackDialog), 5)) << game.Log();
+    game.Signal(SIGTERM);
+    ASSERT_EQ(game.Wait(), 0);
+    save = ReadSave(saveFile);
+    ASSERT_TRUE(save);
+    afterAway = (*save)["PermanentUserData"]["Cash"];
+  }
+  const double earned = afterAway - before;
+  EXPECT_GT(earned, 0);
+
+  // Started again at once: no welcome back, and the two hours are not paid again.
+  TycoonProcess again(folder.path(), server.Domain(), debugTools, "again.log");
+  ASSERT_TRUE(again.WaitForLog(MainSceneReady)) << again.Log();
+  again.Signal(SIGTERM);
+  ASSERT_EQ(again.Wait(), 0);
+  EXPECT_EQ(again.Log().find(Line(Opened, WelcomeBackDialog)), std::string::npos);
+  save = ReadSave(saveFile);
+  ASSERT_TRUE(save);
+  EXPECT_LT((*save)["PermanentUserData"]["Cash"].get<double>() - afterAway, earned / 10);
 }
 
 }  // namespace
