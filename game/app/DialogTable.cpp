@@ -5,9 +5,14 @@
 #include "game/screens/bonus/ColaClaimDialog.h"
 #include "game/screens/bonus/DoubleCashDialog.h"
 #include "game/screens/bonus/FreebonusDialog.h"
+#include "game/screens/bonus/FreebonusDisplay.h"
+#include "game/screens/boss/BossFightDialog.h"
 #include "game/screens/boss/EndSeasonDialog.h"
+#include "game/screens/boss/NextSeasonDialog.h"
 #include "game/screens/goal/GoalCompleteDialog.h"
+#include "game/screens/goal/GoalDisplay.h"
 #include "game/screens/goal/NewGoalDialog.h"
+#include "game/screens/lumobox/LumoBoxDialog.h"
 #include "game/screens/offline/WelcomeBackDialog.h"
 #include "game/screens/settings/FeedbackDialog.h"
 #include "game/screens/settings/FeedbackMsgItem.h"
@@ -34,13 +39,13 @@ constexpr DialogRow GameDialogs[] = {
     {DialogID_OptionsDialog, "Prefabs/Dialogs/OptionsDialog", &OptionsDialog::BuildTemplate},
     {DialogID_BusinessRelatedCharacterDialog, "Prefabs/Dialogs/BusinessRelatedCharacterDialog", nullptr},
     {DialogID_NotInMapUpgradeResultDialog, "Prefabs/Dialogs/NotInMapUpgradeResultDialog", nullptr},
-    {DialogID_BossFightDialog, "Prefabs/Dialogs/BossFightDialog", nullptr},
-    {DialogID_LumoBoxDialog, "Prefabs/Dialogs/LumoBoxDialog", nullptr},
+    {DialogID_BossFightDialog, "Prefabs/Dialogs/BossFightDialog", &BossFightDialog::BuildTemplate},
+    {DialogID_LumoBoxDialog, "Prefabs/Dialogs/LumoBoxDialog", &LumoBoxDialog::BuildTemplate},
     {DialogID_ConfirmPurchaseDialog, "Prefabs/Dialogs/ConfirmPurchaseDialog", nullptr},
     {DialogID_LumoBoxPreviewDialog, "Prefabs/Dialogs/LumoBoxPreviewDialog", nullptr},
     {DialogID_NotEnoughCoinDialog, "Prefabs/Dialogs/NotEnoughCoinDialog", nullptr},
     {DialogID_TimeSkipClaimDialog, "Prefabs/Dialogs/TimeSkipClaimDialog", nullptr},
-    {DialogID_NextSeasonDialog, "Prefabs/Dialogs/NextSeasonDialog", nullptr},
+    {DialogID_NextSeasonDialog, "Prefabs/Dialogs/NextSeasonDialog", &NextSeasonDialog::BuildTemplate},
     {DialogID_NewCharacterDialog, "Prefabs/Dialogs/NewCharacterDialog", nullptr},
     {DialogID_NewBusinssDialog, "Prefabs/Dialogs/NewBusinessDialog", nullptr},
     {DialogID_GuideDialog, GuideDialog::TemplatePath, &GuideDialog::BuildTemplate},
@@ -73,6 +78,8 @@ std::span<const DialogRow> DialogTable::Rows() { return GameDialogs; }
 void DialogTable::Install() {
   UIResourceDefine::SetDialogTable(Rows());
   FeedbackMsgItem::RegisterTemplates();
+  GoalDisplay::RegisterTemplate();
+  FreebonusDisplay::RegisterTemplate();
 }
 
 }  // namespace game

@@ -63,8 +63,11 @@
 #include "game/player/IPlayerConfig.h"
 #include "game/player/UserData.h"
 #include "game/screens/ads/AdsMediationService.h"
+#include "game/screens/bonus/FreebonusFlow.h"
 #include "game/screens/boss/BossFightFlow.h"
+#include "game/screens/boss/NextSeasonDialog.h"
 #include "game/screens/goal/GoalCompleteFlow.h"
+#include "game/screens/goal/GoalDisplayFlow.h"
 #include "game/screens/goal/NewGoalFlow.h"
 #include "game/screens/leaderboard/FriendboardFlow.h"
 #include "game/screens/offline/WelcomeBackFlow.h"
@@ -141,6 +144,8 @@ void AddInterfaceFlows(engine::SceneObject& root) {
   root.AddComponent<FriendboardFlow>();
   root.AddComponent<NewGoalFlow>();
   root.AddComponent<GoalCompleteFlow>();
+  root.AddComponent<GoalDisplayFlow>();
+  root.AddComponent<FreebonusFlow>();
 }
 
 void CallHook(const std::function<void()>& hook) {
@@ -229,6 +234,11 @@ void GameManager::OnCreate() {
   _objectPool = sceneObject().AddComponent<ObjectPool>();
   engine::Ref<EditorDebugHelper> debugHelper = sceneObject().AddComponent<EditorDebugHelper>();
   const engine::Ref<GameManager> self(this);
+  NextSeasonDialog::EnterNextSeason() = [self] {
+    if (self) {
+      self->EnterNextSeason();
+    }
+  };
   GMHelper::Moves() = {[self] {
                          if (self) {
                            self->EnterNextSeason();

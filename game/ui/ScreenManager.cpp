@@ -362,6 +362,7 @@ engine::Ref<engine::SceneObject> ScreenManager::CreateDialog(DialogID dialogId, 
   }
   onDialogOpened.Invoke(*dialog);
   _dialogs.push_back(open);
+  engine::Log::Debug(engine::Format("[ScreenManager] dialog {0} opened", static_cast<int>(dialogId)));
   return object;
 }
 
@@ -406,6 +407,7 @@ void ScreenManager::HandleDialogClosed(DialogBase& dialog) {
   const DialogID id = dialog.DialogId();
   // At the end of the frame: the closed handlers after this one still read the dialog.
   engine::Destroy(object);
+  engine::Log::Debug(engine::Format("[ScreenManager] dialog {0} closed", static_cast<int>(id)));
   onDialogClosed.Invoke(id);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/UIButtonPro.h"
+#include "game/ui/widgets/ProgressBar.h"
 
 namespace game {
 namespace {
@@ -87,6 +88,20 @@ engine::Ref<engine::Image> ViewBuilder::Picture(engine::SceneObject& parent, con
   engine::Ref<engine::Image> image = Child(parent, name, position, size)->AddComponent<engine::Image>();
   image->color = color;
   return image;
+}
+
+engine::Ref<ProgressBar> ViewBuilder::Bar(engine::SceneObject& parent, const std::string& name, engine::Vector2 position,
+                                          engine::Vector2 size, const engine::Color& color) {
+  engine::Ref<engine::Image> track = Picture(parent, name, position, size, TrackColor);
+  engine::Ref<engine::Image> fill = Picture(track->sceneObject(), "Fill", {0, 0}, size, color);
+  fill->type = engine::Image::Type::Filled;
+  fill->fillMethod = engine::Image::FillMethod::Horizontal;
+  // The bar reads its fill when it is created, so the fill is set first.
+  track->sceneObject().SetActive(false);
+  engine::Ref<ProgressBar> bar = track->sceneObject().AddComponent<ProgressBar>();
+  bar->progressBar = fill;
+  track->sceneObject().SetActive(true);
+  return bar;
 }
 
 engine::Ref<UIButtonPro> ViewBuilder::Button(engine::SceneObject& parent, const std::string& name, engine::Vector2 position,

@@ -21,6 +21,7 @@ class Text;
 
 namespace game {
 
+class ProgressBar;
 class UIButtonPro;
 
 // The pieces view templates are built from in code: a dialog's root, a centred child
@@ -32,6 +33,9 @@ class ViewBuilder {
   static constexpr engine::Color ConfirmColor{0.36f, 0.72f, 0.25f, 1.0f};
   static constexpr engine::Color CloseColor{0.85f, 0.25f, 0.2f, 1.0f};
   static constexpr engine::Color InkColor{0.18f, 0.18f, 0.18f, 1.0f};
+  // Behind a dialog that brings its own dimming.
+  static constexpr engine::Color BackdropColor{0.0f, 0.0f, 0.0f, 0.7f};
+  static constexpr engine::Color TrackColor{0.25f, 0.25f, 0.25f, 1.0f};
 
   // Stretches the root over the screen and gives it a canvas of its own on the dialog layer.
   static engine::Ref<engine::Canvas> DialogRoot(engine::SceneObject& root);
@@ -60,6 +64,9 @@ class ViewBuilder {
                                          const std::string& text = {});
   static engine::Ref<engine::Image> Picture(engine::SceneObject& parent, const std::string& name,
                                             engine::Vector2 position, engine::Vector2 size, const engine::Color& color);
+  // A progress bar: a dark track with a fill of the colour from its left edge.
+  static engine::Ref<ProgressBar> Bar(engine::SceneObject& parent, const std::string& name, engine::Vector2 position,
+                                      engine::Vector2 size, const engine::Color& color);
   // A tappable image: the image is the button's graphic.
   static engine::Ref<UIButtonPro> Button(engine::SceneObject& parent, const std::string& name, engine::Vector2 position,
                                          engine::Vector2 size, const engine::Color& color);

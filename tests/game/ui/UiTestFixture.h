@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../core/GameFixture.h"
+#include "engine/anim/AnimAssetLoaders.h"
 #include "engine/audio/AudioAssetLoaders.h"
 #include "engine/input/InputQueue.h"
 #include "engine/render/RenderAssetLoaders.h"
@@ -49,6 +50,7 @@ class UiTestFixture : public GameFixture {
     engine::UiSystem::Install();
     engine::RegisterAudioAssetLoaders();
     engine::RegisterRenderAssetLoaders();
+    engine::RegisterAnimAssetLoaders();
     engine::Templates::ResetForTests();
     UITemplates::Register();
     DialogTable::Install();

@@ -39,14 +39,15 @@ TEST_F(BossFightFlowTest, BossFightRelaysItsStartAndItsEndOpensTheBoxWithTheClai
   EXPECT_EQ(manager->GetDialog(DialogID_LumoBoxDialog), nullptr);
 }
 
-TEST_F(BossFightFlowTest, BossFightWithoutTheBoxTemplateClosesTheFightAndClaimsNothing) {
+TEST_F(BossFightFlowTest, BossFightWhoseBoxTemplateIsNoBoxClosesTheFightAndClaimsNothing) {
   Register<BossFightDialog>(DialogID_BossFightDialog);
+  Register<DialogBase>(DialogID_LumoBoxDialog);
   flow->StartBossFight();
   auto* fight = manager->GetDialog<BossFightDialog>(DialogID_BossFightDialog);
   ASSERT_NE(fight, nullptr);
   fight->OnBossFightSuccFinished.Invoke(*fight);
   EXPECT_FALSE(manager->IsAnyDialogOpen());
-  EXPECT_TRUE(Logged("dialog 13 has no view template"));
+  EXPECT_TRUE(Logged("dialog 13 is not of the kind its opener expects"));
   // The stage index moves only with the claim.
   EXPECT_EQ(BossService::Instance().CurrentStageIndex(), 0);
 }

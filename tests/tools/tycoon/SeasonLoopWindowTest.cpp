@@ -1,0 +1,263 @@
+// The game in a window on a display (under xvfb-run, for instance), played with real X pointer
+// events sent by xdotool: a goal that is done is claimed from the goal HUD and its box opened
+// card by card; what the run saved shows the claim. Skipped without a display or xdotool.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <ctime>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/resources/AssetPaths.h"
+#include "engine/storage/Files.h"
+#include "game/core/AppConfig.h"
+#include "game/core/Extensions.h"
+#include "game/player/LocalStoreService.h"
+#include "tests/engine/storage/TempFolder.h"
+#include "tests/tools/devserver/DevServerConfigFile.h"
+#include "tests/tools/devserver/DevServerProcess.h"
+#include "tests/tools/tycoon/TycoonProcess.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using tests::DevServerProcess;
+using tests::TycoonProcess;
+
+constexpr const char* MainSceneReady = "[GameManager] main scene ready";
+constexpr const char* Opened = "[ScreenManager] dialog {} opened";
+constexpr const char* Closed = "[ScreenManager] dialog {} closed";
+constexpr int NewGoalDialog = 22;
+constexpr int GoalCompleteDialog = 23;
+constexpr int BoxDialog = 13;
+constexpr int WelcomeBackDialog = 7;
+
+// Places on the reference screen (1080 x 1920, y up) of what the player taps.
+struct Point {
+  float x, y;
+};
+constexpr Point DialogButton{540, 690};  // "Go!" and "Yup!" at the bottom of their panels
+constexpr Point EasyGoalSlot{170, 1560};
+constexpr Point BoxTap{540, 960};
+constexpr Point DecentButton{540, 740};
+
+std::string Line(const char* format, int dialog) {
+  std::string text = format;
+  return text.replace(text.find("{}"), 2, std::to_string(dialog));
+}
+
+std::string Run(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) {
+      out += buffer;
+    }
+    ::pclose(pipe);
+  }
+  return out;
+}
+
+std::optional<nlohmann::json> ReadSave(const std::filesystem::path& file) {
+  std::optional<nlohmann::json> save;
+  game::LocalStoreService(file).Load([&](const auto& error, const std::optional<std::string>& text) {
+    if (!error && text) {
+      save = nlohmann::json::parse(*text, nullptr, false);
+    }
+  });
+  return save && !save->is_discarded() ? save : std::nullopt;
+}
+
+bool WriteSave(const std::filesystem::path& file, const nlohmann::json& save) {
+  bool written = false;
+  game::LocalStoreService(file).Save(save.dump(), [&](const auto& error) { written = !error; });
+  return written;
+}
+
+// A time of the save ("MM/dd/yyyy HH:mm:ss", UTC) that far back from now.
+std::string SavedTimeAgo(std::chrono::seconds ago) {
+  const std::time_t at = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() - ago);
+  std::tm utc{};
+  ::gmtime_r(&at, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%m/%d/%Y %H:%M:%S", &utc);
+  return text;
+}
+
+// The game's X window, found by its process, and taps on it through its scaling.
+class GameWindow {
+ public:
+  explicit GameWindow(int pid) {
+    const std::string id = Run("timeout 20 xdotool search --sync --onlyvisible --pid " + std::to_string(pid) + " 2>/dev/null | head -1");
+    window_ = id.empty() ? std::string() : std::to_string(std::strtoul(id.c_str(), nullptr, 10));
+  }
+  bool Found() const { return !window_.empty() && window_ != "0"; }
+  bool Tap(Point at) const {
+    int width = 0;
+    int height = 0;
+    const std::string shell = Run("xdotool getwindowgeometry --shell " + window_);
+    std::sscanf(shell.substr(shell.find("WIDTH=")).c_str(), "WIDTH=%d", &width);
+    std::sscanf(shell.substr(shell.find("HEIGHT=")).c_str(), "HEIGHT=%d", &height);
+    const float scale = std::min(static_cast<float>(width) / 1080.0f, static_cast<float>(height) / 1920.0f);
+    const int x = static_cast<int>((static_cast<float>(width) - 1080.0f * scale) / 2.0f + at.x * scale);
+    const int y = static_cast<int>((static_cast<float>(height) - 1920.0f * scale) / 2.0f + (1920.0f - at.y) * scale);
+    return std::system(("xdotool mousemove --sync --window " + window_ + " " + std::to_string(x) + " " + std::to_string(y) +
+                        " mousedown 1 sleep 0.05 mouseup 1 >/dev/null 2>&1")
+                           .c_str()) == 0;
+  }
+
+ private:
+  std::string window_;
+};
+
+// Taps until the log holds the line, a tap every interval, at most the count. The interval
+// leaves a slow software-drawn window time to take the tap before the next one.
+bool TapUntil(const GameWindow& window, const TycoonProcess& game, Point at, const std::string& line, int taps,
+              std::chrono::milliseconds interval = 1500ms) {
+  for (int tap = 0; tap < taps; ++tap) {
+    if (!window.Tap(at)) {
+      return false;
+    }
+    if (game.WaitForLog(line, interval)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+class SeasonLoopWindowTest : public ::testing::Test {
+ protected:
+  // A first start that saves a new player, whose save the test then changes.
+  void SaveANewPlayer() {
+    TycoonProcess first(folder.path(), server.Domain(), debugTools, "first.log");
+    ASSERT_TRUE(first.WaitForLog(MainSceneReady)) << first.Log();
+    first.Signal(SIGTERM);
+    ASSERT_EQ(first.Wait(), 0);
+  }
+
+  TempFolder folder;
+  DevServerProcess server{(folder / "devserver.sqlite").string(), tests::WriteDebugDevServerConfig(folder.path())};
+  const std::vector<std::string> debugTools{"--set", "AllowDebugTools=true"};
+  const std::filesystem::path saveFile = folder / "data" / game::LocalStoreService::FileName;
+
+  void SetUp() override {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0' || std::system("command -v xdotool >/dev/null 2>&1") != 0) {
+      GTEST_SKIP() << "no display or no xdotool";
+    }
+    // The save is read and written here with the game's own key.
+    const auto config = engine::Files::ReadAll(engine::AssetPaths::ResourcesFolder() /
+                                               (std::string(game::AppConfig::kResourcePath) + ".json"));
+    ASSERT_TRUE(config);
+    game::Extensions::SetSaveKey(nlohmann::json::parse(*config)["SaveKey"].get<std::string>());
+  }
+};
+
+TEST_F(SeasonLoopWindowTest, ADoneGoalIsClaimedFromTheGoalHudAndItsBoxOpenedCardByCard) {
+  ASSERT_NE(server.Port(), 0);
+  ASSERT_NO_FATAL_FAILURE(SaveANewPlayer());
+  // The second business of the map built, which the first easy goal asks for; no new-goal
+  // dialog shown yet.
+  std::optional<nlohmann::json> save = ReadSave(saveFile);
+  ASSERT_TRUE(save);
+  nlohmann::json& town = (*save)["PermanentUserData"];
+  const int easyGoal = town["EasyGoalData"]["GoalID"];
+  for (nlohmann::json& business : town["ActiveBusinessesData"]) {
+    if (business["BusinessID"] == 1 || business["BusinessID"] == 2) {
+      business["IsBuilt"] = true;
+    }
+  }
+  town["UiDisplayer"]["NewGoalDisplayerData"]["NewGoalDialogShowedDatas"] = nlohmann::json::array();
+  const int coins = (*save)["Coins"];
+  const int cola = town["Cola"];
+  ASSERT_TRUE(WriteSave(saveFile, *save));
+
+  TycoonProcess game(folder.path(), server.Domain(), debugTools, "window.log", TycoonProcess::Display::Window);
+  ASSERT_TRUE(game.WaitForLog(MainSceneReady, 30s)) << game.Log();
+  const GameWindow window(game.Pid());
+  ASSERT_TRUE(window.Found());
+
+  // The new goal is introduced; "Go!" closes it.
+  ASSERT_TRUE(game.WaitForLog(Line(Opened, NewGoalDialog), 10s)) << game.Log();
+  ASSERT_TRUE(TapUntil(window, game, DialogButton, Line(Closed, NewGoalDialog), 5)) << game.Log();
+  // The done goal's slot is its collect button; "Yup!" claims, and the box opens.
+  ASSERT_TRUE(TapUntil(window, game, EasyGoalSlot, Line(Opened, GoalCompleteDialog), 5)) << game.Log();
+  ASSERT_TRUE(TapUntil(window, game, DialogButton, Line(Opened, BoxDialog), 5)) << game.Log();
+  // A tap opens the box and each further tap the next card; it closes after the last.
+  ASSERT_TRUE(TapUntil(window, game, BoxTap, Line(Closed, BoxDialog), 30)) << game.Log();
+
+  game.Signal(SIGTERM);
+  ASSERT_EQ(game.Wait(), 0);
+  save = ReadSave(saveFile);
+  ASSERT_TRUE(save);
+  const nlohmann::json& after = (*save)["PermanentUserData"];
+  EXPECT_NE(after["EasyGoalData"]["GoalID"], easyGoal);
+  EXPECT_EQ(after["ReachedGoalCount"], 1);
+  // The box paid something: coins, cola or cards.
+  int cards = 0;
+  for (const nlohmann::json& business : after["GalleryBusinessesData"]) {
+    cards += business["NumOfBusinessCard"].get<int>();
+  }
+  for (const nlohmann::json& character : after["CharactersData"]) {
+    cards += character["NumOfCharacterCard"].get<int>();
+  }
+  EXPECT_TRUE((*save)["Coins"].get<int>() > coins || after["Cola"].get<int>() > cola || cards > 0) << save->dump();
+}
+
+TEST_F(SeasonLoopWindowTest, TwoHoursAwayWithAnAutomatedBusinessTheWelcomeBackShowsEarningsThatLandOnce) {
+  ASSERT_NE(server.Port(), 0);
+  ASSERT_NO_FATAL_FAILURE(SaveANewPlayer());
+  std::optional<nlohmann::json> save = ReadSave(saveFile);
+  ASSERT_TRUE(save);
+  nlohmann::json& town = (*save)["PermanentUserData"];
+  const std::string twoHoursBack = SavedTimeAgo(std::chrono::hours(2));
+  for (nlohmann::json& business : town["ActiveBusinessesData"]) {
+    if (business["BusinessID"] == 1) {
+      business["IsBuilt"] = true;
+      business["HasAutoCollect"] = true;
+      business["CustomerCount"] = 1;
+      business["ProductionStartingTime"] = twoHoursBack;
+    }
+  }
+  town["LastActiveTime"] = twoHoursBack;
+  const double before = town["Cash"];
+  ASSERT_TRUE(WriteSave(saveFile, *save));
+
+  double afterAway = 0;
+  {
+    TycoonProcess game(folder.path(), server.Domain(), debugTools, "window.log", TycoonProcess::Display::Window);
+    ASSERT_TRUE(game.WaitForLog(MainSceneReady, 30s)) << game.Log();
+    const GameWindow window(game.Pid());
+    ASSERT_TRUE(window.Found());
+    ASSERT_TRUE(game.WaitForLog(Line(Opened, WelcomeBackDialog), 10s)) << game.Log();
+    ASSERT_TRUE(TapUntil(window, game, DecentButton, Line(Closed, WelcomeBackDialog), 5)) << game.Log();
+    game.Signal(SIGTERM);
+    ASSERT_EQ(game.Wait(), 0);
+    save = ReadSave(saveFile);
+    ASSERT_TRUE(save);
+    afterAway = (*save)["PermanentUserData"]["Cash"];
+  }
+  const double earned = afterAway - before;
+  EXPECT_GT(earned, 0);
+
+  // Started again at once: no welcome back, and the two hours are not paid again.
+  TycoonProcess again(folder.path(), server.Domain(), debugTools, "again.log");
+  ASSERT_TRUE(again.WaitForLog(MainSceneReady)) << again.Log();
+  again.Signal(SIGTERM);
+  ASSERT_EQ(again.Wait(), 0);
+  EXPECT_EQ(again.Log().find(Line(Opened, WelcomeBackDialog)), std::string::npos);
+  save = ReadSave(saveFile);
+  ASSERT_TRUE(save);
+  EXPECT_LT((*save)["PermanentUserData"]["Cash"].get<double>() - afterAway, earned / 10);
+}
+
+}  // namespace
