@@ -13,6 +13,10 @@
 #include "game/screens/settings/NotificationConfirmDialog.h"
 #include "game/screens/settings/OptionsDialog.h"
 #include "game/screens/settings/SaveSelectionDialog.h"
+#include "game/screens/store/ConfirmPurchaseDialog.h"
+#include "game/screens/store/LumoBoxPreviewDialog.h"
+#include "game/screens/store/NotEnoughCoinDialog.h"
+#include "game/screens/store/TimeSkipClaimDialog.h"
 #include "game/ui/UIResourceDefine.h"
 #include "game/ui/UITemplates.h"
 
@@ -35,10 +39,10 @@ constexpr DialogRow GameDialogs[] = {
     {DialogID_NotInMapUpgradeResultDialog, "Prefabs/Dialogs/NotInMapUpgradeResultDialog", nullptr},
     {DialogID_BossFightDialog, "Prefabs/Dialogs/BossFightDialog", nullptr},
     {DialogID_LumoBoxDialog, "Prefabs/Dialogs/LumoBoxDialog", nullptr},
-    {DialogID_ConfirmPurchaseDialog, "Prefabs/Dialogs/ConfirmPurchaseDialog", nullptr},
-    {DialogID_LumoBoxPreviewDialog, "Prefabs/Dialogs/LumoBoxPreviewDialog", nullptr},
-    {DialogID_NotEnoughCoinDialog, "Prefabs/Dialogs/NotEnoughCoinDialog", nullptr},
-    {DialogID_TimeSkipClaimDialog, "Prefabs/Dialogs/TimeSkipClaimDialog", nullptr},
+    {DialogID_ConfirmPurchaseDialog, "Prefabs/Dialogs/ConfirmPurchaseDialog", &ConfirmPurchaseDialog::BuildTemplate},
+    {DialogID_LumoBoxPreviewDialog, "Prefabs/Dialogs/LumoBoxPreviewDialog", &LumoBoxPreviewDialog::BuildTemplate},
+    {DialogID_NotEnoughCoinDialog, "Prefabs/Dialogs/NotEnoughCoinDialog", &NotEnoughCoinDialog::BuildTemplate},
+    {DialogID_TimeSkipClaimDialog, "Prefabs/Dialogs/TimeSkipClaimDialog", &TimeSkipClaimDialog::BuildTemplate},
     {DialogID_NextSeasonDialog, "Prefabs/Dialogs/NextSeasonDialog", nullptr},
     {DialogID_NewCharacterDialog, "Prefabs/Dialogs/NewCharacterDialog", nullptr},
     {DialogID_NewBusinssDialog, "Prefabs/Dialogs/NewBusinessDialog", nullptr},

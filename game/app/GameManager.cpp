@@ -36,6 +36,7 @@
 #include "game/core/TimerService.h"
 #include "game/core/DebugManager.h"
 #include "game/map/MapTemplates.h"
+#include "game/screens/store/StoreTemplates.h"
 #include "game/debug/ConsoleService.h"
 #include "game/debug/EditorDebugHelper.h"
 #include "game/debug/GMHelper.h"
@@ -157,6 +158,7 @@ GameManager::~GameManager() = default;
 void GameManager::RegisterScenes() {
   UITemplates::Register();
   MapTemplates::Register();
+  StoreTemplates::Register();
   DialogTable::Install();
   EditorDebugHelper::RegisterDebugScene();
   engine::SceneManager::Register(LoadingSceneName, [](engine::Scene&) {

@@ -3,6 +3,7 @@
 #include "game/screens/store/TimeSkipClaimDialog.h"
 #include "game/ui/GraphicMixedUtil.h"
 #include "game/ui/ScreenManager.h"
+#include "game/ui/ViewBuilder.h"
 
 namespace game {
 
@@ -49,6 +50,18 @@ void ConfirmPurchaseDialog::OnClickPurchase() {
     }
   }
   Close();
+}
+
+void ConfirmPurchaseDialog::BuildTemplate(engine::SceneObject& root) {
+  engine::Ref<ConfirmPurchaseDialog> dialog = ViewBuilder::Dialog<ConfirmPurchaseDialog>(root, DialogID_ConfirmPurchaseDialog);
+  engine::Ref<engine::SceneObject> content = ViewBuilder::Panel(root, {820, 700}, "Confirm Purchase");
+  engine::Ref<engine::Text> contentTitle =
+      ViewBuilder::Label(*content, "ContentTitle", {0, 150}, {700, 70}, 44, ViewBuilder::InkColor, "Skip ahead and collect");
+  dialog->_contentTitle = engine::Ref<engine::SceneObject>(&contentTitle->sceneObject());
+  dialog->_content = ViewBuilder::Label(*content, "Content", {0, 20}, {720, 180}, OtherTitleSize, ViewBuilder::InkColor);
+  dialog->_cancelBtn = ViewBuilder::TextButton(*content, "CancelBtn", {-190, -240}, {320, 120}, ViewBuilder::CloseColor, "Cancel");
+  dialog->_confirmBtn = ViewBuilder::TextButton(*content, "ConfirmBtn", {190, -240}, {320, 120}, ViewBuilder::ConfirmColor, "Buy");
+  dialog->_closeBtn = ViewBuilder::TextButton(*content, "CloseBtn", {360, 300}, {90, 90}, ViewBuilder::CloseColor, "X");
 }
 
 }  // namespace game

@@ -9,6 +9,13 @@
 
 namespace game {
 
+void PayStoreBoxItemView::Setup(CommonStoreBox& box, PurchaseCallback onPurchase) {
+  StoreBoxItemView::Setup(box, std::move(onPurchase));
+  if (_contentPreviewBtn) {
+    _contentPreviewBtn->onClick.Add([this] { OnContentPreviewBtnClick(); });
+  }
+}
+
 void PayStoreBoxItemView::RefreshActionButtonState() {
   if (_box && _priceTMP) {
     _priceTMP->text = LumoBoxPreviewDialog::PriceText(*_box);

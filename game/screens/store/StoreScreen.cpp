@@ -1,8 +1,15 @@
 #include "game/screens/store/StoreScreen.h"
 
+#include "engine/templates/Templates.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/TimerService.h"
+#include "game/economy/BusinessService.h"
+#include "game/online/backend/LumoConfigCache.h"
 #include "game/screens/lumobox/LumoBoxDialog.h"
 #include "game/screens/store/NotEnoughCoinDialog.h"
+#include "game/screens/store/StoreBanner.h"
+#include "game/screens/store/StoreCardItemView.h"
+#include "game/screens/store/StoreTitle.h"
 #include "game/services/AudioService.h"
 #include "game/services/ServiceContext.h"
 #include "game/services/shop/ShopService.h"
@@ -10,12 +17,217 @@
 #include "game/ui/ToastDialog.h"
 #include "game/ui/UIConfigService.h"
 #include "game/ui/settings/AudioSetting.h"
+#include "game/ui/hud/HudManager.h"
 #include "game/ui/settings/StoreSetting.h"
 
 namespace game {
 
+// [Build]
+
+void StoreScreen::Initialize() {
+  RefreshScreenBgColor();
+  if (!_hasLoadStoreItems) {
+    LoadStoreItems();
+  }
+  if (_closeBtn) {
+    _closeBtn->onClick.Clear();
+    _closeBtn->onClick.Add([this] { CloseStoreScreen(); });
+  }
+  // The cards fly what they bought into the HUD's bars.
+  StoreCardViewModel::SetLootAnimation([](UserData::Currency currency, double amount, engine::Vector3 from, float delay) {
+    if (engine::Ref<HudManager> hud = HudManager::Instance()) {
+      hud->PlayLootCurrencyAnimation(currency, amount, from, {}, true, delay);
+    }
+  });
+}
+
+engine::Ref<engine::SceneObject> StoreScreen::Instantiate(const ResourcesReferencePrefab& prefab,
+                                                          const engine::Ref<engine::SceneObject>& parent) {
+  return prefab.IsAssetPathAssigned() ? engine::Templates::Instantiate(prefab.path(), parent) : nullptr;
+}
+
+void StoreScreen::AddRefreshable(engine::Component& view) { _refreshables.emplace_back(&view); }
+
+engine::Ref<StoreTitle> StoreScreen::AddSubTitle(const std::string& subtitle, bool isTopItem) {
+  engine::Ref<engine::SceneObject> object = Instantiate(_subTitlePrefab, _root);
+  engine::Ref<StoreTitle> title = object ? object->GetComponent<StoreTitle>() : nullptr;
+  if (title) {
+    title->Setup(subtitle, isTopItem);
+  }
+  return title;
+}
+
+engine::Ref<StoreBoxItemView> StoreScreen::AddBoxRow(const ResourcesReferencePrefab& prefab, const char* name, const char* key) {
+  engine::Ref<engine::SceneObject> object = Instantiate(prefab, _root);
+  if (!object) {
+    return {};
+  }
+  object->SetName(name);
+  SetAnchor(key, object);
+  engine::Ref<StoreBoxItemView> row = object->GetComponent<StoreBoxItemView>();
+  if (row) {
+    AddRefreshable(*row);
+  }
+  return row;
+}
+
+engine::Ref<engine::SceneObject> StoreScreen::AddCardRow() { return Instantiate(_storeItemRowPrefab, _root); }
+
+void StoreScreen::AddStoreCard(const engine::Ref<engine::SceneObject>& row, StoreCardViewModel::StoreItem item,
+                               const std::string& name, const char* key, bool first) {
+  engine::Ref<engine::SceneObject> object = row ? Instantiate(_storeCardResourcesReferencePrefab, row) : nullptr;
+  engine::Ref<StoreCardItemView> card = object ? object->GetComponent<StoreCardItemView>() : nullptr;
+  if (!card) {
+    return;
+  }
+  object->SetName(name);
+  auto model = std::make_shared<StoreCardViewModel>(std::move(item), object->GetComponent<engine::Transform>());
+  card->Setup(std::move(model), [this](StoreCardViewModel& bought) { OnPurchaseStoreCard(bought); });
+  AddRefreshable(*card);
+  if (first) {
+    SetAnchor(key, object);
+  }
+}
+
+void StoreScreen::LoadStoreItems() {
+  if (!_root) {
+    return;
+  }
+  const LumoRemoteConfig& remote = LumoConfigCache::Instance().RemoteConfig();
+  const LumoBonusConfig bonus = remote.bonus_config.value_or(LumoBonusConfig{});
+
+  // The cola offer.
+  if (engine::Ref<engine::SceneObject> banner = Instantiate(_specialOfferPrefab, _root)) {
+    SetAnchor(key_specialoffer, banner);
+    if (engine::Ref<StoreBanner> view = banner->GetComponent<StoreBanner>()) {
+      AddRefreshable(*view);
+    }
+  }
+
+  // The boxes, bound in Refresh.
+  if (engine::Ref<StoreTitle> boxes = AddSubTitle("Buy Boxes", true)) {
+    StoreBoxTitle = engine::Ref<engine::SceneObject>(&boxes->sceneObject());
+  }
+  legendaryStoreItem = AddBoxRow(_payStoreBoxPrefab, "legendaryStoreItem", key_legendarybox);
+  goldStoreItem = AddBoxRow(_payStoreBoxPrefab, "goldStoreItem", key_goldbox);
+  freeStoreItem = AddBoxRow(_freeStoreBoxPrefab, "freeStoreItem", key_freebox);
+
+  // Time skips, behind their locked row until a business collects by itself.
+  if (engine::Ref<StoreTitle> title = AddSubTitle("Time Skip", false)) {
+    timeSkipTitle = engine::Ref<engine::SceneObject>(&title->sceneObject());
+  }
+  timeSkipLockedRoot = Instantiate(_lockedItemRowPrefab, _root);
+  timeSkipGroupRoot = AddCardRow();
+  for (std::size_t i = 0; i < bonus.time_skip.size(); ++i) {
+    AddStoreCard(timeSkipGroupRoot, bonus.time_skip[i], "_timeSkip" + std::to_string(i), key_timeskip, i == 0);
+  }
+  if (auto layout = timeSkipGroupRoot ? timeSkipGroupRoot->GetComponent<MiniHorizontalLayoutGroup>() : nullptr) {
+    layout->ReComposition(true);
+  }
+
+  // Cola packs of the town in play.
+  if (engine::Ref<StoreTitle> title = AddSubTitle("Colas", false)) {
+    colaTitle = engine::Ref<engine::SceneObject>(&title->sceneObject());
+  }
+  colaGroupRoot = AddCardRow();
+  const std::vector<ColaConsumable>* colas = bonus.buy_colas(ServiceContext::InEventTown());
+  for (std::size_t i = 0; colas && i < colas->size(); ++i) {
+    AddStoreCard(colaGroupRoot, (*colas)[i], "_cola" + std::to_string((*colas)[i].reward_colas), key_cola, i == 0);
+  }
+  if (auto layout = colaGroupRoot ? colaGroupRoot->GetComponent<MiniHorizontalLayoutGroup>() : nullptr) {
+    layout->ReComposition(true);
+  }
+
+  // Gold coins, three to a row.
+  AddSubTitle("Gold Coins", false);
+  engine::Ref<engine::SceneObject> coinRow;
+  for (std::size_t i = 0; i < bonus.buy_coins.size(); ++i) {
+    if (i % CoinCardsPerRow == 0) {
+      coinRow = AddCardRow();
+    }
+    AddStoreCard(coinRow, bonus.buy_coins[i], "_coin" + std::to_string(bonus.buy_coins[i].reward_coins), key_coin, i == 0);
+    const bool rowFull = (i + 1) % CoinCardsPerRow == 0 || i + 1 == bonus.buy_coins.size();
+    if (auto layout = rowFull && coinRow ? coinRow->GetComponent<MiniHorizontalLayoutGroup>() : nullptr) {
+      layout->ReComposition(true);
+    }
+  }
+
+  _hasLoadStoreItems = true;
+  if (_miniVerticalLayoutGroup) {
+    _miniVerticalLayoutGroup->ReComposition(true);
+  }
+}
+
+// [Entry and refresh]
+
+void StoreScreen::OnScreenEnter() {
+  if (_autoScroll) {
+    _autoScroll->ReScrollViewToTopImmediately();
+  }
+  Refresh();
+}
+
+void StoreScreen::RegisterCallback() {
+  if (_boxOpenedToken == 0) {
+    _boxOpenedToken = ShopService::Instance().OnStoreBoxOpened.Add([this](CommonStoreBox& box) { OnStoreBoxOpened(box); });
+  }
+}
+
+void StoreScreen::UnRegisterCallback() {
+  if (_boxOpenedToken != 0) {
+    ShopService::Instance().OnStoreBoxOpened.Remove(_boxOpenedToken);
+    _boxOpenedToken = 0;
+  }
+}
+
+void StoreScreen::Refresh() {
+  CheckBox();
+  for (const engine::Ref<engine::Component>& view : _refreshables) {
+    if (auto* refreshable = dynamic_cast<IRefreshable*>(view.Get())) {
+      refreshable->Refresh();
+    }
+  }
+  RefreshTimeSkipLock();
+  if (_miniVerticalLayoutGroup) {
+    _miniVerticalLayoutGroup->ReComposition(true);
+  }
+}
+
+void StoreScreen::RefreshTimeSkipLock() {
+  bool unlocked = false;
+  for (Business* business : BusinessService::Instance().ActiveBusinessesInMap()) {
+    unlocked = unlocked || (business && business->hasAutoCollect());
+  }
+  if (timeSkipGroupRoot) {
+    timeSkipGroupRoot->SetActive(unlocked);
+  }
+  if (timeSkipLockedRoot) {
+    timeSkipLockedRoot->SetActive(!unlocked);
+  }
+}
+
+void StoreScreen::CloseStoreScreen() { ScreenManager::Instance().ShowScreen(ScreenID::Map, true); }
+
+void StoreScreen::OnStoreBoxOpened(CommonStoreBox& box) {
+  if (box.GetBoxType() != LumoBoxType::StoreLegendary && box.GetBoxType() != LumoBoxType::StoreGold) {
+    return;
+  }
+  for (const engine::Ref<StoreBoxItemView>& row : {goldStoreItem, legendaryStoreItem}) {
+    if (row) {
+      row->Refresh();
+    }
+  }
+}
+
+// [Sections]
+
 void StoreScreen::SetAnchor(const std::string& key, engine::Ref<engine::SceneObject> anchor) {
   _storeItems[key] = std::move(anchor);
+}
+
+engine::Ref<engine::SceneObject> StoreScreen::Anchor(const std::string& key) const {
+  const auto found = _storeItems.find(key);
+  return found == _storeItems.end() ? nullptr : found->second;
 }
 
 void StoreScreen::CheckBox() {
@@ -51,11 +263,8 @@ void StoreScreen::BindRow(const engine::Ref<StoreBoxItemView>& row, CommonStoreB
 }
 
 engine::Ref<engine::SceneObject> StoreScreen::ShownAnchor(const std::string& key) const {
-  const auto found = _storeItems.find(key);
-  if (found == _storeItems.end() || !found->second || !found->second->activeInHierarchy()) {
-    return {};
-  }
-  return found->second;
+  engine::Ref<engine::SceneObject> anchor = Anchor(key);
+  return anchor && anchor->activeInHierarchy() ? anchor : nullptr;
 }
 
 void StoreScreen::ScrollToKey(const std::string& key, Callback callback) {
@@ -136,8 +345,14 @@ void StoreScreen::OnLumoBoxRewardConfirmed(const std::shared_ptr<RewardInfo>& re
   if (screens.GetDialog<LumoBoxDialog>(DialogID_LumoBoxDialog)) {
     return;
   }
+  engine::Ref<StoreScreen> self(this);
   screens.ShowDialogSync<LumoBoxDialog>(DialogID_LumoBoxDialog, true, false, [&](LumoBoxDialog& dialog) {
     dialog.Setup(reward, std::move(claim));
+    dialog.onClosed.Add([self](DialogBase&) {
+      if (self && ScreenManager::Instance().currentScreenID == ScreenID::Store) {
+        self->Refresh();
+      }
+    });
   });
 }
 
