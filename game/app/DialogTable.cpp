@@ -16,6 +16,7 @@
 #include "game/screens/store/ConfirmPurchaseDialog.h"
 #include "game/screens/store/LumoBoxPreviewDialog.h"
 #include "game/screens/store/NotEnoughCoinDialog.h"
+#include "game/screens/store/StoreCardTradeDialog.h"
 #include "game/screens/store/TimeSkipClaimDialog.h"
 #include "game/ui/UIResourceDefine.h"
 #include "game/ui/UITemplates.h"
@@ -57,7 +58,7 @@ constexpr DialogRow GameDialogs[] = {
     {DialogId_FeedbackDialog, "Prefabs/Dialogs/FeedbackDialog", &FeedbackDialog::BuildTemplate},
     {DialogId_ColaConfirmDialog, "Prefabs/Dialogs/ColaClaimDialog", &ColaClaimDialog::BuildTemplate},
     {DialogId_CardTradeColaDialog, "Prefabs/Dialogs/CardTradeColaDialog", nullptr},
-    {DialogId_StoreCardTradeDialog, "Prefabs/Dialogs/StoreCardTradeDialog", nullptr},
+    {DialogId_StoreCardTradeDialog, "Prefabs/Dialogs/StoreCardTradeDialog", &StoreCardTradeDialog::BuildTemplate},
     {DialogId_LeaderboardDialog, "Prefabs/Dialogs/LeaderboardDialog", nullptr},
     {DialogId_ActivityRewardDialog, "Prefabs/Dialogs/ActivityRewardDialog", nullptr},
     {DialogId_BackToMainDialog, "Prefabs/Dialogs/BackToMainDialog", nullptr},

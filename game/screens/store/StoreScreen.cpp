@@ -104,6 +104,20 @@ void StoreScreen::LoadStoreItems() {
     }
   }
 
+  // The card trade, shown once the gallery exists.
+  cardTradeTitle = Instantiate(_cardTitlePrefab, _root);
+  cardTradeGroupRoot = AddCardRow();
+  for (int i = 0; i < TradeCardCount && cardTradeGroupRoot; ++i) {
+    engine::Ref<engine::SceneObject> object = Instantiate(_characterCardResourcesReferencePrefab, cardTradeGroupRoot);
+    if (engine::Ref<StoreTradeCardItem> card = object ? object->GetComponent<StoreTradeCardItem>() : nullptr) {
+      AddRefreshable(*card);
+      tradeCardItems.push_back(card);
+    }
+  }
+  if (auto layout = cardTradeGroupRoot ? cardTradeGroupRoot->GetComponent<MiniHorizontalLayoutGroup>() : nullptr) {
+    layout->ReComposition(true);
+  }
+
   // The boxes, bound in Refresh.
   if (engine::Ref<StoreTitle> boxes = AddSubTitle("Buy Boxes", true)) {
     StoreBoxTitle = engine::Ref<engine::SceneObject>(&boxes->sceneObject());
@@ -182,6 +196,7 @@ void StoreScreen::UnRegisterCallback() {
 
 void StoreScreen::Refresh() {
   CheckBox();
+  CheckCardExchange();
   for (const engine::Ref<engine::Component>& view : _refreshables) {
     if (auto* refreshable = dynamic_cast<IRefreshable*>(view.Get())) {
       refreshable->Refresh();
@@ -190,6 +205,70 @@ void StoreScreen::Refresh() {
   RefreshTimeSkipLock();
   if (_miniVerticalLayoutGroup) {
     _miniVerticalLayoutGroup->ReComposition(true);
+  }
+}
+
+void StoreScreen::CheckCardExchange() {
+  gallery = ShopService::Instance().CreateExchangeGalleryIfNotExist();
+  if (!gallery) {
+    for (const engine::Ref<engine::SceneObject>& part : {cardTradeTitle, cardTradeGroupRoot}) {
+      if (part) {
+        part->SetActive(false);
+      }
+    }
+    return;
+  }
+  RefreshStoreGalleryView();
+  if (_exchangeGalleryInited) {
+    return;
+  }
+  _exchangeGalleryInited = true;
+  for (const engine::Ref<engine::SceneObject>& part : {cardTradeTitle, cardTradeGroupRoot}) {
+    if (part) {
+      part->SetActive(true);
+    }
+  }
+  // Once, by reference: the gallery outlives the screen.
+  gallery->OnStoreGalleryRefreshed.Add([self = engine::Ref<StoreScreen>(this)] {
+    if (self) {
+      self->RefreshStoreGalleryView();
+    }
+  });
+}
+
+void StoreScreen::RefreshStoreGalleryView() {
+  if (!gallery) {
+    return;
+  }
+  const auto& offered = gallery->StoreGalleryCardInfos();
+  for (std::size_t i = 0; i < tradeCardItems.size() && i < offered.size(); ++i) {
+    if (tradeCardItems[i]) {
+      tradeCardItems[i]->Setup(offered[i], [this](StoreGalleryCardInfo& card, DialogBase& dialog) { OnExchangeCard(card, dialog); });
+    }
+  }
+  OnExchangeCardInfoChanged.Invoke(*gallery);
+}
+
+void StoreScreen::OnExchangeCard(StoreGalleryCardInfo& card, DialogBase& dialog) {
+  if (!gallery) {
+    return;
+  }
+  const auto store = UIConfigService::Instance().StoreSetting();
+  const StoreSetting defaults;
+  const StoreSetting& messages = store ? *store : defaults;
+  switch (gallery->ExchangeCard(card)) {
+    case StoreExchangeGallery::ExchangeResult::NotOffered:
+      NotEnoughCoinDialog::ShowDialog(messages.IapInvalidMsg());
+      dialog.Close();
+      return;
+    case StoreExchangeGallery::ExchangeResult::NotEnoughCola: NotEnoughCoinDialog::ShowDialog(messages.LackColaMsg()); return;
+    case StoreExchangeGallery::ExchangeResult::Done:
+      for (const engine::Ref<StoreTradeCardItem>& item : tradeCardItems) {
+        if (item) {
+          item->Refresh();
+        }
+      }
+      return;
   }
 }
 

@@ -12,6 +12,8 @@
 #include "game/core/ResourcesReferencePrefab.h"
 #include "game/screens/store/StoreBoxItemView.h"
 #include "game/screens/store/StoreCardViewModel.h"
+#include "game/screens/store/StoreTradeCardItem.h"
+#include "game/services/shop/StoreExchangeGallery.h"
 #include "game/services/RewardInfo.h"
 #include "game/ui/MiniLayoutGroup.h"
 #include "game/ui/ScreenBase.h"
@@ -38,16 +40,19 @@ class StoreScreen : public ScreenBase {
   static constexpr const char* key_coin = "coin";
   // Gold-coin cards per row.
   static constexpr int CoinCardsPerRow = 3;
+  static constexpr int TradeCardCount = 3;
 
   // Set by the view template.
   engine::Ref<engine::SceneObject> _root;
   ResourcesReferencePrefab _specialOfferPrefab;
   ResourcesReferencePrefab _subTitlePrefab;
+  ResourcesReferencePrefab _cardTitlePrefab;
   ResourcesReferencePrefab _payStoreBoxPrefab;
   ResourcesReferencePrefab _freeStoreBoxPrefab;
   ResourcesReferencePrefab _storeItemRowPrefab;
   ResourcesReferencePrefab _lockedItemRowPrefab;
   ResourcesReferencePrefab _storeCardResourcesReferencePrefab;
+  ResourcesReferencePrefab _characterCardResourcesReferencePrefab;
   engine::Ref<UIButtonPro> _closeBtn;
   engine::Ref<ScrollViewAutoScroll> _autoScroll;
   engine::Ref<MiniVerticalLayoutGroup> _miniVerticalLayoutGroup;
@@ -62,6 +67,11 @@ class StoreScreen : public ScreenBase {
   engine::Ref<engine::SceneObject> timeSkipGroupRoot;
   engine::Ref<engine::SceneObject> timeSkipLockedRoot;
   engine::Ref<engine::SceneObject> timeSkipTitle;
+  engine::Ref<engine::SceneObject> cardTradeTitle;
+  engine::Ref<engine::SceneObject> cardTradeGroupRoot;
+  std::vector<engine::Ref<StoreTradeCardItem>> tradeCardItems;
+  // Raised after the trade cards were rebound; the open trade dialog follows it.
+  engine::Event<StoreExchangeGallery&> OnExchangeCardInfoChanged;
 
   void Initialize() override;
   void OnScreenEnter() override;
@@ -94,6 +104,9 @@ class StoreScreen : public ScreenBase {
   // at all (a time skip worth nothing) does nothing.
   void OnPurchaseStoreCard(StoreCardViewModel& model);
   void OnPurchaseStoreBox(CommonStoreBox& box);
+  // Trades the card for cola: done refreshes the trade cards; short of cola shows the shortage and
+  // keeps the dialog; a card no longer offered shows so and closes the dialog.
+  void OnExchangeCard(StoreGalleryCardInfo& card, DialogBase& dialog);
   // Shows the reward unless a box dialog is open, which keeps the box claimable.
   void OnLumoBoxRewardConfirmed(const std::shared_ptr<RewardInfo>& reward, std::function<void()> claim);
 
@@ -109,6 +122,8 @@ class StoreScreen : public ScreenBase {
   void AddRefreshable(engine::Component& view);
 
   void RefreshTimeSkipLock();
+  void CheckCardExchange();
+  void RefreshStoreGalleryView();
   void OnStoreBoxOpened(CommonStoreBox& box);
   void BindRow(const engine::Ref<StoreBoxItemView>& row, CommonStoreBox* box);
   void ScrollToKey(const std::string& key, Callback callback);
@@ -119,6 +134,8 @@ class StoreScreen : public ScreenBase {
   // Every view refreshed on entry, in creation order.
   std::vector<engine::Ref<engine::Component>> _refreshables;
   bool _hasLoadStoreItems = false;
+  StoreExchangeGallery* gallery = nullptr;
+  bool _exchangeGalleryInited = false;
   engine::Event<CommonStoreBox&>::Token _boxOpenedToken = 0;
 };
 

@@ -12,11 +12,14 @@
 #include "game/screens/store/PayStoreBoxItemView.h"
 #include "game/screens/store/StoreBanner.h"
 #include "game/screens/store/StoreCardItemView.h"
+#include "game/screens/store/StoreExchangeTitle.h"
+#include "game/screens/store/StoreTradeCardItem.h"
 #include "game/screens/store/StoreScreen.h"
 #include "game/screens/store/StoreTitle.h"
 #include "game/ui/UITemplates.h"
 #include "game/ui/ViewBuilder.h"
 #include "game/ui/hud/HudTemplates.h"
+#include "game/ui/widgets/ProgressBar.h"
 
 namespace game {
 namespace {
@@ -77,6 +80,8 @@ void BuildScreen(engine::SceneObject& root) {
   screen->_miniVerticalLayoutGroup = layout;
   screen->_specialOfferPrefab._path = StoreTemplates::BannerPath;
   screen->_subTitlePrefab._path = StoreTemplates::SubTitlePath;
+  screen->_cardTitlePrefab._path = StoreTemplates::CardTitlePath;
+  screen->_characterCardResourcesReferencePrefab._path = StoreTemplates::TradeCardPath;
   screen->_payStoreBoxPrefab._path = StoreTemplates::PayStoreBoxPath;
   screen->_freeStoreBoxPrefab._path = StoreTemplates::FreeStoreBoxPath;
   screen->_storeItemRowPrefab._path = StoreTemplates::StoreItemRowPath;
@@ -160,7 +165,44 @@ void BuildStoreCard(engine::SceneObject& root) {
   card->_costTMP = Parts::Label(card->_buyBtn->sceneObject(), "Cost", {0, 0}, {260, 84}, 40, White);
 }
 
+void BuildCardTitle(engine::SceneObject& root) {
+  engine::RectTransform::Of(root)->sizeDelta = {ListWidth, 150};
+  engine::Ref<StoreExchangeTitle> title = root.AddComponent<StoreExchangeTitle>();
+  Parts::Label(root, "Title", {0, 30}, {ListWidth, 90}, 60, Parts::InkColor, "Card Trade");
+  title->countDownTMP = Parts::Label(root, "CountDown", {0, -45}, {ListWidth, 60}, 40, Parts::InkColor);
+}
+
+void BuildTradeCard(engine::SceneObject& root) {
+  engine::Ref<StoreTradeCardItem> card = root.AddComponent<StoreTradeCardItem>();
+  StoreTemplates::BuildPropCard(root, *card, CardSize);
+  card->_btn = root.AddComponent<UIButtonPro>();
+}
+
 }  // namespace
+
+void StoreTemplates::BuildPropCard(engine::SceneObject& root, PropCardView& card, engine::Vector2 size) {
+  card._cardBackground = Backdrop(root, size);
+  card._innerLight = Parts::Picture(root, "InnerLight", {0, 40}, {size.x - 90, size.x - 90}, White);
+  card._characterRoot = Parts::Child(root, "CharacterRoot", {0, 0}, size);
+  card._characterImage = Parts::Picture(*card._characterRoot, "CharacterImage", {0, 40}, {200, 260}, White);
+  card._characterInfoBar = Parts::Child(*card._characterRoot, "InfoBar", {0, -size.y / 2 + 130}, {size.x - 20, 40})
+                               ->AddComponent<CharacterInfoBar>();
+  card._characterInfoBar->_rarityText =
+      Parts::Label(card._characterInfoBar->sceneObject(), "Rarity", {0, 0}, {size.x - 20, 40}, 30, White);
+  card._itemRoot = Parts::Child(root, "ItemRoot", {0, 0}, size);
+  card._itemIcon = Parts::Picture(*card._itemRoot, "ItemIcon", {0, 40}, {128, 128}, White);
+  engine::Ref<engine::Image> title = Parts::Picture(root, "NameBackground", {0, size.y / 2 - 36}, {size.x - 20, 60}, Parts::PanelColor);
+  card._cardItemName = Parts::Label(title->sceneObject(), "Name", {0, 0}, {size.x - 30, 56}, 32, Parts::InkColor);
+  engine::Ref<engine::Image> bar = Parts::Picture(root, "ProgressBar", {0, -size.y / 2 + 80}, {size.x - 50, 44}, BarBackColor);
+  card._progressBar = engine::Ref<engine::SceneObject>(&bar->sceneObject());
+  card._characterProgressBar = bar->sceneObject().AddComponent<CharacterProgressBar>();
+  engine::Ref<engine::Image> fill = Parts::Picture(bar->sceneObject(), "Fill", {0, 0}, {size.x - 60, 34}, BarFillColor);
+  fill->type = engine::Image::Type::Filled;
+  fill->fillMethod = engine::Image::FillMethod::Horizontal;
+  card._characterProgressBar->_cardProgress = fill->sceneObject().AddComponent<ProgressBar>();
+  card._characterProgressBar->_cardProgress->progressBar = fill;
+  card._characterProgressBar->_numProgressText = Parts::Label(bar->sceneObject(), "Count", {0, 0}, {size.x - 60, 44}, 30, White);
+}
 
 void StoreTemplates::Register() {
   engine::Templates::Register(UITemplates::StoreScreenPath, BuildScreen);
@@ -171,6 +213,8 @@ void StoreTemplates::Register() {
   engine::Templates::Register(StoreItemRowPath, BuildCardRow);
   engine::Templates::Register(LockedItemRowPath, BuildLockedRow);
   engine::Templates::Register(StoreCardPath, BuildStoreCard);
+  engine::Templates::Register(CardTitlePath, BuildCardTitle);
+  engine::Templates::Register(TradeCardPath, BuildTradeCard);
 }
 
 }  // namespace game

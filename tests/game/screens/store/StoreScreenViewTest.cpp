@@ -14,6 +14,8 @@
 #include "game/screens/store/PayStoreBoxItemView.h"
 #include "game/screens/store/StoreBanner.h"
 #include "game/screens/store/StoreCardItemView.h"
+#include "game/screens/store/StoreCardTradeDialog.h"
+#include "game/screens/store/StoreTradeCardItem.h"
 #include "game/screens/store/StoreScreen.h"
 #include "game/screens/store/StoreTemplates.h"
 #include "game/screens/store/TimeSkipClaimDialog.h"
@@ -201,6 +203,51 @@ TEST_F(StoreScreenViewTest, TheFreeRowCountsDownAfterAnOpeningAndTheBannerGoesOn
   ASSERT_TRUE(banner->ColaOffer());
   EXPECT_EQ(banner->prizeTMP->text, "US $" + engine::Format("{0:0.##}", banner->ColaOffer()->price));
   Shot("tycoon_store_free_box_waiting.png");
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(StoreScreenViewTest, ACardTradeStaysOpenRaisingItsPriceAndMeetsTheColaShortage) {
+  user->FeatureSwitcher()->SetIsStoreExchangeGalleryUnlocked(true);
+  StoreScreen& store = Enter();
+  ASSERT_EQ(store.tradeCardItems.size(), 3u);
+  EXPECT_TRUE(store.cardTradeTitle->activeSelf());
+  engine::Ref<StoreTradeCardItem> card = store.tradeCardItems.front();
+  ASSERT_TRUE(card->ExchangeInfo());
+  EXPECT_TRUE(card->Upgradeable()) << "an offered card shows its character or business";
+  Shot("tycoon_store_card_trade.png");
+
+  card->_btn->onClick.Invoke();
+  auto* trade = Dialog<StoreCardTradeDialog>(DialogId_StoreCardTradeDialog);
+  ASSERT_NE(trade, nullptr);
+  ASSERT_TRUE(trade->CardItem());
+  EXPECT_FALSE(trade->CardItem()->_btn->interactable()) << "the dialog's copy is for display";
+  const int price = trade->Info()->CurrentExchangeWithColaAmount();
+  const int owned = card->Upgradeable()->GetNumberOfOwnedCards();
+  user->CurrentUserVariedData()->SetCola(price);
+  Shot("tycoon_store_card_trade_dialog.png");
+  trade->_confirmBtn->onClick.Invoke();
+  EXPECT_EQ(user->Cola(), 0);
+  EXPECT_EQ(card->Upgradeable()->GetNumberOfOwnedCards(), owned + 1);
+  EXPECT_FALSE(trade->IsClosed()) << "the dialog stays for further trades";
+  EXPECT_GT(trade->Info()->CurrentExchangeWithColaAmount(), price);
+  EXPECT_NE(trade->priceTMP->text.find(std::to_string(trade->Info()->CurrentExchangeWithColaAmount())), std::string::npos);
+
+  trade->_confirmBtn->onClick.Invoke();
+  EXPECT_EQ(card->Upgradeable()->GetNumberOfOwnedCards(), owned + 1) << "no cola, no card";
+  engine::Application::RunFrames(2);
+  EXPECT_NE(manager->GetDialog(DialogID_NotEnoughCoinDialog), nullptr);
+  EXPECT_FALSE(trade->IsClosed());
+
+  // A gallery refresh while the dialog closes rebinds nothing.
+  trade->Close();
+  const std::shared_ptr<StoreGalleryCardInfo> shown = trade->Info();
+  ShopService::Instance().CreateExchangeGalleryIfNotExist()->RefreshGalleryState();
+  EXPECT_EQ(trade->Info(), shown);
 }
 
 }  // namespace
