@@ -5,6 +5,7 @@
 #include "game/screens/bonus/DoubleCashDialog.h"
 #include "game/screens/bonus/FreebonusDialog.h"
 #include "game/screens/boss/EndSeasonDialog.h"
+#include "game/screens/deal/SpecialDealDialog.h"
 #include "game/screens/goal/GoalCompleteDialog.h"
 #include "game/screens/goal/NewGoalDialog.h"
 #include "game/screens/offline/WelcomeBackDialog.h"
@@ -18,6 +19,7 @@
 #include "game/screens/store/NotEnoughCoinDialog.h"
 #include "game/screens/store/StoreCardTradeDialog.h"
 #include "game/screens/store/TimeSkipClaimDialog.h"
+#include "game/screens/trade/CardTradeColaDialog.h"
 #include "game/ui/UIResourceDefine.h"
 #include "game/ui/UITemplates.h"
 
@@ -54,10 +56,10 @@ constexpr DialogRow GameDialogs[] = {
     {DialogID_EndSeasonDialog, "Prefabs/Dialogs/EndSeasonDialog", &EndSeasonDialog::BuildTemplate},
     {DialogID_ToastDialog, "Prefabs/Dialogs/ToastDialog", &UITemplates::BuildToast},
     {DialogId_AdsLoadDialog, AdsLoadDialog::TemplatePath, &AdsLoadDialog::BuildTemplate},
-    {DialogId_SpecialDealDialog, "Prefabs/Dialogs/SpecialDealDialog", nullptr},
+    {DialogId_SpecialDealDialog, "Prefabs/Dialogs/SpecialDealDialog", &SpecialDealDialog::BuildTemplate},
     {DialogId_FeedbackDialog, "Prefabs/Dialogs/FeedbackDialog", &FeedbackDialog::BuildTemplate},
     {DialogId_ColaConfirmDialog, "Prefabs/Dialogs/ColaClaimDialog", &ColaClaimDialog::BuildTemplate},
-    {DialogId_CardTradeColaDialog, "Prefabs/Dialogs/CardTradeColaDialog", nullptr},
+    {DialogId_CardTradeColaDialog, "Prefabs/Dialogs/CardTradeColaDialog", &CardTradeColaDialog::BuildTemplate},
     {DialogId_StoreCardTradeDialog, "Prefabs/Dialogs/StoreCardTradeDialog", &StoreCardTradeDialog::BuildTemplate},
     {DialogId_LeaderboardDialog, "Prefabs/Dialogs/LeaderboardDialog", nullptr},
     {DialogId_ActivityRewardDialog, "Prefabs/Dialogs/ActivityRewardDialog", nullptr},

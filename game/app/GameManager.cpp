@@ -36,6 +36,7 @@
 #include "game/core/TimerService.h"
 #include "game/core/DebugManager.h"
 #include "game/map/MapTemplates.h"
+#include "game/screens/deal/DealTemplates.h"
 #include "game/screens/store/StoreTemplates.h"
 #include "game/debug/ConsoleService.h"
 #include "game/debug/EditorDebugHelper.h"
@@ -159,6 +160,7 @@ void GameManager::RegisterScenes() {
   UITemplates::Register();
   MapTemplates::Register();
   StoreTemplates::Register();
+  DealTemplates::Register();
   DialogTable::Install();
   EditorDebugHelper::RegisterDebugScene();
   engine::SceneManager::Register(LoadingSceneName, [](engine::Scene&) {

@@ -18,6 +18,7 @@
 namespace game {
 namespace {
 
+constexpr int CashCurrencyId = 1;
 constexpr int CoinsCurrencyId = 2;
 
 std::string UpperCase(std::string text) {
@@ -90,7 +91,7 @@ void PropCardView::SetupByCurrency(int currencyId) {
     }
   }
   if (_cardItemName) {
-    _cardItemName->text = UpperCase(currencyId == CoinsCurrencyId ? "Gold Coins" : "Cola");
+    _cardItemName->text = UpperCase(currencyId == CashCurrencyId ? "Cash" : currencyId == CoinsCurrencyId ? "Gold Coins" : "Cola");
   }
   ShowCharacterView(false);
   const auto store = UIConfigService::Instance().StoreSetting();

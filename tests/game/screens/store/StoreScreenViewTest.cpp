@@ -5,8 +5,6 @@
 #include "engine/app/Application.h"
 #include "engine/core/StringFormat.h"
 #include "engine/templates/Templates.h"
-#include "engine/ui/RectTransform.h"
-#include "game/screens/lumobox/LumoBoxDialog.h"
 #include "game/screens/store/ConfirmPurchaseDialog.h"
 #include "game/screens/store/FreeStoreBoxItemView.h"
 #include "game/screens/store/LumoBoxPreviewDialog.h"
@@ -15,38 +13,17 @@
 #include "game/screens/store/StoreBanner.h"
 #include "game/screens/store/StoreCardItemView.h"
 #include "game/screens/store/StoreCardTradeDialog.h"
-#include "game/screens/store/StoreTradeCardItem.h"
 #include "game/screens/store/StoreScreen.h"
-#include "game/screens/store/StoreTemplates.h"
+#include "game/screens/store/StoreTradeCardItem.h"
 #include "game/screens/store/TimeSkipClaimDialog.h"
-#include "game/ui/UIResourceDefine.h"
 #include "game/ui/UITemplates.h"
-#include "tests/game/screens/FlowTestFixture.h"
 #include "tests/game/screens/store/StoreFixture.h"
-#include "tests/game/ui/UiTestFixture.h"
 
 namespace game {
 namespace {
 
-using Ui = testing::UiTestFixture;
-
 class StoreScreenViewTest : public testing::StoreFixture {
  protected:
-  void SetUp() override {
-    StoreFixture::SetUp();
-    Ui::InstallUi();
-    StoreTemplates::Register();
-    StartTimedServices();
-    engine::Templates::Instantiate(UITemplates::UIRootPath);
-    manager = &ScreenManager::Instance();
-    renderer = Ui::ShotRenderer(4);
-  }
-  void TearDown() override {
-    renderer.reset();
-    Ui::UninstallUiBeforeEngine();
-    StoreFixture::TearDown();
-    Ui::UninstallUiAfterEngine();
-  }
   void UnlockBoxes() {
     const auto features = user->FeatureSwitcher();
     features->SetIsLegendaryBoxUnlocked(true);
@@ -62,18 +39,10 @@ class StoreScreenViewTest : public testing::StoreFixture {
     engine::Application::RunFrames(20);
     return *screen;
   }
-  template <class T>
-  T* Dialog(DialogID id) {
-    engine::Application::RunFrames(20);
-    return manager->GetDialog<T>(id);
-  }
-  engine::PixelImage Shot(const char* name) { return Ui::Shoot(*renderer, name); }
   // The sections' anchors from the top, by their position in the list.
   float Top(const char* key) { return screen->Anchor(key)->GetComponent<engine::Transform>()->position().y; }
 
-  ScreenManager* manager = nullptr;
   engine::Ref<StoreScreen> screen;
-  std::unique_ptr<engine::Renderer> renderer;
 };
 
 TEST_F(StoreScreenViewTest, TheSectionsStandInOrderAndTheCoinPacksThreeToARow) {
@@ -205,11 +174,6 @@ TEST_F(StoreScreenViewTest, TheFreeRowCountsDownAfterAnOpeningAndTheBannerGoesOn
   Shot("tycoon_store_free_box_waiting.png");
 }
 
-}  // namespace
-}  // namespace game
-
-namespace game {
-namespace {
 
 TEST_F(StoreScreenViewTest, ACardTradeStaysOpenRaisingItsPriceAndMeetsTheColaShortage) {
   user->FeatureSwitcher()->SetIsStoreExchangeGalleryUnlocked(true);
