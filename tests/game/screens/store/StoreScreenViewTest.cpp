@@ -5,6 +5,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/StringFormat.h"
 #include "engine/templates/Templates.h"
+#include "game/screens/bonus/ColaClaimDialog.h"
 #include "game/screens/store/ConfirmPurchaseDialog.h"
 #include "game/screens/store/FreeStoreBoxItemView.h"
 #include "game/screens/store/LumoBoxPreviewDialog.h"
@@ -17,6 +18,8 @@
 #include "game/screens/store/StoreTradeCardItem.h"
 #include "game/screens/store/TimeSkipClaimDialog.h"
 #include "game/ui/UITemplates.h"
+#include "game/ui/hud/CurrencyOffset.h"
+#include "game/ui/hud/CurrencyOffsetService.h"
 #include "tests/game/screens/store/StoreFixture.h"
 
 namespace game {
@@ -212,6 +215,37 @@ TEST_F(StoreScreenViewTest, ACardTradeStaysOpenRaisingItsPriceAndMeetsTheColaSho
   const std::shared_ptr<StoreGalleryCardInfo> shown = trade->Info();
   ShopService::Instance().CreateExchangeGalleryIfNotExist()->RefreshGalleryState();
   EXPECT_EQ(trade->Info(), shown);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(StoreScreenViewTest, TheColaOfferKeepsTheOldBalanceInAGroupOfItsOwnUntilConfirmed) {
+  user->FeatureSwitcher()->SetIsOfferOfColaUnlocked(true);
+  StartStore();
+  StoreScreen& store = Enter();
+  auto banner = store.Anchor(StoreScreen::key_specialoffer)->GetComponent<StoreBanner>();
+  ASSERT_TRUE(banner->ColaOffer());
+  const int cola = banner->ColaOffer()->reward_colas;
+  CurrencyOffsetService& offsets = CurrencyOffsetService::Instance();
+  // Another flight's offset, which the offer must leave alone.
+  offsets.AddCurrencyOffset(UserData::Currency::Cola, -10, CurrencyOffset::NO_GROUP_ID);
+  const int before = user->Cola();
+  banner->buyBtn->onClick.Invoke();
+  banner->buyBtn->onClick.Invoke();
+  Run(FrameStep);
+  EXPECT_EQ(user->Cola(), before + cola) << "credited once at the store's answer";
+  EXPECT_DOUBLE_EQ(offsets.GetCurrencyOffset(UserData::Currency::Cola), -10.0 - cola) << "the bar keeps the old balance";
+  auto* claim = Dialog<ColaClaimDialog>(DialogId_ColaConfirmDialog);
+  ASSERT_NE(claim, nullptr);
+  claim->_confirmBtn->onClick.Invoke();
+  EXPECT_DOUBLE_EQ(offsets.GetCurrencyOffset(UserData::Currency::Cola), -10.0) << "the other flight's offset stays";
+  EXPECT_FALSE(store.Anchor(StoreScreen::key_specialoffer)->activeSelf()) << "the offer is gone for good";
+  store.Refresh();
+  EXPECT_FALSE(store.Anchor(StoreScreen::key_specialoffer)->activeSelf());
 }
 
 }  // namespace
