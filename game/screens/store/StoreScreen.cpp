@@ -1,5 +1,6 @@
 #include "game/screens/store/StoreScreen.h"
 
+#include "engine/core/Log.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/TimerService.h"
@@ -175,10 +176,12 @@ void StoreScreen::LoadStoreItems() {
 // [Entry and refresh]
 
 void StoreScreen::OnScreenEnter() {
+  Refresh();
+  // After the refresh, whose shown and hidden sections change the list's height.
   if (_autoScroll) {
     _autoScroll->ReScrollViewToTopImmediately();
   }
-  Refresh();
+  engine::Log::Debug("[StoreScreen] entered");
 }
 
 void StoreScreen::RegisterCallback() {
@@ -424,6 +427,7 @@ void StoreScreen::OnLumoBoxRewardConfirmed(const std::shared_ptr<RewardInfo>& re
   if (screens.GetDialog<LumoBoxDialog>(DialogID_LumoBoxDialog)) {
     return;
   }
+  engine::Log::Debug("[StoreScreen] a box reward goes to the box dialog");
   engine::Ref<StoreScreen> self(this);
   screens.ShowDialogSync<LumoBoxDialog>(DialogID_LumoBoxDialog, true, false, [&](LumoBoxDialog& dialog) {
     dialog.Setup(reward, std::move(claim));
