@@ -1,5 +1,6 @@
 #include "game/screens/store/ConfirmPurchaseDialog.h"
 
+#include "engine/core/Log.h"
 #include "game/screens/store/TimeSkipClaimDialog.h"
 #include "game/ui/GraphicMixedUtil.h"
 #include "game/ui/ScreenManager.h"
@@ -38,9 +39,11 @@ void ConfirmPurchaseDialog::OnClickPurchase() {
   }
   if (_item->CanAfford() && _item->CardType() == StoreCardType::TimeSkip) {
     StoreCardViewModel& item = *_item;
-    ScreenManager::Instance().ShowDialogSync<TimeSkipClaimDialog>(
-        DialogID_TimeSkipClaimDialog, true, false,
-        [&item, onPurchase = _onPurchase](TimeSkipClaimDialog& claim) { claim.Setup(item, onPurchase); });
+    if (ScreenManager::Instance().ShowDialogSync<TimeSkipClaimDialog>(
+            DialogID_TimeSkipClaimDialog, true, false,
+            [&item, onPurchase = _onPurchase](TimeSkipClaimDialog& claim) { claim.Setup(item, onPurchase); })) {
+      engine::Log::Debug("[StoreScreen] the time skip's claim is open");
+    }
   } else {
     if (_confirmBtn) {
       _confirmBtn->isOverrideClickAudio = true;

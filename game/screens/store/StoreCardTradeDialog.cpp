@@ -1,5 +1,6 @@
 #include "game/screens/store/StoreCardTradeDialog.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/StringFormat.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Transform.h"
@@ -114,6 +115,7 @@ void StoreCardTradeDialog::Unsubscribe() {
 void StoreCardTradeDialog::OnClosed(DialogBase& dialog) {
   DialogBase::OnClosed(dialog);
   Unsubscribe();
+  engine::Log::Debug("[StoreScreen] the card trade closed");
 }
 
 void StoreCardTradeDialog::BuildTemplate(engine::SceneObject& root) {

@@ -34,12 +34,41 @@ void StoreScreen::Initialize() {
     _closeBtn->onClick.Clear();
     _closeBtn->onClick.Add([this] { CloseStoreScreen(); });
   }
+  if (!_screens) {
+    _screens = engine::Ref<ScreenManager>(&ScreenManager::Instance());
+    _storeOpenedToken = _screens->onStoreOpenedAt.Add([this](const char* section) { OnStoreOpenedAt(section ? section : ""); });
+  }
   // The cards fly what they bought into the HUD's bars.
   StoreCardViewModel::SetLootAnimation([](UserData::Currency currency, double amount, engine::Vector3 from, float delay) {
     if (engine::Ref<HudManager> hud = HudManager::Instance()) {
       hud->PlayLootCurrencyAnimation(currency, amount, from, {}, true, delay);
     }
   });
+}
+
+void StoreScreen::OnDestroy() {
+  if (_screens) {
+    _screens->onStoreOpenedAt.Remove(_storeOpenedToken);
+  }
+  ScreenBase::OnDestroy();
+}
+
+void StoreScreen::OnStoreOpenedAt(std::string_view section) {
+  using Screens = ScreenManager;
+  const Callback inView = [name = std::string(section)] { engine::Log::Debug("[StoreScreen] " + name + " in view"); };
+  if (section == Screens::StoreAtFreeBox) {
+    ScrollToFreeBox(inView);
+  } else if (section == Screens::StoreAtGoldBox) {
+    ScrollToGoldBox(inView);
+  } else if (section == Screens::StoreAtPayBox) {
+    ScrollToPayBox(inView);
+  } else if (section == Screens::StoreAtTimeSkip) {
+    ScrollToTimeSkip(inView);
+  } else if (section == Screens::StoreAtCola) {
+    ScrollToCola(inView);
+  } else if (section == Screens::StoreAtCoin) {
+    ScrollToCoin();
+  }
 }
 
 engine::Ref<engine::SceneObject> StoreScreen::Instantiate(const ResourcesReferencePrefab& prefab,
@@ -184,6 +213,11 @@ void StoreScreen::OnScreenEnter() {
   engine::Log::Debug("[StoreScreen] entered");
 }
 
+void StoreScreen::OnScreenExit() {
+  ScreenBase::OnScreenExit();
+  engine::Log::Debug("[StoreScreen] left");
+}
+
 void StoreScreen::RegisterCallback() {
   if (_boxOpenedToken == 0) {
     _boxOpenedToken = ShopService::Instance().OnStoreBoxOpened.Add([this](CommonStoreBox& box) { OnStoreBoxOpened(box); });
@@ -266,6 +300,7 @@ void StoreScreen::OnExchangeCard(StoreGalleryCardInfo& card, DialogBase& dialog)
       return;
     case StoreExchangeGallery::ExchangeResult::NotEnoughCola: NotEnoughCoinDialog::ShowDialog(messages.LackColaMsg()); return;
     case StoreExchangeGallery::ExchangeResult::Done:
+      engine::Log::Debug("[StoreScreen] a card was traded");
       for (const engine::Ref<StoreTradeCardItem>& item : tradeCardItems) {
         if (item) {
           item->Refresh();
@@ -362,7 +397,7 @@ void StoreScreen::ScrollToKey(const std::string& key, Callback callback) {
 
 void StoreScreen::ScrollToCoin() {
   if (ShownAnchor(key_coin)) {
-    ScrollToKey(key_coin, {});
+    ScrollToKey(key_coin, [] { engine::Log::Debug(std::string("[StoreScreen] ") + ScreenManager::StoreAtCoin + " in view"); });
   }
 }
 
@@ -391,7 +426,9 @@ void StoreScreen::OnPurchaseStoreCard(StoreCardViewModel& model) {
     return;
   }
   if (model.CanAfford()) {
-    model.Claim();
+    if (model.Claim()) {
+      engine::Log::Debug("[StoreScreen] the " + model.Title() + " went to the shop");
+    }
     return;
   }
   NotEnoughCoinDialog::ShowLackCoin();

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -17,6 +18,7 @@
 #include "game/services/RewardInfo.h"
 #include "game/ui/MiniLayoutGroup.h"
 #include "game/ui/ScreenBase.h"
+#include "game/ui/ScreenManager.h"
 #include "game/ui/ScrollViewAutoScroll.h"
 #include "game/ui/UIButtonPro.h"
 
@@ -74,7 +76,10 @@ class StoreScreen : public ScreenBase {
   engine::Event<StoreExchangeGallery&> OnExchangeCardInfoChanged;
 
   void Initialize() override;
+  // The screen manager's store shortcut of the section's value brings that section into view.
+  void OnStoreOpenedAt(std::string_view section);
   void OnScreenEnter() override;
+  void OnScreenExit() override;
   void RegisterCallback() override;
   void UnRegisterCallback() override;
 
@@ -110,6 +115,9 @@ class StoreScreen : public ScreenBase {
   // Shows the reward unless a box dialog is open, which keeps the box claimable.
   void OnLumoBoxRewardConfirmed(const std::shared_ptr<RewardInfo>& reward, std::function<void()> claim);
 
+ protected:
+  void OnDestroy() override;
+
  private:
   // [Build]
   void LoadStoreItems();
@@ -137,6 +145,8 @@ class StoreScreen : public ScreenBase {
   StoreExchangeGallery* gallery = nullptr;
   bool _exchangeGalleryInited = false;
   engine::Event<CommonStoreBox&>::Token _boxOpenedToken = 0;
+  engine::Ref<ScreenManager> _screens;
+  engine::Event<const char*>::Token _storeOpenedToken = 0;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/screens/store/StoreTradeCardItem.h"
 
+#include "engine/core/Log.h"
 #include "game/screens/store/StoreCardTradeDialog.h"
 #include "game/ui/ScreenManager.h"
 
@@ -35,9 +36,11 @@ void StoreTradeCardItem::onClickCard() {
   }
   std::shared_ptr<StoreGalleryCardInfo> info = exchangeInfo;
   ExchangeCallback callback = onClick;
-  ScreenManager::Instance().ShowDialogSync<StoreCardTradeDialog>(
-      DialogId_StoreCardTradeDialog, true, false,
-      [info, callback](StoreCardTradeDialog& dialog) { dialog.Setup(info, callback); });
+  if (ScreenManager::Instance().ShowDialogSync<StoreCardTradeDialog>(
+          DialogId_StoreCardTradeDialog, true, false,
+          [info, callback](StoreCardTradeDialog& dialog) { dialog.Setup(info, callback); })) {
+    engine::Log::Debug("[StoreScreen] the card trade is open");
+  }
 }
 
 }  // namespace game

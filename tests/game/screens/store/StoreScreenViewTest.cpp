@@ -82,8 +82,11 @@ TEST_F(StoreScreenViewTest, TheSectionsStandInOrderAndTheCoinPacksThreeToARow) {
   EXPECT_TRUE(store.timeSkipLockedRoot->activeSelf());
   EXPECT_TRUE(store.timeSkipTitle->activeSelf());
   Shot("tycoon_store_top.png");
-  store.ScrollToCoin();
+  // The HUD's coin shortcut brings the coin packs into view.
+  const float top = store._autoScroll->_scrollRect->verticalNormalizedPosition();
+  manager->ScrollToCoin();
   engine::Application::RunFrames(120);
+  EXPECT_LT(store._autoScroll->_scrollRect->verticalNormalizedPosition(), top);
   Shot("tycoon_store_coins.png");
 }
 
