@@ -6,7 +6,9 @@
 #include "game/core/TimerService.h"
 #include "game/economy/BusinessService.h"
 #include "game/online/backend/LumoConfigCache.h"
+#include "game/player/PrefsHelper.h"
 #include "game/screens/lumobox/LumoBoxDialog.h"
+#include "game/screens/settings/NotificationConfirmDialog.h"
 #include "game/screens/store/NotEnoughCoinDialog.h"
 #include "game/screens/store/StoreBanner.h"
 #include "game/screens/store/StoreCardItemView.h"
@@ -459,6 +461,16 @@ void StoreScreen::ClaimStoreBox(CommonStoreBox& box) {
       });
 }
 
+void StoreScreen::OfferFreeBoxReminder() {
+  UserData* user = ServiceContext::Player();
+  if (!user || user->SettingSwicher()->NotificationOn()) {
+    return;
+  }
+  ScreenManager::Instance().ShowDialogSync<NotificationConfirmDialog>(
+      DialogId_NotificationConfirmDialog, true, false,
+      [](NotificationConfirmDialog& reminder) { reminder.SetUp(NotificationConfirmDialog::NotificationRemindType::FreeBox); });
+}
+
 void StoreScreen::OnLumoBoxRewardConfirmed(const std::shared_ptr<RewardInfo>& reward, std::function<void()> claim) {
   ScreenManager& screens = ScreenManager::Instance();
   if (screens.GetDialog<LumoBoxDialog>(DialogID_LumoBoxDialog)) {
@@ -473,6 +485,12 @@ void StoreScreen::OnLumoBoxRewardConfirmed(const std::shared_ptr<RewardInfo>& re
         self->Refresh();
       }
     });
+    // The first store box of the device offers the reminder while notifications are off.
+    PrefsHelper& prefs = PrefsHelper::Instance();
+    if (prefs.IsFirstFreeBoxNotify()) {
+      dialog.onClosed.Add([](DialogBase&) { OfferFreeBoxReminder(); });
+      prefs.SetIsFirstFreeBoxNotify(false);
+    }
   });
 }
 

@@ -137,6 +137,7 @@ class StoreScreen : public ScreenBase {
   void ScrollToKey(const std::string& key, Callback callback);
   engine::Ref<engine::SceneObject> ShownAnchor(const std::string& key) const;
   void ClaimStoreBox(CommonStoreBox& box);
+  static void OfferFreeBoxReminder();
 
   std::map<std::string, engine::Ref<engine::SceneObject>> _storeItems;
   // Every view refreshed on entry, in creation order.

@@ -5,7 +5,9 @@
 #include "engine/app/Application.h"
 #include "engine/core/StringFormat.h"
 #include "engine/templates/Templates.h"
+#include "game/player/PrefsHelper.h"
 #include "game/screens/bonus/ColaClaimDialog.h"
+#include "game/screens/lumobox/LumoBoxDialog.h"
 #include "game/screens/store/ConfirmPurchaseDialog.h"
 #include "game/screens/store/FreeStoreBoxItemView.h"
 #include "game/screens/store/LumoBoxPreviewDialog.h"
@@ -17,9 +19,11 @@
 #include "game/screens/store/StoreScreen.h"
 #include "game/screens/store/StoreTradeCardItem.h"
 #include "game/screens/store/TimeSkipClaimDialog.h"
+#include "game/ui/UIResourceDefine.h"
 #include "game/ui/UITemplates.h"
 #include "game/ui/hud/CurrencyOffset.h"
 #include "game/ui/hud/CurrencyOffsetService.h"
+#include "tests/game/screens/FlowTestFixture.h"
 #include "tests/game/screens/store/StoreFixture.h"
 
 namespace game {
@@ -220,11 +224,6 @@ TEST_F(StoreScreenViewTest, ACardTradeStaysOpenRaisingItsPriceAndMeetsTheColaSho
   EXPECT_EQ(trade->Info(), shown);
 }
 
-}  // namespace
-}  // namespace game
-
-namespace game {
-namespace {
 
 TEST_F(StoreScreenViewTest, TheColaOfferKeepsTheOldBalanceInAGroupOfItsOwnUntilConfirmed) {
   user->FeatureSwitcher()->SetIsOfferOfColaUnlocked(true);
@@ -249,6 +248,35 @@ TEST_F(StoreScreenViewTest, TheColaOfferKeepsTheOldBalanceInAGroupOfItsOwnUntilC
   EXPECT_FALSE(store.Anchor(StoreScreen::key_specialoffer)->activeSelf()) << "the offer is gone for good";
   store.Refresh();
   EXPECT_FALSE(store.Anchor(StoreScreen::key_specialoffer)->activeSelf());
+}
+
+
+TEST_F(StoreScreenViewTest, TheFirstStoreBoxOfTheDeviceOffersTheReminderOnceWhileNotificationsAreOff) {
+  engine::Templates::Register(std::string(UIResourceDefine::GetDialogPath(DialogID_LumoBoxDialog)),
+                              [](engine::SceneObject& root) { testing::Quiet<LumoBoxDialog>(root, DialogID_LumoBoxDialog); });
+  user->SettingSwicher()->SetNotificationOn(false);
+  StoreScreen& store = Enter();
+  auto cola = std::make_shared<RewardInfo>();
+  RewardItem item;
+  item.PropType = PropType::Currency;
+  item.RewardId = 3;
+  item.RewardAmount = std::int32_t{10};
+  cola->RewardItems.push_back(item);
+  for (const bool first : {true, false}) {
+    store.OnLumoBoxRewardConfirmed(cola, [] {});
+    auto* box = manager->GetDialog<LumoBoxDialog>(DialogID_LumoBoxDialog);
+    ASSERT_NE(box, nullptr);
+    box->ClaimBox();
+    box->Close();
+    engine::Application::RunFrames(5);
+    const bool offered = manager->GetDialog(DialogId_NotificationConfirmDialog) != nullptr;
+    EXPECT_EQ(offered, first);
+    if (auto* reminder = manager->GetDialog<DialogBase>(DialogId_NotificationConfirmDialog)) {
+      reminder->Close();
+      engine::Application::RunFrames(5);
+    }
+  }
+  EXPECT_FALSE(PrefsHelper::Instance().IsFirstFreeBoxNotify());
 }
 
 }  // namespace
