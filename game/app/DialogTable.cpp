@@ -9,6 +9,7 @@
 #include "game/screens/boss/BossFightDialog.h"
 #include "game/screens/boss/EndSeasonDialog.h"
 #include "game/screens/boss/NextSeasonDialog.h"
+#include "game/screens/deal/SpecialDealDialog.h"
 #include "game/screens/goal/GoalCompleteDialog.h"
 #include "game/screens/goal/GoalDisplay.h"
 #include "game/screens/goal/NewGoalDialog.h"
@@ -19,6 +20,12 @@
 #include "game/screens/settings/NotificationConfirmDialog.h"
 #include "game/screens/settings/OptionsDialog.h"
 #include "game/screens/settings/SaveSelectionDialog.h"
+#include "game/screens/store/ConfirmPurchaseDialog.h"
+#include "game/screens/store/LumoBoxPreviewDialog.h"
+#include "game/screens/store/NotEnoughCoinDialog.h"
+#include "game/screens/store/StoreCardTradeDialog.h"
+#include "game/screens/store/TimeSkipClaimDialog.h"
+#include "game/screens/trade/CardTradeColaDialog.h"
 #include "game/ui/UIResourceDefine.h"
 #include "game/ui/UITemplates.h"
 
@@ -41,10 +48,10 @@ constexpr DialogRow GameDialogs[] = {
     {DialogID_NotInMapUpgradeResultDialog, "Prefabs/Dialogs/NotInMapUpgradeResultDialog", nullptr},
     {DialogID_BossFightDialog, "Prefabs/Dialogs/BossFightDialog", &BossFightDialog::BuildTemplate},
     {DialogID_LumoBoxDialog, "Prefabs/Dialogs/LumoBoxDialog", &LumoBoxDialog::BuildTemplate},
-    {DialogID_ConfirmPurchaseDialog, "Prefabs/Dialogs/ConfirmPurchaseDialog", nullptr},
-    {DialogID_LumoBoxPreviewDialog, "Prefabs/Dialogs/LumoBoxPreviewDialog", nullptr},
-    {DialogID_NotEnoughCoinDialog, "Prefabs/Dialogs/NotEnoughCoinDialog", nullptr},
-    {DialogID_TimeSkipClaimDialog, "Prefabs/Dialogs/TimeSkipClaimDialog", nullptr},
+    {DialogID_ConfirmPurchaseDialog, "Prefabs/Dialogs/ConfirmPurchaseDialog", &ConfirmPurchaseDialog::BuildTemplate},
+    {DialogID_LumoBoxPreviewDialog, "Prefabs/Dialogs/LumoBoxPreviewDialog", &LumoBoxPreviewDialog::BuildTemplate},
+    {DialogID_NotEnoughCoinDialog, "Prefabs/Dialogs/NotEnoughCoinDialog", &NotEnoughCoinDialog::BuildTemplate},
+    {DialogID_TimeSkipClaimDialog, "Prefabs/Dialogs/TimeSkipClaimDialog", &TimeSkipClaimDialog::BuildTemplate},
     {DialogID_NextSeasonDialog, "Prefabs/Dialogs/NextSeasonDialog", &NextSeasonDialog::BuildTemplate},
     {DialogID_NewCharacterDialog, "Prefabs/Dialogs/NewCharacterDialog", nullptr},
     {DialogID_NewBusinssDialog, "Prefabs/Dialogs/NewBusinessDialog", nullptr},
@@ -55,11 +62,11 @@ constexpr DialogRow GameDialogs[] = {
     {DialogID_EndSeasonDialog, "Prefabs/Dialogs/EndSeasonDialog", &EndSeasonDialog::BuildTemplate},
     {DialogID_ToastDialog, "Prefabs/Dialogs/ToastDialog", &UITemplates::BuildToast},
     {DialogId_AdsLoadDialog, AdsLoadDialog::TemplatePath, &AdsLoadDialog::BuildTemplate},
-    {DialogId_SpecialDealDialog, "Prefabs/Dialogs/SpecialDealDialog", nullptr},
+    {DialogId_SpecialDealDialog, "Prefabs/Dialogs/SpecialDealDialog", &SpecialDealDialog::BuildTemplate},
     {DialogId_FeedbackDialog, "Prefabs/Dialogs/FeedbackDialog", &FeedbackDialog::BuildTemplate},
     {DialogId_ColaConfirmDialog, "Prefabs/Dialogs/ColaClaimDialog", &ColaClaimDialog::BuildTemplate},
-    {DialogId_CardTradeColaDialog, "Prefabs/Dialogs/CardTradeColaDialog", nullptr},
-    {DialogId_StoreCardTradeDialog, "Prefabs/Dialogs/StoreCardTradeDialog", nullptr},
+    {DialogId_CardTradeColaDialog, "Prefabs/Dialogs/CardTradeColaDialog", &CardTradeColaDialog::BuildTemplate},
+    {DialogId_StoreCardTradeDialog, "Prefabs/Dialogs/StoreCardTradeDialog", &StoreCardTradeDialog::BuildTemplate},
     {DialogId_LeaderboardDialog, "Prefabs/Dialogs/LeaderboardDialog", nullptr},
     {DialogId_ActivityRewardDialog, "Prefabs/Dialogs/ActivityRewardDialog", nullptr},
     {DialogId_BackToMainDialog, "Prefabs/Dialogs/BackToMainDialog", nullptr},

@@ -38,6 +38,8 @@
 #include "game/core/TimerService.h"
 #include "game/core/DebugManager.h"
 #include "game/map/MapTemplates.h"
+#include "game/screens/deal/DealTemplates.h"
+#include "game/screens/store/StoreTemplates.h"
 #include "game/debug/ConsoleService.h"
 #include "game/debug/EditorDebugHelper.h"
 #include "game/debug/GMHelper.h"
@@ -164,6 +166,8 @@ GameManager::~GameManager() = default;
 void GameManager::RegisterScenes() {
   UITemplates::Register();
   MapTemplates::Register();
+  StoreTemplates::Register();
+  DealTemplates::Register();
   DialogTable::Install();
   EditorDebugHelper::RegisterDebugScene();
   engine::SceneManager::Register(LoadingSceneName, [](engine::Scene&) {

@@ -271,6 +271,7 @@ engine::Routine ScreenManager::OnContentChange() {
 
 void ScreenManager::OpenStoreAt(const char* eventValue) {
   ShowScreen(ScreenID::Store, true);
+  onStoreOpenedAt.Invoke(eventValue);
   UserData* userData = UIConfigService::CurrentUserData();
   TrackService::Instance().LogEvent("open_shop", userData ? TrackHelper::CommonEventKey(*userData) : "main", eventValue);
 }

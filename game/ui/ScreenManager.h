@@ -87,12 +87,18 @@ class ScreenManager : public MonoSingleton<ScreenManager> {
   void ClearScreens();
 
   // Store shortcuts: the store screen, and the "open_shop" event with the section's value.
-  void ScrollToFreeBox() { OpenStoreAt("free_box"); }
-  void ScrollToGoldBox() { OpenStoreAt("gold_box"); }
-  void ScrollToPayBox() { OpenStoreAt("pay_box"); }
-  void ScrollToTimeSkip() { OpenStoreAt("cash"); }
-  void ScrollToCola() { OpenStoreAt("colas"); }
-  void ScrollToCoin() { OpenStoreAt("coins"); }
+  static constexpr const char* StoreAtFreeBox = "free_box";
+  static constexpr const char* StoreAtGoldBox = "gold_box";
+  static constexpr const char* StoreAtPayBox = "pay_box";
+  static constexpr const char* StoreAtTimeSkip = "cash";
+  static constexpr const char* StoreAtCola = "colas";
+  static constexpr const char* StoreAtCoin = "coins";
+  void ScrollToFreeBox() { OpenStoreAt(StoreAtFreeBox); }
+  void ScrollToGoldBox() { OpenStoreAt(StoreAtGoldBox); }
+  void ScrollToPayBox() { OpenStoreAt(StoreAtPayBox); }
+  void ScrollToTimeSkip() { OpenStoreAt(StoreAtTimeSkip); }
+  void ScrollToCola() { OpenStoreAt(StoreAtCola); }
+  void ScrollToCoin() { OpenStoreAt(StoreAtCoin); }
   // The store from the bottom menu's store button.
   void OpenStoreFromMenu() { OpenStoreAt("icon"); }
 
@@ -150,6 +156,9 @@ class ScreenManager : public MonoSingleton<ScreenManager> {
   // A dialog finished closing, after it was unlisted; by its id.
   engine::Event<DialogID> onDialogClosed;
   engine::Event<> OnScreenBuildCompleted;
+  // A store shortcut showed the store, with its section's value, so the store brings the
+  // section into view.
+  engine::Event<const char*> onStoreOpenedAt;
 
  protected:
   void OnCreate() override;

@@ -13,6 +13,7 @@ namespace game {
 // The confirmation of a product paid with gold coins; a time skip takes a second step.
 class ConfirmPurchaseDialog : public DialogBase {
  public:
+  static void BuildTemplate(engine::SceneObject& root);
   using PurchaseCallback = std::function<void(StoreCardViewModel&)>;
   static constexpr float TimeSkipTitleSize = 70;
   static constexpr float OtherTitleSize = 120;

@@ -1,5 +1,6 @@
 #include "game/screens/store/PayStoreBoxItemView.h"
 
+#include "engine/core/Log.h"
 #include "game/screens/lumobox/LumoBoxDialog.h"
 #include "game/screens/store/LumoBoxPreviewDialog.h"
 #include "game/screens/store/NotEnoughCoinDialog.h"
@@ -8,6 +9,13 @@
 #include "game/ui/ScreenManager.h"
 
 namespace game {
+
+void PayStoreBoxItemView::Setup(CommonStoreBox& box, PurchaseCallback onPurchase) {
+  StoreBoxItemView::Setup(box, std::move(onPurchase));
+  if (_contentPreviewBtn) {
+    _contentPreviewBtn->onClick.Add([this] { OnContentPreviewBtnClick(); });
+  }
+}
 
 void PayStoreBoxItemView::RefreshActionButtonState() {
   if (_box && _priceTMP) {
@@ -20,10 +28,12 @@ void PayStoreBoxItemView::OnContentPreviewBtnClick() {
   if (!_box || screens.GetDialog<LumoBoxDialog>(DialogID_LumoBoxDialog)) {
     return;
   }
-  screens.ShowDialogSync<LumoBoxPreviewDialog>(DialogID_LumoBoxPreviewDialog, true, false,
-                                               [this](LumoBoxPreviewDialog& preview) {
-                                                 preview.Setup(*_box, [this] { OnBuyStoreBox(); });
-                                               });
+  if (screens.ShowDialogSync<LumoBoxPreviewDialog>(DialogID_LumoBoxPreviewDialog, true, false,
+                                                   [this](LumoBoxPreviewDialog& preview) {
+                                                     preview.Setup(*_box, [this] { OnBuyStoreBox(); });
+                                                   })) {
+    engine::Log::Debug("[StoreScreen] the box preview is open");
+  }
 }
 
 void PayStoreBoxItemView::OnBuyStoreBox() {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/services/shop/CommonStoreBox.h"
 #include "game/ui/IRefreshable.h"
@@ -17,12 +19,18 @@ class StoreBoxItemView : public engine::Component, public IRefreshable {
  public:
   using PurchaseCallback = std::function<void(CommonStoreBox&)>;
 
+  engine::Ref<engine::Image> _background;
+  engine::Ref<engine::Image> _boxIcon;
   engine::Ref<engine::Text> _boxNameTMP;
   engine::Ref<engine::Text> _boxContentTMP;
   engine::Ref<engine::Text> _priceTMP;
   engine::Ref<UIButtonPro> _boxConfirmBtn;
+  // The box picture: a tap opens the preview of a paid box, or claims the free one.
+  engine::Ref<UIButtonPro> _contentPreviewBtn;
 
   void Refresh() override { LoadView(); }
+  // "Up To" and the box's largest contents.
+  static std::string ContentText(CommonStoreBox& box);
   virtual void RefreshActionButtonState() = 0;
   virtual void OnActionButtonClicked() = 0;
   virtual void OpenBox();

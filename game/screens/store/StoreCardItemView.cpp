@@ -1,5 +1,6 @@
 #include "game/screens/store/StoreCardItemView.h"
 
+#include "engine/core/Log.h"
 #include "engine/ui/Transform.h"
 #include "game/screens/store/ConfirmPurchaseDialog.h"
 #include "game/ui/ScreenManager.h"
@@ -63,9 +64,11 @@ void StoreCardItemView::OnClickPurchase() {
   }
   std::shared_ptr<StoreCardViewModel> item = _item;
   PurchaseCallback onPurchase = _onPurchase;
-  ScreenManager::Instance().ShowDialogSync<ConfirmPurchaseDialog>(
-      DialogID_ConfirmPurchaseDialog, true, false,
-      [item, onPurchase](ConfirmPurchaseDialog& dialog) { dialog.Setup(*item, onPurchase); });
+  if (ScreenManager::Instance().ShowDialogSync<ConfirmPurchaseDialog>(
+          DialogID_ConfirmPurchaseDialog, true, false,
+          [item, onPurchase](ConfirmPurchaseDialog& dialog) { dialog.Setup(*item, onPurchase); })) {
+    engine::Log::Debug("[StoreScreen] the purchase confirmation is open");
+  }
 }
 
 }  // namespace game

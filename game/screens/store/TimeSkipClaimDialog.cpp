@@ -3,6 +3,7 @@
 #include "engine/core/StringFormat.h"
 #include "game/core/FormatUtils.h"
 #include "game/ui/ScreenManager.h"
+#include "game/ui/ViewBuilder.h"
 
 namespace game {
 
@@ -39,6 +40,15 @@ void TimeSkipClaimDialog::OnClickPurchase() {
 void TimeSkipClaimDialog::OnClosed(DialogBase& dialog) {
   DialogBase::OnClosed(dialog);
   ScreenManager::Instance().ShowScreen(ScreenID::Map, true);
+}
+
+void TimeSkipClaimDialog::BuildTemplate(engine::SceneObject& root) {
+  engine::Ref<TimeSkipClaimDialog> dialog = ViewBuilder::Dialog<TimeSkipClaimDialog>(root, DialogID_TimeSkipClaimDialog);
+  engine::Ref<engine::SceneObject> content = ViewBuilder::Panel(root, {820, 760}, "Time Skip");
+  dialog->_timeIcon = ViewBuilder::Picture(*content, "TimeIcon", {0, 150}, {160, 160}, engine::Color::white());
+  dialog->_timeDurationTMP = ViewBuilder::Label(*content, "TimeDuration", {0, 10}, {720, 80}, 56, ViewBuilder::InkColor);
+  dialog->_moneyClaimTMP = ViewBuilder::Label(*content, "MoneyClaim", {0, -100}, {720, 100}, 70, ViewBuilder::InkColor);
+  dialog->_confirmBtn = ViewBuilder::TextButton(*content, "ConfirmBtn", {0, -270}, {360, 120}, ViewBuilder::ConfirmColor, "Collect");
 }
 
 }  // namespace game

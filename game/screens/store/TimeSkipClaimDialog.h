@@ -15,6 +15,7 @@ namespace game {
 // returns to the map.
 class TimeSkipClaimDialog : public DialogBase {
  public:
+  static void BuildTemplate(engine::SceneObject& root);
   using PurchaseCallback = std::function<void(StoreCardViewModel&)>;
 
   engine::Ref<engine::Image> _timeIcon;

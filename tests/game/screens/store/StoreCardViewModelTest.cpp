@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/economy/BusinessService.h"
-#include "tests/game/services/TimedServicesFixture.h"
+#include "tests/game/screens/store/StoreFixture.h"
 
 namespace game {
 namespace {
@@ -32,7 +32,7 @@ CoinIAP Coins(int tier, double price = 0.99) {
 }
 StoreCardViewModel Card(StoreCardViewModel::StoreItem item) { return StoreCardViewModel(std::move(item), {}); }
 
-class StoreCardViewModelTest : public testing::TimedServicesFixture {
+class StoreCardViewModelTest : public testing::StoreFixture {
  protected:
   struct Fly {
     UserData::Currency currency;
@@ -40,7 +40,7 @@ class StoreCardViewModelTest : public testing::TimedServicesFixture {
     float delay;
   };
   void SetUp() override {
-    TimedServicesFixture::SetUp();
+    StoreFixture::SetUp();
     StartTimedServices();
     user->SetCoins(1000);
     StoreCardViewModel::SetLootAnimation(
@@ -50,16 +50,7 @@ class StoreCardViewModelTest : public testing::TimedServicesFixture {
   }
   void TearDown() override {
     StoreCardViewModel::SetLootAnimation(nullptr);
-    TimedServicesFixture::TearDown();
-  }
-  // One business on the map that collects by itself, so a time skip earns cash.
-  void EarnWhileAway() {
-    SetCash(1e12);
-    Business& business = *BusinessService::Instance().ActiveBusinessesInMap().front();
-    ASSERT_TRUE(business.Build());
-    user->UnlockUpgradeable(UpgradeableType::Character, business.GetAutoCollectInfo().AutoCollectCharacterId());
-    business.UnlockAutoCollect();
-    ASSERT_GT(BusinessService::Instance().BusinessesPerSecondRevenue(), 0);
+    StoreFixture::TearDown();
   }
 
   std::vector<Fly> flies;
