@@ -5,6 +5,9 @@
 #include "game/screens/bonus/DoubleCashDialog.h"
 #include "game/screens/bonus/FreebonusDialog.h"
 #include "game/screens/boss/EndSeasonDialog.h"
+#include "game/screens/character/BuyCharacterUpgradeDialog.h"
+#include "game/screens/character/CharacterUpgradeDialog.h"
+#include "game/screens/character/NotInMapUpgradeResultDialog.h"
 #include "game/screens/goal/GoalCompleteDialog.h"
 #include "game/screens/goal/NewGoalDialog.h"
 #include "game/screens/offline/WelcomeBackDialog.h"
@@ -25,14 +28,14 @@ namespace {
 constexpr DialogRow GameDialogs[] = {
     {DialogID_BusinessUpgradeDialog, "Prefabs/Dialogs/BusinessUpgradeDialog", nullptr},
     {DialogID_BuyUpgradeBusinessDialog, "Prefabs/Dialogs/BuyUpgradeBusinessDialog", nullptr},
-    {DialogID_BuyCharacterUpgradeDialog, "Prefabs/Dialogs/BuyCharacterUpgradeDialog", nullptr},
-    {DialogID_CharacterUpgradeDialog, "Prefabs/Dialogs/CharacterUpgradeDialog", nullptr},
+    {DialogID_BuyCharacterUpgradeDialog, "Prefabs/Dialogs/BuyCharacterUpgradeDialog", &BuyCharacterUpgradeDialog::BuildTemplate},
+    {DialogID_CharacterUpgradeDialog, "Prefabs/Dialogs/CharacterUpgradeDialog", &CharacterUpgradeDialog::BuildTemplate},
     {DialogID_AutomatePurchaseDialog, "Prefabs/Dialogs/AutomatePurchaseDialog", nullptr},
     {DialogID_WelcomeBackDialog, "Prefabs/Dialogs/WelcomeBackDialog", &WelcomeBackDialog::BuildTemplate},
     {DialogID_DoubleCashDialog, "Prefabs/Dialogs/DoubleCashDialog", &DoubleCashDialog::BuildTemplate},
     {DialogID_OptionsDialog, "Prefabs/Dialogs/OptionsDialog", &OptionsDialog::BuildTemplate},
     {DialogID_BusinessRelatedCharacterDialog, "Prefabs/Dialogs/BusinessRelatedCharacterDialog", nullptr},
-    {DialogID_NotInMapUpgradeResultDialog, "Prefabs/Dialogs/NotInMapUpgradeResultDialog", nullptr},
+    {DialogID_NotInMapUpgradeResultDialog, "Prefabs/Dialogs/NotInMapUpgradeResultDialog", &NotInMapUpgradeResultDialog::BuildTemplate},
     {DialogID_BossFightDialog, "Prefabs/Dialogs/BossFightDialog", nullptr},
     {DialogID_LumoBoxDialog, "Prefabs/Dialogs/LumoBoxDialog", nullptr},
     {DialogID_ConfirmPurchaseDialog, "Prefabs/Dialogs/ConfirmPurchaseDialog", nullptr},

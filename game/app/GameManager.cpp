@@ -62,6 +62,7 @@
 #include "game/player/UserData.h"
 #include "game/screens/ads/AdsMediationService.h"
 #include "game/screens/boss/BossFightFlow.h"
+#include "game/screens/character/CharacterScreen.h"
 #include "game/screens/goal/GoalCompleteFlow.h"
 #include "game/screens/goal/NewGoalFlow.h"
 #include "game/screens/leaderboard/FriendboardFlow.h"
@@ -192,6 +193,7 @@ void GameManager::RegisterScenes() {
   UITemplates::Register();
   MapTemplates::Register();
   DialogTable::Install();
+  CharacterScreen::RegisterTemplates();
   EditorDebugHelper::RegisterDebugScene();
   engine::SceneManager::Register(LoadingSceneName, [](engine::Scene&) {
     engine::SceneObject::Create("GameManager")->AddComponent<GameManager>();
