@@ -5,6 +5,9 @@
 #include "game/screens/bonus/DoubleCashDialog.h"
 #include "game/screens/bonus/FreebonusDialog.h"
 #include "game/screens/boss/EndSeasonDialog.h"
+#include "game/screens/business/BusinessRelatedCharacterDialog.h"
+#include "game/screens/business/BusinessUpgradeDialog.h"
+#include "game/screens/business/BuyUpgradeBusinessDialog.h"
 #include "game/screens/character/BuyCharacterUpgradeDialog.h"
 #include "game/screens/character/CharacterUpgradeDialog.h"
 #include "game/screens/character/NotInMapUpgradeResultDialog.h"
@@ -26,15 +29,15 @@ namespace {
 // without a builder is a dialog whose view is not built yet. The tests check that every id has
 // a row and every builder makes a dialog of its row's id.
 constexpr DialogRow GameDialogs[] = {
-    {DialogID_BusinessUpgradeDialog, "Prefabs/Dialogs/BusinessUpgradeDialog", nullptr},
-    {DialogID_BuyUpgradeBusinessDialog, "Prefabs/Dialogs/BuyUpgradeBusinessDialog", nullptr},
+    {DialogID_BusinessUpgradeDialog, "Prefabs/Dialogs/BusinessUpgradeDialog", &BusinessUpgradeDialog::BuildTemplate},
+    {DialogID_BuyUpgradeBusinessDialog, "Prefabs/Dialogs/BuyUpgradeBusinessDialog", &BuyUpgradeBusinessDialog::BuildTemplate},
     {DialogID_BuyCharacterUpgradeDialog, "Prefabs/Dialogs/BuyCharacterUpgradeDialog", &BuyCharacterUpgradeDialog::BuildTemplate},
     {DialogID_CharacterUpgradeDialog, "Prefabs/Dialogs/CharacterUpgradeDialog", &CharacterUpgradeDialog::BuildTemplate},
     {DialogID_AutomatePurchaseDialog, "Prefabs/Dialogs/AutomatePurchaseDialog", nullptr},
     {DialogID_WelcomeBackDialog, "Prefabs/Dialogs/WelcomeBackDialog", &WelcomeBackDialog::BuildTemplate},
     {DialogID_DoubleCashDialog, "Prefabs/Dialogs/DoubleCashDialog", &DoubleCashDialog::BuildTemplate},
     {DialogID_OptionsDialog, "Prefabs/Dialogs/OptionsDialog", &OptionsDialog::BuildTemplate},
-    {DialogID_BusinessRelatedCharacterDialog, "Prefabs/Dialogs/BusinessRelatedCharacterDialog", nullptr},
+    {DialogID_BusinessRelatedCharacterDialog, "Prefabs/Dialogs/BusinessRelatedCharacterDialog", &BusinessRelatedCharacterDialog::BuildTemplate},
     {DialogID_NotInMapUpgradeResultDialog, "Prefabs/Dialogs/NotInMapUpgradeResultDialog", &NotInMapUpgradeResultDialog::BuildTemplate},
     {DialogID_BossFightDialog, "Prefabs/Dialogs/BossFightDialog", nullptr},
     {DialogID_LumoBoxDialog, "Prefabs/Dialogs/LumoBoxDialog", nullptr},

@@ -62,6 +62,7 @@
 #include "game/player/UserData.h"
 #include "game/screens/ads/AdsMediationService.h"
 #include "game/screens/boss/BossFightFlow.h"
+#include "game/screens/business/BusinessScreen.h"
 #include "game/screens/character/CharacterScreen.h"
 #include "game/screens/goal/GoalCompleteFlow.h"
 #include "game/screens/goal/NewGoalFlow.h"
@@ -194,6 +195,7 @@ void GameManager::RegisterScenes() {
   MapTemplates::Register();
   DialogTable::Install();
   CharacterScreen::RegisterTemplates();
+  BusinessScreen::RegisterTemplates();
   EditorDebugHelper::RegisterDebugScene();
   engine::SceneManager::Register(LoadingSceneName, [](engine::Scene&) {
     engine::SceneObject::Create("GameManager")->AddComponent<GameManager>();

@@ -3,6 +3,7 @@
 #include "game/core/config/CharacterIconSetting.h"
 #include "game/economy/Character.h"
 #include "game/player/UserData.h"
+#include "game/screens/character/GalleryBlocks.h"
 #include "game/screens/character/UpgradePayment.h"
 #include "game/ui/DialogUtils.h"
 #include "game/ui/UIConfigService.h"
@@ -26,15 +27,9 @@ void BuyCharacterUpgradeDialog::Setup(Character& character, PurchaseAction onUpg
     }
   }
   for (UIButtonPro* button : {CloseBtn.Get(), CancelBtn.Get()}) {
-    if (button != nullptr) {
-      button->onClick.Clear();
-      button->onClick.Add([this] { Close(); });
-    }
+    GalleryBlocks::OnClick(button, [this] { Close(); });
   }
-  if (ConfirmBtn) {
-    ConfirmBtn->onClick.Clear();
-    ConfirmBtn->onClick.Add([this] { OnConfirmBtnClick(); });
-  }
+  GalleryBlocks::OnClick(ConfirmBtn.Get(), [this] { OnConfirmBtnClick(); });
 }
 
 void BuyCharacterUpgradeDialog::OnConfirmBtnClick() {

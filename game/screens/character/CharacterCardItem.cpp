@@ -115,23 +115,11 @@ void CharacterCardItem::Refresh() {
 }
 
 void CharacterCardItem::RegisterCallback() {
-  UnRegisterCallback();
-  UserData* user = UIConfigService::CurrentUserData();
-  if (user == nullptr) {
-    return;
-  }
-  _subscribedTo = user;
-  _unlockedToken = user->OnUpgradeableUnlocked.Add([this](IUpgradeable& item) { HandleUpgradeableChanged(item); });
-  _upgradedToken = user->OnUpgradeableUpgraded.Add([this](IUpgradeable& item) { HandleUpgradeableChanged(item); });
+  const auto changed = [this](IUpgradeable& item) { HandleUpgradeableChanged(item); };
+  _subscription.Subscribe(changed, changed);
 }
 
-void CharacterCardItem::UnRegisterCallback() {
-  if (_subscribedTo != nullptr && _subscribedTo == UIConfigService::CurrentUserData()) {
-    _subscribedTo->OnUpgradeableUnlocked.Remove(_unlockedToken);
-    _subscribedTo->OnUpgradeableUpgraded.Remove(_upgradedToken);
-  }
-  _subscribedTo = nullptr;
-}
+void CharacterCardItem::UnRegisterCallback() { _subscription.Unsubscribe(); }
 
 void CharacterCardItem::HandleUpgradeableChanged(IUpgradeable& item) {
   if (item.GetUpgradeableType() == UpgradeableType::Character && item.GetUpgradeableId() == CharacterId()) {

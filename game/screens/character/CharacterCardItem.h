@@ -2,13 +2,13 @@
 
 #include <functional>
 
-#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/player/IUpgradeable.h"
+#include "game/screens/character/UpgradeableSubscription.h"
 #include "game/ui/IGridRank.h"
 #include "game/ui/IRefreshable.h"
 #include "game/ui/ScreenItemBase.h"
@@ -19,7 +19,6 @@
 namespace game {
 
 class Character;
-class UserData;
 
 // One character of the gallery grid: the unlocked view with the picture, rarity, what it
 // boosts and the card progress, or the locked view with the lock or the chapter that unlocks it.
@@ -67,9 +66,6 @@ class CharacterCardItem : public engine::Component, public ScreenItemBase, publi
 
   static void BuildTemplate(engine::SceneObject& root);
 
- protected:
-  void OnDestroy() override { UnRegisterCallback(); }
-
  private:
   void LoadCharacterView();
   void LoadLockedView();
@@ -84,9 +80,7 @@ class CharacterCardItem : public engine::Component, public ScreenItemBase, publi
   int _row = -1;
   int _column = -1;
   bool _posDirty = false;
-  UserData* _subscribedTo = nullptr;
-  engine::Event<IUpgradeable&>::Token _unlockedToken = 0;
-  engine::Event<IUpgradeable&>::Token _upgradedToken = 0;
+  UpgradeableSubscription _subscription;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/player/UserData.h"
 #include "game/screens/character/CharacterOrder.h"
 #include "game/screens/character/CharacterUpgradeDialog.h"
+#include "game/screens/character/GalleryBlocks.h"
 #include "game/screens/character/NotInMapUpgradeResultDialog.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/UIConfigService.h"
@@ -17,57 +18,14 @@ namespace game {
 
 void CharacterScreen::Initialize() {
   ScreenBase::Initialize();
-  if (_closeBtn) {
-    _closeBtn->onClick.Clear();
-    _closeBtn->onClick.Add([] { ScreenManager::Instance().ShowScreen(ScreenID::Map, true); });
-  }
+  GalleryBlocks::OnClick(_closeBtn.Get(), [] { ScreenManager::Instance().ShowScreen(ScreenID::Map, true); });
   _Characters = CharacterService::Instance().AllCharacters();
   CharacterViewModels = _Characters;
 }
 
-void CharacterScreen::OnScreenEnter() {
-  ScreenBase::OnScreenEnter();
-  if (!initComplete) {
-    PopulateItems();
-    initComplete = true;
-  }
-  for (const engine::Ref<CharacterCardItem>& card : mCardItems) {
-    if (card) {
-      card->Refresh();
-      card->RegisterCallback();
-    }
-  }
+void CharacterScreen::OnItemsRefreshed() {
   OrderView();
   UpdateCharacterUnlockProgress();
-  if (_scrollView) _scrollView->ReScrollViewToTopImmediately();
-}
-
-void CharacterScreen::OnScreenExit() {
-  ScreenBase::OnScreenExit();
-  for (const engine::Ref<CharacterCardItem>& card : mCardItems) {
-    if (card) card->UnRegisterCallback();
-  }
-}
-
-void CharacterScreen::RegisterCallback() {
-  ScreenBase::RegisterCallback();
-  UnRegisterCallback();
-  UserData* user = UIConfigService::CurrentUserData();
-  if (user == nullptr) {
-    return;
-  }
-  _subscribedTo = user;
-  _unlockedToken = user->OnUpgradeableUnlocked.Add([this](IUpgradeable& item) { OnUpgradeableUnlocked(item); });
-  _upgradedToken = user->OnUpgradeableUpgraded.Add([this](IUpgradeable& item) { OnUpgradeableUpgraded(item); });
-}
-
-void CharacterScreen::UnRegisterCallback() {
-  ScreenBase::UnRegisterCallback();
-  if (_subscribedTo != nullptr && _subscribedTo == UIConfigService::CurrentUserData()) {
-    _subscribedTo->OnUpgradeableUnlocked.Remove(_unlockedToken);
-    _subscribedTo->OnUpgradeableUpgraded.Remove(_upgradedToken);
-  }
-  _subscribedTo = nullptr;
 }
 
 void CharacterScreen::PopulateItems() {
@@ -85,6 +43,7 @@ void CharacterScreen::PopulateItems() {
     object->SetName(std::to_string(id));
     card->Setup(*character, [this](Character& clicked) { OnClickCharacterCard(clicked); });
     mCardItems.push_back(card);
+    _items.push_back(card.Get());
     cardTrans[id] = engine::Transform::Of(*object);
     _cardsById[id] = card.Get();
   }

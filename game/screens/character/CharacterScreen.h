@@ -4,7 +4,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
@@ -13,34 +12,27 @@
 #include "game/player/IUpgradeable.h"
 #include "game/screens/character/CharacterCardItem.h"
 #include "game/ui/MiniGridLayoutGroup.h"
-#include "game/ui/ScreenBase.h"
-#include "game/ui/ScrollViewAutoScroll.h"
+#include "game/screens/character/GalleryScreen.h"
 #include "game/ui/UIButtonPro.h"
 
 namespace game {
 
 class Character;
-class UserData;
 
 // The character gallery tab: every character of the town as a card in a grid of three columns,
 // in the gallery's reading order, with the count of unlocked ones in the title. A card with a
 // next level opens its upgrade; the upgrade shows on the map, or in the result dialog when its
 // business is not there.
-class CharacterScreen : public ScreenBase {
+class CharacterScreen : public GalleryScreen {
  public:
   static constexpr int Columns = 3;
 
   engine::Ref<UIButtonPro> _closeBtn;
   engine::Ref<engine::Text> _titleCountText;
   engine::Ref<engine::SceneObject> _cardParent;
-  engine::Ref<ScrollViewAutoScroll> _scrollView;
   engine::Ref<MiniGridLayoutGroup> _grid;
 
   void Initialize() override;
-  void OnScreenEnter() override;
-  void OnScreenExit() override;
-  void RegisterCallback() override;
-  void UnRegisterCallback() override;
 
   // Brings the character's card into the middle; without a card scrollFinished runs at once.
   void ScrollToCharacter(int characterId, std::function<void()> scrollFinished);
@@ -55,24 +47,23 @@ class CharacterScreen : public ScreenBase {
   // The screen's, its card's and the upgrade dialog's row template.
   static void RegisterTemplates();
 
+ protected:
+  void PopulateItems() override;
+  void OnItemsRefreshed() override;
+  void OnUpgradeableUnlocked(IUpgradeable& item) override;
+  void OnUpgradeableUpgraded(IUpgradeable& item) override;
+
  private:
-  void PopulateItems();
   void OrderView();
   void UpdateCharacterUnlockProgress();
   void OnClickCharacterCard(Character& character);
   void HandleUpgradePurchased(Character& character);
-  void OnUpgradeableUnlocked(IUpgradeable& item);
-  void OnUpgradeableUpgraded(IUpgradeable& item);
 
   std::vector<Character*> _Characters;
   std::vector<engine::Ref<CharacterCardItem>> mCardItems;
   std::vector<Character*> CharacterViewModels;
   std::unordered_map<int, engine::Ref<engine::Transform>> cardTrans;
   std::unordered_map<int, CharacterCardItem*> _cardsById;
-  bool initComplete = false;
-  UserData* _subscribedTo = nullptr;
-  engine::Event<IUpgradeable&>::Token _unlockedToken = 0;
-  engine::Event<IUpgradeable&>::Token _upgradedToken = 0;
 };
 
 }  // namespace game

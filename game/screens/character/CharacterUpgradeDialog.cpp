@@ -3,15 +3,16 @@
 #include <string>
 
 #include "engine/templates/Templates.h"
+#include "game/core/config/CharacterIconBgSetting.h"
 #include "game/economy/Character.h"
 #include "game/player/UserData.h"
 #include "game/screens/character/BuyCharacterUpgradeDialog.h"
+#include "game/screens/character/GalleryBlocks.h"
 #include "game/screens/character/GalleryText.h"
 #include "game/ui/DialogUtils.h"
 #include "game/ui/GraphicMixedUtil.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/UIConfigService.h"
-#include "game/core/config/CharacterIconBgSetting.h"
 #include "game/ui/settings/CharacterViewConfig.h"
 
 namespace game {
@@ -62,14 +63,8 @@ void CharacterUpgradeDialog::Setup(Character& character, PurchaseAction onUpgrad
     if (_cardCountText) _cardCountText->text = "MAX";
     if (_cardProgress) _cardProgress->SetProgress(1, false);
   }
-  if (_closeBtn) {
-    _closeBtn->onClick.Clear();
-    _closeBtn->onClick.Add([this] { Close(); });
-  }
-  if (_confirmBtn) {
-    _confirmBtn->onClick.Clear();
-    _confirmBtn->onClick.Add([this] { OnConfirmBtnClick(); });
-  }
+  GalleryBlocks::OnClick(_closeBtn.Get(), [this] { Close(); });
+  GalleryBlocks::OnClick(_confirmBtn.Get(), [this] { OnConfirmBtnClick(); });
 }
 
 void CharacterUpgradeDialog::OnConfirmBtnClick() {

@@ -64,6 +64,13 @@ engine::Ref<ProgressBar> GalleryBlocks::Bar(engine::SceneObject& parent, const s
   return bar;
 }
 
+void GalleryBlocks::OnClick(UIButtonPro* button, std::function<void()> action) {
+  if (button != nullptr) {
+    button->onClick.Clear();
+    button->onClick.Add(std::move(action));
+  }
+}
+
 engine::Ref<UIButtonPro> GalleryBlocks::CloseCorner(engine::SceneObject& panel, engine::Vector2 panelSize) {
   return ViewBuilder::TextButton(panel, "CloseBtn", {panelSize.x / 2 - 60, panelSize.y / 2 - 60}, {100, 100}, ViewBuilder::CloseColor, "X");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/math/Color.h"
@@ -41,6 +42,8 @@ class GalleryBlocks {
   // A bar filled from the left.
   static engine::Ref<ProgressBar> Bar(engine::SceneObject& parent, const std::string& name, engine::Vector2 position,
                                       engine::Vector2 size);
+  // Replaces the button's listeners by the action; no button, nothing.
+  static void OnClick(UIButtonPro* button, std::function<void()> action);
   // The dialog's "X" in the top right corner of its panel.
   static engine::Ref<UIButtonPro> CloseCorner(engine::SceneObject& panel, engine::Vector2 panelSize);
 };

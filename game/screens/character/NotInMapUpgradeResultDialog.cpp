@@ -6,6 +6,7 @@
 #include "game/core/config/CharacterIconSetting.h"
 #include "game/economy/BusinessService.h"
 #include "game/economy/Character.h"
+#include "game/screens/character/GalleryBlocks.h"
 #include "game/ui/GraphicMixedUtil.h"
 #include "game/ui/UIConfigService.h"
 #include "game/ui/settings/BusinessIconConfig.h"
@@ -28,10 +29,7 @@ void NotInMapUpgradeResultDialog::Setup(const UpgradeBonusInfo& bonusInfo, Upgra
   _bonusInfo = bonusInfo;
   _upgradeableType = upgradeableType;
   for (UIButtonPro* button : {_closeBtn.Get(), _confirmBtn.Get()}) {
-    if (button != nullptr) {
-      button->onClick.Clear();
-      button->onClick.Add([this] { Close(); });
-    }
+    GalleryBlocks::OnClick(button, [this] { Close(); });
   }
   if (_characterRoot) _characterRoot->SetActive(false);
   _business = BusinessService::Instance().FindBusinessInGalleryById(bonusInfo.InfluenceBusinessId);

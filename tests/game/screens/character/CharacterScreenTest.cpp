@@ -130,23 +130,7 @@ TEST_F(CharacterScreenTest, ShortMaterialsAreBoughtWithCoinsOnceOrTheShortageSho
   Settle();
   auto* buy = manager->GetDialog<BuyCharacterUpgradeDialog>(DialogID_BuyCharacterUpgradeDialog);
   ASSERT_NE(buy, nullptr);
-  ASSERT_TRUE(buy->AffordUpgrade());
-  const int price = buy->AffordUpgrade()->MissingEqualsCoinsAmount;
-  ASSERT_GT(price, 0);
-
-  user->SetCoins(price - 1);
-  buy->ConfirmBtn->onClick.Invoke();
-  Settle();
-  EXPECT_EQ(CharacterOf(101).GetCurrentLevel(), 1);
-  EXPECT_EQ(user->Coins(), price - 1);
-  EXPECT_FALSE(buy->IsClosed());
-
-  user->SetCoins(price + 5);
-  buy->ConfirmBtn->onClick.Invoke();
-  buy->ConfirmBtn->onClick.Invoke();
-  Settle();
-  EXPECT_EQ(CharacterOf(101).GetCurrentLevel(), 2);
-  EXPECT_EQ(user->Coins(), 5);
+  ExpectPaidOnceWithCoins(*buy, [] { return CharacterOf(101).GetCurrentLevel(); });
 }
 
 TEST_F(CharacterScreenTest, TheUpgradeDialogAtTheTopLevelShowsMaxAndItsConfirmDoesNothing) {
@@ -179,19 +163,6 @@ TEST_F(CharacterScreenTest, ScrollToACharacterWithoutACardFinishesAtOnce) {
 
 namespace game {
 namespace {
-
-// Pixels of the picture near a point of the reference screen that are not the colour given.
-int DrawnAround(const engine::PixelImage& image, engine::Vector2 reference, const engine::Color& background) {
-  const int cx = static_cast<int>(reference.x / 4);
-  const int cy = static_cast<int>(reference.y / 4);
-  int drawn = 0;
-  for (int y = cy - 10; y < cy + 10; ++y) {
-    for (int x = cx - 10; x < cx + 10; ++x) {
-      drawn += image.GetPixel(x, y) == background ? 0 : 1;
-    }
-  }
-  return drawn;
-}
 
 TEST_F(CharacterScreenTest, ScreenshotsOfTheGalleryAndItsDialogs) {
   Affordable(101);
