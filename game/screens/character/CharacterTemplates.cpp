@@ -61,8 +61,10 @@ void CharacterCardItem::BuildTemplate(engine::SceneObject& root) {
   engine::Ref<CharacterCardItem> card = root.AddComponent<CharacterCardItem>();
   card->_unlockShadow = Shadow(root, "UnlockShadow");
   card->_lockShadow = Shadow(root, "LockShadow");
-  card->_unlockClickArea = ViewBuilder::Button(root, "Background", {0, 0}, CardSize, GalleryBlocks::CardColor);
-  card->_cardBackground = card->_unlockClickArea->_graphicImage;
+  card->_cardBackground = ViewBuilder::Picture(root, "Background", {0, 0}, CardSize, GalleryBlocks::CardColor);
+  // On the card itself, so a tap on any of its pictures reaches it.
+  card->_unlockClickArea = root.AddComponent<UIButtonPro>();
+  card->_unlockClickArea->_graphicImage = card->_cardBackground;
 
   engine::Ref<engine::SceneObject> unlocked = ViewBuilder::Child(root, "Unlock", {0, 0}, CardSize);
   card->_unlockState = unlocked;

@@ -66,13 +66,18 @@ class TycoonProcess {
     return finished;
   }
 
-  // Starts the game against the domain, with its data and log in the folder.
+  enum class Display { Headless, Window };
+  // Starts the game against the domain, with its data and log in the folder; with a window on
+  // the display when asked.
   TycoonProcess(const std::filesystem::path& folder, const std::string& domain, std::vector<std::string> extra,
-                const std::string& logName = "game.log")
+                const std::string& logName = "game.log", Display display = Display::Headless)
       : log_(folder / logName) {
-    std::vector<std::string> arguments{Binary(), "--headless", "--data-dir", (folder / "data").string(),
+    std::vector<std::string> arguments{Binary(), "--data-dir", (folder / "data").string(),
                                        "--log", log_.string(), "--set", "DevDomain=" + domain,
                                        "--set", "ProductionDomain=" + domain};
+    if (display == Display::Headless) {
+      arguments.insert(arguments.begin() + 1, "--headless");
+    }
     arguments.insert(arguments.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (auto& argument : arguments) {
@@ -98,6 +103,7 @@ class TycoonProcess {
   TycoonProcess& operator=(const TycoonProcess&) = delete;
 
   void Signal(int signal) const { kill(pid_, signal); }
+  pid_t Pid() const { return pid_; }
   // The exit code; -1 when it did not end by itself.
   int Wait() {
     int status = 0;
