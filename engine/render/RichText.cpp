@@ -106,6 +106,8 @@ std::vector<RichTextSpan> ParseRichText(std::string_view text, float baseSize, b
           } else {
             handled = false;
           }
+        } else if (tag == "/voffset" || (tag.starts_with("voffset=") && tag.size() > 8)) {
+          // A baseline shift of a line part: the layout keeps one baseline, so it is read and dropped.
         } else if (tag.starts_with("sprite=")) {
           float n = 0.0f;
           // Range first: casting a float outside int's range is undefined.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/input/Clipboard.h"
 #include "engine/input/SdlInput.h"
 #include "engine/input/TextInputQueue.h"
@@ -59,6 +60,8 @@ void InputField::ActivateInputField() {
   buffer_.MoveEnd(false);
   SdlInput::SetTextInputActive(true);
   UpdateVisuals();
+  // From here on typed text reaches the field: a player driven from outside waits for this.
+  Log::Debug("[InputField] " + sceneObject().name() + " takes the typed text");
 }
 
 void InputField::DeactivateInputField() {
@@ -137,6 +140,7 @@ void InputField::Handle(const TextInputEvent& event) {
 
 void InputField::Changed() {
   const std::string now = buffer_.text();  // a listener may set the text again
+  Log::Debug("[InputField] " + sceneObject().name() + " holds " + std::to_string(now.size()) + " bytes");
   onValueChanged.Invoke(now);
 }
 

@@ -9,6 +9,12 @@
 #include "game/screens/boss/BossFightDialog.h"
 #include "game/screens/boss/EndSeasonDialog.h"
 #include "game/screens/boss/NextSeasonDialog.h"
+#include "game/screens/business/BusinessRelatedCharacterDialog.h"
+#include "game/screens/business/BusinessUpgradeDialog.h"
+#include "game/screens/business/BuyUpgradeBusinessDialog.h"
+#include "game/screens/character/BuyCharacterUpgradeDialog.h"
+#include "game/screens/character/CharacterUpgradeDialog.h"
+#include "game/screens/character/NotInMapUpgradeResultDialog.h"
 #include "game/screens/deal/SpecialDealDialog.h"
 #include "game/screens/goal/GoalCompleteDialog.h"
 #include "game/screens/goal/GoalDisplay.h"
@@ -36,16 +42,16 @@ namespace {
 // without a builder is a dialog whose view is not built yet. The tests check that every id has
 // a row and every builder makes a dialog of its row's id.
 constexpr DialogRow GameDialogs[] = {
-    {DialogID_BusinessUpgradeDialog, "Prefabs/Dialogs/BusinessUpgradeDialog", nullptr},
-    {DialogID_BuyUpgradeBusinessDialog, "Prefabs/Dialogs/BuyUpgradeBusinessDialog", nullptr},
-    {DialogID_BuyCharacterUpgradeDialog, "Prefabs/Dialogs/BuyCharacterUpgradeDialog", nullptr},
-    {DialogID_CharacterUpgradeDialog, "Prefabs/Dialogs/CharacterUpgradeDialog", nullptr},
+    {DialogID_BusinessUpgradeDialog, "Prefabs/Dialogs/BusinessUpgradeDialog", &BusinessUpgradeDialog::BuildTemplate},
+    {DialogID_BuyUpgradeBusinessDialog, "Prefabs/Dialogs/BuyUpgradeBusinessDialog", &BuyUpgradeBusinessDialog::BuildTemplate},
+    {DialogID_BuyCharacterUpgradeDialog, "Prefabs/Dialogs/BuyCharacterUpgradeDialog", &BuyCharacterUpgradeDialog::BuildTemplate},
+    {DialogID_CharacterUpgradeDialog, "Prefabs/Dialogs/CharacterUpgradeDialog", &CharacterUpgradeDialog::BuildTemplate},
     {DialogID_AutomatePurchaseDialog, "Prefabs/Dialogs/AutomatePurchaseDialog", nullptr},
     {DialogID_WelcomeBackDialog, "Prefabs/Dialogs/WelcomeBackDialog", &WelcomeBackDialog::BuildTemplate},
     {DialogID_DoubleCashDialog, "Prefabs/Dialogs/DoubleCashDialog", &DoubleCashDialog::BuildTemplate},
     {DialogID_OptionsDialog, "Prefabs/Dialogs/OptionsDialog", &OptionsDialog::BuildTemplate},
-    {DialogID_BusinessRelatedCharacterDialog, "Prefabs/Dialogs/BusinessRelatedCharacterDialog", nullptr},
-    {DialogID_NotInMapUpgradeResultDialog, "Prefabs/Dialogs/NotInMapUpgradeResultDialog", nullptr},
+    {DialogID_BusinessRelatedCharacterDialog, "Prefabs/Dialogs/BusinessRelatedCharacterDialog", &BusinessRelatedCharacterDialog::BuildTemplate},
+    {DialogID_NotInMapUpgradeResultDialog, "Prefabs/Dialogs/NotInMapUpgradeResultDialog", &NotInMapUpgradeResultDialog::BuildTemplate},
     {DialogID_BossFightDialog, "Prefabs/Dialogs/BossFightDialog", &BossFightDialog::BuildTemplate},
     {DialogID_LumoBoxDialog, "Prefabs/Dialogs/LumoBoxDialog", &LumoBoxDialog::BuildTemplate},
     {DialogID_ConfirmPurchaseDialog, "Prefabs/Dialogs/ConfirmPurchaseDialog", &ConfirmPurchaseDialog::BuildTemplate},

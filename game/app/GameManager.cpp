@@ -68,13 +68,20 @@
 #include "game/screens/bonus/FreebonusFlow.h"
 #include "game/screens/boss/BossFightFlow.h"
 #include "game/screens/boss/NextSeasonDialog.h"
+#include "game/screens/business/BusinessScreen.h"
+#include "game/screens/character/CharacterScreen.h"
 #include "game/screens/goal/GoalCompleteFlow.h"
 #include "game/screens/goal/GoalDisplayFlow.h"
 #include "game/screens/goal/NewGoalFlow.h"
 #include "game/screens/leaderboard/FriendboardFlow.h"
 #include "game/screens/offline/WelcomeBackFlow.h"
 #include "game/screens/settings/FirstBindFlow.h"
+#include "game/screens/settings/FeedbackServiceChannel.h"
+#include "game/screens/settings/NotificationConfirmDialog.h"
+#include "game/screens/settings/OptionsSetupFlow.h"
 #include "game/screens/settings/SaveConflictFlow.h"
+#include "game/screens/settings/SnsAccountChannel.h"
+#include "game/services/notification/NotificationService.h"
 #include "game/services/AudioService.h"
 #include "game/services/BossService.h"
 #include "game/services/EventBus.h"
@@ -138,6 +145,33 @@ engine::Routine ScreensContentChange() {
   }
 }
 
+// The save conflicts and the first binding the account service finds go to their flows on the
+// root; a second root (a test's) takes them over.
+void FollowAccountService(engine::SceneObject& root) {
+  static engine::Event<>::Token firstBindToken = 0;
+  static engine::Event<>::Token conflictToken = 0;
+  SnsAccountService& account = SnsAccountService::Instance();
+  account.OnFbFirstTimeBind.Remove(firstBindToken);
+  account.OnUserDataConflict.Remove(conflictToken);
+  if (engine::Ref<SaveConflictFlow> conflict = root.GetComponent<SaveConflictFlow>()) {
+    conflict->recoverUserData = [](RecoverOption option) {
+      SnsAccountService::Instance().RecoverUserData(static_cast<SnsAccountService::RecoverOption>(option));
+    };
+    conflictToken = account.OnUserDataConflict.Add([conflict](const UserSummaryData& local, const std::optional<UserSummaryData>& remote) {
+      if (conflict) {
+        conflict->OnUserDataConflict(local, remote);
+      }
+    });
+  }
+  if (engine::Ref<FirstBindFlow> firstBind = root.GetComponent<FirstBindFlow>()) {
+    firstBindToken = account.OnFbFirstTimeBind.Add([firstBind] {
+      if (firstBind) {
+        firstBind->OnFbFirstTimeBind();
+      }
+    });
+  }
+}
+
 void AddInterfaceFlows(engine::SceneObject& root) {
   root.AddComponent<WelcomeBackFlow>();
   root.AddComponent<BossFightFlow>();
@@ -148,6 +182,8 @@ void AddInterfaceFlows(engine::SceneObject& root) {
   root.AddComponent<GoalCompleteFlow>();
   root.AddComponent<GoalDisplayFlow>();
   root.AddComponent<FreebonusFlow>();
+  root.AddComponent<OptionsSetupFlow>();
+  FollowAccountService(root);
 }
 
 void CallHook(const std::function<void()>& hook) {
@@ -169,6 +205,8 @@ void GameManager::RegisterScenes() {
   StoreTemplates::Register();
   DealTemplates::Register();
   DialogTable::Install();
+  CharacterScreen::RegisterTemplates();
+  BusinessScreen::RegisterTemplates();
   EditorDebugHelper::RegisterDebugScene();
   engine::SceneManager::Register(LoadingSceneName, [](engine::Scene&) {
     engine::SceneObject::Create("GameManager")->AddComponent<GameManager>();
@@ -305,6 +343,7 @@ void GameManager::OnStart() {
   store.Initialize();
   InstallPlayerHooks();
   HudWiring::Install();
+  InstallSettingsChannels();
   StartRoutine(SetupGame());
 }
 
@@ -361,6 +400,14 @@ void GameManager::InstallPlayerHooks() {
   EventAssetService::Instance().SetContentThemeProvider([self] {
     return self && self->UserData() ? self->UserData()->CurrentContentTheme() : 0;
   });
+}
+
+void GameManager::InstallSettingsChannels() {
+  _accountChannel = std::make_unique<SnsAccountChannel>();
+  _feedbackChannel = std::make_unique<FeedbackServiceChannel>();
+  AccountChannel::Install(_accountChannel.get());
+  FeedbackChannel::Install(_feedbackChannel.get());
+  NotificationConfirmDialog::requestPermission = [] { NotificationService::RequestPermission(); };
 }
 
 // [Start-up routine]
@@ -593,6 +640,12 @@ void GameManager::OnDestroy() {
     return;
   }
   FinishBackgroundWork();
+  if (AccountChannel::Current() == _accountChannel.get()) {
+    AccountChannel::Install(nullptr);
+  }
+  if (FeedbackChannel::Current() == _feedbackChannel.get()) {
+    FeedbackChannel::Install(nullptr);
+  }
   DataStore::Instance().Configure({});
   if (IPlayerConfig::Current() == _playerConfig.get()) {
     IPlayerConfig::SetCurrent(nullptr);

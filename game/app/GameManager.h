@@ -14,9 +14,11 @@
 
 namespace game {
 
+class AccountChannel;
 class BasicBackgroundWorker;
 class DataManagerEconomyConfig;
 class DataManagerPlayerConfig;
+class FeedbackChannel;
 class ObjectPool;
 class TimerService;
 class UserData;
@@ -106,6 +108,8 @@ class GameManager : public MonoSingleton<GameManager> {
   void LoadUserDataOnWorker();
   void StartGame();
   void InstallPlayerHooks();
+  // The settings dialogs' channels to the account and feedback services.
+  void InstallSettingsChannels();
   // The screens of the new town, the transition screen's finish, the transition scene gone.
   engine::Routine FinishTownSwitch();
 
@@ -121,6 +125,8 @@ class GameManager : public MonoSingleton<GameManager> {
   bool _isRunningCopy = false;
   engine::Ref<TimerService> _timer;
   engine::Ref<ObjectPool> _objectPool;
+  std::unique_ptr<AccountChannel> _accountChannel;
+  std::unique_ptr<FeedbackChannel> _feedbackChannel;
   // Last, so it finishes its queue while the rest is still there.
   std::unique_ptr<BasicBackgroundWorker> _backgroundWorker;
 };

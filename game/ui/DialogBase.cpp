@@ -1,5 +1,7 @@
 #include "game/ui/DialogBase.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/StringFormat.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/ObjectTweens.h"
 
@@ -12,15 +14,23 @@ engine::Transform* DialogBase::AnimTarget() {
   return _animTarget.Get();
 }
 
+namespace {
+// Where a player can use the dialog: its open animation has ended. Tests of the running game wait for it.
+void LogShown(DialogID id) { engine::Log::Debug(engine::Format("[Dialog] {0} shown", static_cast<int>(id))); }
+}  // namespace
+
 void DialogBase::OnCreate() {
   if (_playOpenAnim) {
     OnPlayEnterAnim();
+  } else {
+    LogShown(_dialogId);
   }
 }
 
 void DialogBase::OnPlayEnterAnim() {
   engine::Transform* target = AnimTarget();
   if (target == nullptr) {
+    LogShown(_dialogId);
     return;
   }
   target->SetLocalScale({0.01f, 0.01f, 1.0f});
@@ -30,6 +40,9 @@ void DialogBase::OnPlayEnterAnim() {
       .SetEase(engine::Ease::OutBack)
       .SetAutoKill(true)
       .OnComplete([self, notify] {
+        if (self) {
+          LogShown(self->DialogId());
+        }
         if (notify && self) {
           self->OnEnterAnimPlayFinished.Invoke(*self);
         }

@@ -143,6 +143,7 @@ void ScreenManager::ShowScreen(ScreenID screenId, bool switchHudBottom) {
   }
   onScreenTransitionStarted.Invoke(_previousScreenID, currentScreenID);
   onScreenTransitionFinished.Invoke(_previousScreenID, currentScreenID);
+  engine::Log::Debug(engine::Format("[ScreenManager] screen {0} shown", static_cast<int>(screenId)));
 }
 
 engine::Routine ScreenManager::BuildScreen(ScreenID id) {

@@ -13,4 +13,15 @@ enum class ItemRarity : std::int32_t {
   Legendary = 4,
 };
 
+// The enumerator's name, as the cards show a rarity.
+inline const char* ItemRarityName(ItemRarity rarity) {
+  switch (rarity) {
+    case ItemRarity::Common: return "Common";
+    case ItemRarity::Rare: return "Rare";
+    case ItemRarity::Epic: return "Epic";
+    case ItemRarity::Legendary: return "Legendary";
+    default: return "None";
+  }
+}
+
 }  // namespace game

@@ -24,6 +24,7 @@ struct CharacterViewConfig {
   SettingsColor _commonInnerLightColor;
   SettingsColor _rareInnerLightColor;
   SettingsColor _epicInnerLightColor;
+  SettingsColor _lockedInnerLightColor{0.55f, 0.55f, 0.6f, 1.0f};
 
   // Epic and Rare have their own; every other rarity takes the common one.
   std::shared_ptr<const engine::Sprite> GetCharacterItemBGByRarity(ItemRarity rarity) const;
@@ -31,6 +32,7 @@ struct CharacterViewConfig {
   engine::Color GetCharacterTextColorByRarity(ItemRarity rarity) const;
   // White for a rarity other than Common, Rare and Epic.
   engine::Color GetCharacterInnerLightColorByRarity(ItemRarity rarity) const;
+  engine::Color LockedInnerLightColor() const { return _lockedInnerLightColor; }
 
   template <class V>
   void Fields(V& v) {
@@ -46,6 +48,7 @@ struct CharacterViewConfig {
     v("_commonInnerLightColor", _commonInnerLightColor);
     v("_rareInnerLightColor", _rareInnerLightColor);
     v("_epicInnerLightColor", _epicInnerLightColor);
+    v("_lockedInnerLightColor", _lockedInnerLightColor);
   }
 };
 

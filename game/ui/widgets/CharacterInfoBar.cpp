@@ -5,19 +5,6 @@
 #include "game/ui/settings/CharacterViewConfig.h"
 
 namespace game {
-namespace {
-
-const char* RarityName(ItemRarity rarity) {
-  switch (rarity) {
-    case ItemRarity::Common: return "Common";
-    case ItemRarity::Rare: return "Rare";
-    case ItemRarity::Epic: return "Epic";
-    case ItemRarity::Legendary: return "Legendary";
-    default: return "None";
-  }
-}
-
-}  // namespace
 
 void CharacterInfoBar::Setup(Character& character) {
   _character = &character;
@@ -33,7 +20,7 @@ void CharacterInfoBar::Draw() {
     if (view) {
       _rarityText->color = view->GetCharacterTextColorByRarity(_characterRarity);
     }
-    _rarityText->text = RarityName(_characterRarity);
+    _rarityText->text = ItemRarityName(_characterRarity);
   }
   if (_rarityBackground && view) {
     _rarityBackground->sprite = view->GetCharactergradeBGByRarity(_characterRarity);

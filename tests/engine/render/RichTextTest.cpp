@@ -71,3 +71,14 @@ TEST(RichText, PlainModeKeepsTags) {
   ASSERT_EQ(spans.size(), 1u);
   EXPECT_EQ(spans[0].text, "<color=#00ff00>x</color>");
 }
+
+TEST(RichText, BaselineShiftsAreReadAndDropped) {
+  const auto spans = ParseRichText("<voffset=0.1em>12</voffset> <size=142%>Go</size>", 10.0f);
+  ASSERT_EQ(spans.size(), 2u);
+  EXPECT_EQ(spans[0].text, "12 ");
+  EXPECT_EQ(spans[1].text, "Go");
+  EXPECT_FLOAT_EQ(spans[1].size, 14.2f);
+  const auto bare = ParseRichText("<voffset=>x", 10.0f);
+  ASSERT_EQ(bare.size(), 1u);
+  EXPECT_EQ(bare[0].text, "<voffset=>x");
+}
