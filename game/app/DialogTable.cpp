@@ -19,6 +19,9 @@
 #include "game/screens/goal/GoalCompleteDialog.h"
 #include "game/screens/goal/GoalDisplay.h"
 #include "game/screens/goal/NewGoalDialog.h"
+#include "game/screens/leaderboard/FriendboardBonusDialog.h"
+#include "game/screens/leaderboard/FriendboardDialog.h"
+#include "game/screens/leaderboard/LeaderboardDialog.h"
 #include "game/screens/lumobox/LumoBoxDialog.h"
 #include "game/screens/offline/WelcomeBackDialog.h"
 #include "game/screens/settings/FeedbackDialog.h"
@@ -74,14 +77,17 @@ constexpr DialogRow GameDialogs[] = {
     {DialogId_CardTradeColaDialog, "Prefabs/Dialogs/CardTradeColaDialog", &CardTradeColaDialog::BuildTemplate},
     {DialogId_StoreCardTradeDialog, "Prefabs/Dialogs/StoreCardTradeDialog", &StoreCardTradeDialog::BuildTemplate},
     {DialogId_LeaderboardDialog, "Prefabs/Dialogs/LeaderboardDialog", nullptr},
+    {DialogId_CardTradeColaDialog, "Prefabs/Dialogs/CardTradeColaDialog", nullptr},
+    {DialogId_StoreCardTradeDialog, "Prefabs/Dialogs/StoreCardTradeDialog", nullptr},
+    {DialogId_LeaderboardDialog, "Prefabs/Dialogs/LeaderboardDialog", &LeaderboardDialog::BuildTemplate},
     {DialogId_ActivityRewardDialog, "Prefabs/Dialogs/ActivityRewardDialog", nullptr},
     {DialogId_BackToMainDialog, "Prefabs/Dialogs/BackToMainDialog", nullptr},
     {DialogId_RewardUnlockAnimDialog, "Prefabs/Dialogs/RewardUnlockAnimDialog", nullptr},
     {DialogId_EventComingSoonDialog, "Prefabs/Dialogs/EventComingSoonDialog", nullptr},
-    {DialogId_FriendleaderDialog, "Prefabs/Dialogs/FriendboardDialog", nullptr},
+    {DialogId_FriendleaderDialog, "Prefabs/Dialogs/FriendboardDialog", &FriendboardDialog::BuildTemplate},
     {DialogId_NotificationConfirmDialog, "Prefabs/Dialogs/NotificationConfirmDialog", &NotificationConfirmDialog::BuildTemplate},
     {DialogId_SaveSelectionDialog, "Prefabs/Dialogs/SaveSelectionDialog", &SaveSelectionDialog::BuildTemplate},
-    {DialogId_FriendboardBonusDialog, "Prefabs/Dialogs/FriendboardBonusDialog", nullptr},
+    {DialogId_FriendboardBonusDialog, "Prefabs/Dialogs/FriendboardBonusDialog", &FriendboardBonusDialog::BuildTemplate},
 };
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "game/core/DataManager.h"
 #include "game/economy/EconomyContext.h"
 #include "game/player/UserData.h"
-#include "game/services/RewardUtils.h"
+#include "game/services/event/EventService.h"
 
 namespace game {
 
@@ -29,21 +29,21 @@ void CashCollectionMode::OnObtainedCash(double) {
   if (count >= TotalCashRequirementBreakpointCount() || CurrentProgress() < MaxProgress()) {
     return;
   }
-  const auto& rewards = TotalBreakpointRewardItems();
-  const std::optional<RewardItem> reward =
-      count < static_cast<int>(rewards.size()) ? rewards[static_cast<std::size_t>(count)] : std::nullopt;
+  const std::optional<RewardItem> reward = BreakpointRewardItem(count);
   SetReachedCashRequirementBreakpointCount(count + 1);
   OnCashRequirementBreakpointReached.Invoke(reward);
 }
 
-const std::vector<std::optional<RewardItem>>& CashCollectionMode::TotalBreakpointRewardItems() {
-  if (!_rewardItems) {
-    _rewardItems.emplace();
-    for (const CashRequirementInfo& threshold : Thresholds()) {
-      _rewardItems->push_back(RewardUtils::GenerateRewardItem(threshold.CashCollectionReward(), RewardFilter::NoFilter));
-    }
+const std::optional<std::vector<RewardItem>>& CashCollectionMode::TotalBreakpointRewardItems() const {
+  return EventService::Instance().EventBreakpointRewardItems();
+}
+
+std::optional<RewardItem> CashCollectionMode::BreakpointRewardItem(int index) const {
+  const auto& rewards = TotalBreakpointRewardItems();
+  if (!rewards || index < 0 || index >= static_cast<int>(rewards->size())) {
+    return std::nullopt;
   }
-  return *_rewardItems;
+  return (*rewards)[static_cast<std::size_t>(index)];
 }
 
 double CashCollectionMode::CurrentProgress() const {

@@ -5,6 +5,7 @@
 
 #include "game/core/config/CashRequirementInfo.h"
 #include "game/services/IGoalAssociate.h"
+#include "game/services/RewardItem.h"
 
 namespace game {
 
@@ -26,14 +27,14 @@ class CashCollectionMode : public IGoalAssociate {
   const CashRequirementInfo* CurCashRequirementInfo() const;
   // 0 without thresholds.
   double MaxProgress() const;
-  // One reward per threshold, drawn at the first ask: the mode is made before the town switch
-  // rebuilds the cards, and the card pools draw from the event town's own.
-  const std::vector<std::optional<RewardItem>>& TotalBreakpointRewardItems();
+  // The running event's rewards from the backend, the i-th for the i-th threshold; none
+  // without an event.
+  const std::optional<std::vector<RewardItem>>& TotalBreakpointRewardItems() const;
+  // The reward of that threshold; none past the list.
+  std::optional<RewardItem> BreakpointRewardItem(int index) const;
 
  private:
   void SetReachedCashRequirementBreakpointCount(int count);
-
-  std::optional<std::vector<std::optional<RewardItem>>> _rewardItems;
 };
 
 }  // namespace game

@@ -49,6 +49,15 @@ void SendRecord(httplib::Response& response, const T& record) {
   SendJson(response, engine::json::ToJson(record));
 }
 
+// The remote configuration's permanent event; empty when it names none.
+std::string PermanentEventId(const Json& remoteConfig) {
+  if (!remoteConfig.is_object() || !remoteConfig.contains("misc_config") || !remoteConfig["misc_config"].is_object()) {
+    return {};
+  }
+  const Json& id = remoteConfig["misc_config"].value("permanent_event_id", Json());
+  return id.is_string() ? id.get<std::string>() : std::string();
+}
+
 void SendError(httplib::Response& response, int status, const std::string& message) {
   SendJson(response, Json{{"error_code", status}, {"error_msg", message}}, status);
 }
@@ -229,9 +238,17 @@ void DevServer::AddRoutes() {
   });
 
   // [Events]
+  if (config_.testControls) {
+    AddEventClockControl();
+  }
   server_.Get(R"(/qrv/game_event/event_feeds/([^/]*))", [this](const Request&, Response& r) {
     game::EventFeedsAPIOutput output;
+    // The permanent event runs beside the time-limited ones and is never among them.
+    const std::string permanentId = PermanentEventId(config_.remoteConfig);
     for (const auto& event : Events()) {
+      if (event.event_id.value_or("") == permanentId) {
+        continue;
+      }
       if (event.status != "finished" && !output.current_event) {
         output.current_event = event;
       }
@@ -597,11 +614,25 @@ void DevServer::Bind(const Request& request, Response& response) {
 
 // [Events]
 
+void DevServer::AddEventClockControl() {
+  server_.Post("/dev/events/clock", [this](const Request& q, Response& r) {
+    Json body;
+    if (!engine::json::Parse(q.body, body) || !body.is_object() ||
+        !body.value("advance_ms", Json()).is_number_integer()) {
+      SendError(r, 400, "expected {\"advance_ms\": n}");
+      return;
+    }
+    eventClockOffsetMs_ += body["advance_ms"].get<std::int64_t>();
+    SendJson(r, Json{{"offset_ms", eventClockOffsetMs_.load()}});
+  });
+}
+
 std::vector<game::EventCurrentEventInfo> DevServer::Events() const {
   // Times are anchored to the start of the current UTC day, so they hold still within a day.
-  const std::int64_t now = NowMs();
+  const std::int64_t today = NowMs();
+  const std::int64_t now = today + eventClockOffsetMs_.load();
   constexpr std::int64_t kHour = 3600 * 1000;
-  const std::int64_t dayStart = now - now % (24 * kHour);
+  const std::int64_t dayStart = today - today % (24 * kHour);
   std::vector<game::EventCurrentEventInfo> events;
   if (!config_.events.is_array()) {
     return events;

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -48,6 +49,8 @@ class DevServer {
   std::vector<game::EventCurrentEventInfo> Events() const;
   std::optional<game::EventCurrentEventInfo> FindEvent(const std::string& eventId) const;
   void LeaderBoard(const Request& request, Response& response);
+  // The test control that moves the events' clock on, so a test sees an event start or end.
+  void AddEventClockControl();
 
   // [Cloud save]
   void QuerySave(const Request& request, Response& response, int noSaveStatus);
@@ -56,6 +59,8 @@ class DevServer {
   DevDatabase& database_;
   httplib::Server server_;
   AnalyticsRoutes analytics_;
+  // Added to the clock the events' states are read at; their times stay anchored to today.
+  std::atomic<std::int64_t> eventClockOffsetMs_{0};
 };
 
 }  // namespace devserver

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "game/ui/ScreenFlow.h"
 
 namespace game {
@@ -9,6 +10,17 @@ namespace game {
 class FriendboardFlow : public ScreenFlow {
  public:
   void OnPermanentEventStateUpdate();
+
+  void OnScreensReady() override;
+  void OnScreensTornDown() override { Unsubscribe(); }
+
+ protected:
+  void OnDestroy() override { Unsubscribe(); }
+
+ private:
+  void Unsubscribe();
+
+  engine::Event<>::Token _stateToken = 0;
 };
 
 }  // namespace game

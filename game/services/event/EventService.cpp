@@ -4,13 +4,18 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "game/core/DataManager.h"
 #include "game/core/FormatUtils.h"
+#include "game/economy/BusinessService.h"
+#include "game/economy/CharacterService.h"
 #include "game/economy/EconomyContext.h"
+#include "game/economy/SavedRecordIndex.h"
+#include "game/online/account/SnsAccountService.h"
 #include "game/online/backend/Client.h"
 #include "game/online/backend/EventAPI.h"
 #include "game/online/backend/LumoConfigCache.h"
 #include "game/online/backend/NetworkError.h"
-#include "game/player/UserData.h"
+#include "game/player/PrefsHelper.h"
 #include "game/services/EventBus.h"
 #include "game/services/RewardInfo.h"
 #include "game/services/RewardUtils.h"
@@ -30,11 +35,13 @@ std::string SavedEventId() {
 }  // namespace
 
 EventService::EventService()
-    : _timedLeaderBoard([this] {
-        return _timedEventState == EventState::Ongoing && _timedEvent ? _timedEvent->event_id.value_or("")
-                                                                     : std::string();
-      }),
+    : _timedLeaderBoard([this] { return RunningEventId(_timedEventState, _timedEvent); }),
+      _permanentLeaderBoard([this] { return RunningEventId(_permanentEventState, _permanentEvent); }),
       _self(std::make_shared<EventService*>(this)) {}
+
+std::string EventService::RunningEventId(EventState state, const std::optional<EventCurrentEventInfo>& event) const {
+  return state == EventState::Ongoing && event ? event->event_id.value_or("") : std::string();
+}
 
 void EventService::Initialize() {
   UserData* user = Player();
@@ -50,18 +57,57 @@ void EventService::Initialize() {
   });
   if (user->FeatureSwitcher()->IsTimeLimitedEventUnlocked()) {
     SyncTimeLimitedEventState();
+  } else {
+    _unlockToken = EventBus::Instance().OnNewEventUnlocked.Add([weak](EventType type) {
+      const auto alive = weak.lock();
+      if (!alive || type != EventType::TIME_LIMITED_EVENT_UNLOCKED) {
+        return;
+      }
+      EventService& service = **alive;
+      EventBus::Instance().OnNewEventUnlocked.Remove(service._unlockToken);
+      service._unlockToken = 0;
+      service.SyncTimeLimitedEventState();
+    });
+  }
+  SnsAccountService& account = SnsAccountService::Instance();
+  if (account.HasBindFbAccount()) {
+    SyncPermanentEventState();
     return;
   }
-  _unlockToken = EventBus::Instance().OnNewEventUnlocked.Add([weak](EventType type) {
+  _bindToken = account.OnFbBindedStateUpdate.Add([weak](bool bound) {
     const auto alive = weak.lock();
-    if (!alive || type != EventType::TIME_LIMITED_EVENT_UNLOCKED) {
+    if (!alive || !bound) {
       return;
     }
     EventService& service = **alive;
-    EventBus::Instance().OnNewEventUnlocked.Remove(service._unlockToken);
-    service._unlockToken = 0;
-    service.SyncTimeLimitedEventState();
+    SnsAccountService::Instance().OnFbBindedStateUpdate.Remove(service._bindToken);
+    service._bindToken = 0;
+    service.SyncPermanentEventState();
   });
+}
+
+void EventService::SyncPermanentEventState() {
+  const auto& misc = LumoConfigCache::Instance().RemoteConfig().misc_config;
+  const std::string eventId = misc ? misc->permanent_event_id : std::string();
+  if (eventId.empty()) {
+    return;
+  }
+  Client::FetchSpecificEventInfo(eventId,
+                                 WhileAlive(_self,
+                                            [](EventService& service, const EventCurrentEventInfo& info) {
+                                              const bool known = !info.event_id.value_or("").empty();
+                                              service._permanentEvent =
+                                                  known ? std::optional<EventCurrentEventInfo>(info) : std::nullopt;
+                                              if (known && info.status.value_or("") == "ongoing") {
+                                                service._permanentEventState = EventState::Ongoing;
+                                                if (!PrefsHelper::Instance().HasEngagedPermanentEvent()) {
+                                                  service._permanentLeaderBoard.UpdateUserScore(nullptr, nullptr);
+                                                }
+                                              }
+                                              service.OnPermanentEventStateUpdate.Invoke(
+                                                  service._permanentEventState);
+                                            }),
+                                 nullptr);
 }
 
 void EventService::SyncTimeLimitedEventState() {
@@ -151,6 +197,72 @@ void EventService::HandleOnContentChanged() {
   if (!saved->HasEngagedEvent()) {
     _timedLeaderBoard.UpdateUserScore(nullptr, nullptr);
   }
+  RefreshCharacters();
+  RefreshGalleryBusinesses();
+}
+
+void EventService::RefreshCharacters() {
+  _eventRewardCharacterBusinesses.clear();
+  UserData* user = Player();
+  const std::vector<CharacterConfig>* configs = DataManager::Instance().EventRewardCharacterConfigs();
+  if (!user || !configs) {
+    return;
+  }
+  SavedRecordIndex<CharacterData> records(user->PermanentUserData()->CharactersData(), &CharacterData::CharacterID,
+                                          &CharacterData::SetCharacterID);
+  for (const CharacterConfig& config : *configs) {
+    auto character = std::make_unique<Character>(records.Take(config.Id()), config);
+    if (config.AutoUnlocked() && !character->IsUnlocked()) {
+      character->Unlock();
+    }
+    _eventRewardCharacterBusinesses[config.Id()] = std::move(character);
+  }
+}
+
+void EventService::RefreshGalleryBusinesses() {
+  _eventRewardGalleryBusinesses.clear();
+  UserData* user = Player();
+  const std::vector<BusinessConfig>* configs = DataManager::Instance().EventRewardBusinessConfigs();
+  if (!user || !configs || configs->empty()) {
+    return;
+  }
+  SavedRecordIndex<GalleryBusinessData> records(user->PermanentUserData()->GalleryBusinessesData(),
+                                                &GalleryBusinessData::BusinessID, &GalleryBusinessData::SetBusinessID);
+  for (const BusinessConfig& config : *configs) {
+    _eventRewardGalleryBusinesses[config.Id()] = std::make_unique<GalleryBusiness>(records.Take(config.Id()), config);
+  }
+}
+
+ILeaderBoard& EventService::FindLeaderBoardByContentMode(UserData::Content content) {
+  if (content == UserData::Content::TimeLimitedEvent) {
+    return _timedLeaderBoard;
+  }
+  return _permanentLeaderBoard;
+}
+
+namespace {
+
+bool InEventTown() {
+  UserData* user = Player();
+  return user && user->ContentMode() == UserData::Content::TimeLimitedEvent;
+}
+
+template <class Item>
+Item* FindIn(const std::map<int, std::unique_ptr<Item>>& items, int id) {
+  const auto found = items.find(id);
+  return found == items.end() ? nullptr : found->second.get();
+}
+
+}  // namespace
+
+GalleryBusiness* EventService::FindAssociateBusinessReward(int businessId) {
+  return InEventTown() ? FindIn(_eventRewardGalleryBusinesses, businessId)
+                       : BusinessService::Instance().FindBusinessInGalleryById(businessId);
+}
+
+Character* EventService::FindAssociateCharacterReward(int characterId) {
+  return InEventTown() ? FindIn(_eventRewardCharacterBusinesses, characterId)
+                       : CharacterService::Instance().FindCharacterById(characterId);
 }
 
 std::optional<EventCurrentEventInfo> EventService::RecentlyEngagedEvent() {
@@ -166,6 +278,20 @@ std::optional<EventCurrentEventInfo> EventService::RecentlyEngagedEvent() {
 EventTheme EventService::ThemeOfRecentlyEngagedEvent() {
   const auto event = RecentlyEngagedEvent();
   return event ? event->EventTheme() : EventTheme::MainMap;
+}
+
+float EventService::ConvertToColaPercent() {
+  const auto event = RecentlyEngagedEvent();
+  return (event ? *event : EventCurrentEventInfo{}).ConvertToColaPercent();
+}
+
+int EventService::ConvertToColaMaxAmount() {
+  const auto event = RecentlyEngagedEvent();
+  return (event ? *event : EventCurrentEventInfo{}).ConvertToColaMaxAmount();
+}
+
+TimeSpan EventService::EventRefreshRemainTimeSpan() const {
+  return _refreshGameEventTask ? _refreshGameEventTask->RemainingTime() : TimeSpan::MinValue();
 }
 
 const std::optional<std::vector<RewardItem>>& EventService::EventBreakpointRewardItems() {

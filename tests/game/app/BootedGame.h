@@ -3,6 +3,8 @@
 // The whole game in this process, headless with a manual device clock, signed in against the
 // devserver on loopback: the loading scene loaded and frames stepped until a condition holds.
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -27,10 +29,17 @@ namespace tests {
 class BootedGame {
  public:
   // A non-empty minimum version switches the backend's update rule on with it.
-  explicit BootedGame(const std::string& minAppVersion = {}) {
+  explicit BootedGame(const std::string& minAppVersion = {})
+      : BootedGame([&](const std::filesystem::path& folder) {
+          return minAppVersion.empty() ? std::string() : WriteGatedDevServerConfig(folder, minAppVersion);
+        }) {}
+
+  // A devserver with the configuration written into the given folder, and these arguments.
+  explicit BootedGame(const std::function<std::string(const std::filesystem::path&)>& writeConfig,
+                      std::vector<std::string> serverArguments = {}) {
     engine::Application::ResetForTests();
     server_ = std::make_unique<DevServerProcess>((databaseFolder_ / "devserver.sqlite").string(),
-                                                 minAppVersion.empty() ? std::string() : WriteGatedDevServerConfig(configFolder_.path(), minAppVersion));
+                                                 writeConfig(configFolder_.path()), std::move(serverArguments));
     setup_ = std::make_unique<BackendTestSetup>(server_->Domain());
     PointAt(server_->Domain());
     game::GameManager::RegisterScenes();
@@ -62,6 +71,16 @@ class BootedGame {
     return BackendTestSetup::PumpUntil(done, [] { engine::Application::StepFrame(); });
   }
   static void StepFrames(int count) { engine::Application::RunFrames(count); }
+  // Runs the routine on the game manager to its end (true) or gives up (false).
+  static bool Await(engine::Routine routine) {
+    bool done = false;
+    auto run = [&](engine::Routine inner) -> engine::Routine {
+      co_await std::move(inner);
+      done = true;
+    };
+    Manager().StartRoutine(run(std::move(routine)));
+    return StepUntil([&] { return done; });
+  }
 
   static game::GameManager& Manager() { return game::GameManager::Instance(); }
   static bool SceneLoaded(const char* name) { return static_cast<bool>(engine::SceneManager::GetSceneByName(name)); }

@@ -133,6 +133,8 @@ TEST(DevServer, TestControlsAreServedOnlyWhenAsked) {
     tests::BackendTestSetup setup{server.Domain()};
     EXPECT_EQ(Post(server, "/dev/analytics/fail", R"({"count":1})", false).status, asked ? 200 : 404);
     EXPECT_EQ(Post(server, "/dev/analytics/fail", R"({"count":"x"})", false).status, asked ? 400 : 404);
+    EXPECT_EQ(Post(server, "/dev/events/clock", R"({"advance_ms":60000})", false).status, asked ? 200 : 404);
+    EXPECT_EQ(Post(server, "/dev/events/clock", R"({"advance_ms":"soon"})", false).status, asked ? 400 : 404);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "game/player/PrefsHelper.h"
 #include "game/screens/leaderboard/FriendboardDialog.h"
+#include "game/services/event/EventService.h"
 #include "tests/game/screens/FlowTestFixture.h"
 
 namespace game {
@@ -30,6 +31,7 @@ TEST_F(FriendboardFlowTest, PermanentEventUpdateRefreshesAnOpenFriendsBoardOnlyW
   PrefsHelper::Instance().SetStore(&store);
   engine::Templates::Register(std::string(UIResourceDefine::GetDialogPath(DialogId_FriendleaderDialog)),
                               [](engine::SceneObject& root) { testing::Quiet<CountingFriendboard>(root, DialogId_FriendleaderDialog); });
+  BuildScreens();
   flow->OnPermanentEventStateUpdate();  // nothing open, nothing bound: nothing happens
 
   auto* board = manager->ShowDialogSync<CountingFriendboard>(DialogId_FriendleaderDialog, false, false);
@@ -39,9 +41,12 @@ TEST_F(FriendboardFlowTest, PermanentEventUpdateRefreshesAnOpenFriendsBoardOnlyW
   PrefsHelper::Instance().SetHasBindFbAccount(true);
   flow->OnPermanentEventStateUpdate();
   EXPECT_EQ(board->refreshes, 1);
+  // The flow follows the event service itself once the screens are ready.
+  EventService::Instance().OnPermanentEventStateUpdate.Invoke(EventState::Ongoing);
+  EXPECT_EQ(board->refreshes, 2);
   board->Close();
   flow->OnPermanentEventStateUpdate();
-  EXPECT_EQ(board->refreshes, 1);
+  EXPECT_EQ(board->refreshes, 2);
 
   PrefsHelper::Instance().SetStore(nullptr);
   std::filesystem::remove(file);

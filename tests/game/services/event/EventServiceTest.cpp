@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "game/core/FormatUtils.h"
+#include "game/online/account/SnsAccountService.h"
 #include "game/online/backend/Client.h"
 #include "game/online/backend/LoginAPI.h"
 #include "game/online/backend/LumoConfigCache.h"
 #include "game/online/backend/NetworkManager.h"
+#include "game/player/PrefsHelper.h"
 #include "game/services/EventBus.h"
 #include "game/services/event/EventScoreText.h"
 #include "tests/game/economy/EconomyFixture.h"
@@ -164,7 +166,8 @@ TEST_F(EventServiceTest, EnteringTheEventTownTiesThePlayerToItAndItsBoardTakesTh
   // The first entry sends the score; once it is accepted the player counts as engaged.
   ASSERT_TRUE(BackendTestSetup::PumpUntil([&] { return user->LastTimeLimitedEventData()->HasEngagedEvent(); }));
 
-  ILeaderBoard& board = events.TimedLeaderBoard();
+  ILeaderBoard& board = events.FindLeaderBoardByContentMode(UserData::Content::TimeLimitedEvent);
+  EXPECT_NE(&board, &events.FindLeaderBoardByContentMode(UserData::Content::Permanent));
   int unchanged = 0;
   board.UpdateUserScore([&](const std::optional<EventUpdateScoreAPIOutput>& output) { unchanged += !output; },
                         nullptr);
@@ -184,6 +187,47 @@ TEST_F(EventServiceTest, EnteringTheEventTownTiesThePlayerToItAndItsBoardTakesTh
 
 namespace game {
 namespace {
+
+// The permanent event runs once a social account is bound; its board ranks by the main town's
+// season and the first accepted score is remembered on the device.
+TEST_F(EventServiceTest, TheBoundPlayerJoinsThePermanentEventAndItsBoardTakesTheSeason) {
+  std::vector<EventState> permanent;
+  EventService& events = EventService::Instance();
+  events.OnPermanentEventStateUpdate.Add([&](EventState state) { permanent.push_back(state); });
+  user->PermanentUserData()->SetActiveSeasonIndex(4);
+  StartAndWait();
+  EXPECT_EQ(events.PermanentEventState(), EventState::None);
+  ILeaderBoard& board = events.FindLeaderBoardByContentMode(UserData::Content::Permanent);
+  int answered = 0;
+  board.UpdateUserScore([&](const auto&) { ++answered; }, [&](const auto&) { ++answered; });
+  EXPECT_EQ(answered, 0) << "nothing is sent before the event runs";
+
+  SnsAccountService::Instance().SetHasBindFbAccount(true);
+  SnsAccountService::Instance().OnFbBindedStateUpdate.Invoke(true);
+  ASSERT_TRUE(BackendTestSetup::PumpUntil([] { return NetworkManager::Instance().InFlightCount() == 0; }));
+  ASSERT_EQ(events.PermanentEventState(), EventState::Ongoing);
+  EXPECT_EQ(events.PermanentEvent()->event_id, "permanent_1");
+  EXPECT_EQ(permanent, std::vector<EventState>{EventState::Ongoing});
+  EXPECT_TRUE(PrefsHelper::Instance().HasEngagedPermanentEvent());
+
+  // Season 4 was sent at the start: again 4 sends nothing, 5 is sent.
+  struct Case {
+    int season;
+    bool sent;
+  };
+  for (const Case c : {Case{4, false}, Case{5, true}, Case{5, false}}) {
+    user->PermanentUserData()->SetActiveSeasonIndex(c.season);
+    auto reply = DevServerPeer::Await<std::optional<EventUpdateScoreAPIOutput>>(
+        [&](auto ok, auto fail) { board.UpdateUserScore(ok, fail); });
+    ASSERT_TRUE(reply.output) << c.season;
+    EXPECT_EQ(reply.output->has_value(), c.sent) << c.season;
+  }
+  auto top = DevServerPeer::Await<LeaderBoardAPIOutput>(
+      [&](auto ok, auto fail) { board.RefreshGeneralUsersLeaderBoard(ok, fail); });
+  ASSERT_TRUE(top.output && !top.output->top_list.empty());
+  EXPECT_EQ(top.output->top_list[0].score_number_part, "5");
+  EXPECT_EQ(top.output->top_list[0].score_unit_part, "0");
+}
 
 TEST(EventServiceLifetime, EitherTheServiceOrThePlayerDataMayGoFirst) {
   {
