@@ -107,7 +107,8 @@ engine::Ref<engine::Image> BuildRedDot(engine::SceneObject& parent, engine::Vect
 // The offers down the left edge under the bars: a glow behind the icon, the icon, and the line
 // of text under it.
 constexpr float OfferButtonX = -430;
-constexpr float OfferButtonTopY = 720;
+// Below the goal HUD that runs along the top under the currency bars.
+constexpr float OfferButtonTopY = 480;
 constexpr float OfferButtonSpacing = 200;
 constexpr engine::Vector2 OfferButtonSize{150, 150};
 constexpr engine::Vector2 OfferGlowSize{190, 190};

@@ -26,8 +26,8 @@ struct Box {
   int size;
 };
 // Left of the video button's icon, where only its glow reaches.
-constexpr Box VideoGlow{20, 235, 10};
-constexpr Box SpecialDeal{50, 380, 120};
+constexpr Box VideoGlow{20, 475, 10};
+constexpr Box SpecialDeal{50, 620, 120};
 constexpr Box StoreRedDot{918, 1698, 14};
 constexpr Box FreeBoxBubble{800, 1580, 80};
 

@@ -17,6 +17,7 @@
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/tools/devserver/DevServerConfigFile.h"
 #include "tests/tools/devserver/DevServerProcess.h"
+#include "tests/tools/tycoon/GameWindow.h"
 #include "tests/tools/tycoon/SaveFile.h"
 #include "tests/tools/tycoon/TycoonProcess.h"
 
@@ -29,85 +30,34 @@ using tests::TycoonProcess;
 constexpr const char* MainSceneReady = "[GameManager] main scene ready";
 
 // Places on the 1080 x 1920 screen (pixels, y down) where the game draws them.
-struct Point {
-  int x;
-  int y;
-};
-constexpr Point VideoButton{110, 240};
-constexpr Point WatchAdsButton{540, 1150};
-constexpr Point TestAdCloseButton{960, 140};
+constexpr tests::ScreenPoint VideoButton{110, 480};
+constexpr tests::ScreenPoint WatchAdsButton{540, 1150};
+constexpr tests::ScreenPoint TestAdCloseButton{960, 140};
 // The first site's collect button, over the lemonade stand.
-constexpr Point CollectButton{369, 1029};
+constexpr tests::ScreenPoint CollectButton{369, 960};
 // Where the collected cash bursts out, just above it.
-constexpr Point LootBurst{350, 955};
+constexpr tests::ScreenPoint LootBurst{350, 886};
 // Left of the video button's icon, where only its glow reaches.
-constexpr Point VideoGlow{25, 240};
-
-std::string Output(const std::string& command) {
-  std::string text;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) {
-      text += buffer;
-    }
-    ::pclose(pipe);
-  }
-  return text;
-}
-
-// The game's X window, found by its process, and taps at screen points through its scaling.
-class GameWindow {
- public:
-  explicit GameWindow(int pid) {
-    std::istringstream found(Output("timeout 20 xdotool search --sync --onlyvisible --pid " + std::to_string(pid)));
-    std::getline(found, id_);
-  }
-  bool Found() const { return !id_.empty(); }
-
-  bool Tap(Point screen) const {
-    int width = 0;
-    int height = 0;
-    std::istringstream geometry(Output("xdotool getwindowgeometry --shell " + id_));
-    for (std::string line; std::getline(geometry, line);) {
-      std::sscanf(line.c_str(), "WIDTH=%d", &width);
-      std::sscanf(line.c_str(), "HEIGHT=%d", &height);
-    }
-    if (width == 0 || height == 0) {
-      return false;
-    }
-    const float scale = std::min(static_cast<float>(width) / 1080.0f, static_cast<float>(height) / 1920.0f);
-    const int x = static_cast<int>((static_cast<float>(width) - 1080.0f * scale) / 2.0f + static_cast<float>(screen.x) * scale);
-    const int y = static_cast<int>((static_cast<float>(height) - 1920.0f * scale) / 2.0f + static_cast<float>(screen.y) * scale);
-    const std::string at = " --window " + id_ + " " + std::to_string(x) + " " + std::to_string(y);
-    // The pointer goes in first, so the click is not the one that focuses the window (SDL drops that one).
-    return std::system(("xdotool mousemove --sync" + at + " >/dev/null 2>&1").c_str()) == 0 &&
-           std::system("sleep 0.1; xdotool click 1 >/dev/null 2>&1") == 0;
-  }
-  // Taps until the game logs the text, a few times at most.
-  bool TapUntil(const TycoonProcess& game, Point screen, const std::string& text, int tries = 8,
-                std::chrono::milliseconds wait = 800ms) const {
-    for (int i = 0; i < tries; ++i) {
-      if (!Tap(screen)) {
-        return false;
-      }
-      if (game.WaitForLog(text, wait)) {
-        return true;
-      }
-    }
-    return false;
-  }
-
- private:
-  std::string id_;
-};
+constexpr tests::ScreenPoint VideoGlow{25, 480};
 
 class TycoonWindow : public testing::Test {
  protected:
   void SetUp() override {
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0' || std::system("command -v xdotool >/dev/null 2>&1") != 0) {
+    if (!tests::CanDriveWindows()) {
       GTEST_SKIP() << "no display or no xdotool";
     }
+  }
+  // A first short run leaves the save of a new player, written back as one past the tutorial.
+  void StartPastTheIntroductions(const DevServerProcess& server) {
+    {
+      TycoonProcess first(folder.path(), server.Domain(), {"--seconds", "2"}, "first.log");
+      ASSERT_EQ(first.Wait(), 0);
+    }
+    tests::SaveFile save(folder / "data");
+    auto json = save.Read();
+    ASSERT_TRUE(json);
+    tests::SaveFile::SkipIntroductions(*json);
+    ASSERT_TRUE(save.Write(*json));
   }
   // The stand-in ad networks' script in the game's data folder.
   void ScriptAds(const std::string& json) const {
@@ -127,11 +77,12 @@ TEST_F(TycoonWindow, TheVideoButtonsAdClosedEarlyByThePlayerStartsFourHoursOfDou
                                "placements": ["ironsource-rv-1"]}})");
   DevServerProcess server((folder / "devserver.sqlite").string(), tests::WriteDebugDevServerConfig(folder.path()));
   ASSERT_NE(server.Port(), 0);
+  StartPastTheIntroductions(server);
   const std::string shot = (folder / "window.png").string();
   TycoonProcess game(folder.path(), server.Domain(), {"--set", "AllowDebugTools=true", "--screenshot", shot}, "game.log",
                      TycoonProcess::Display::Window);
   ASSERT_TRUE(game.WaitForLog(MainSceneReady, 30s)) << game.Log();
-  const GameWindow window(game.Pid());
+  tests::GameWindow window(game.Pid());
   ASSERT_TRUE(window.Found());
 
   ASSERT_TRUE(window.TapUntil(game, VideoButton, "[VideoButton] the double-cash offer opens")) << game.Log();
@@ -154,7 +105,7 @@ TEST_F(TycoonWindow, TheVideoButtonsAdClosedEarlyByThePlayerStartsFourHoursOfDou
   // The HUD's video button counts the time down instead of glowing its offer.
   const engine::PixelImage image = engine::PixelImage::Load(shot);
   ASSERT_EQ(image.width, 1080);
-  const engine::Color glow = image.GetPixel(VideoGlow.x, VideoGlow.y);
+  const engine::Color glow = image.GetPixel(static_cast<int>(VideoGlow.x), static_cast<int>(VideoGlow.y));
   EXPECT_FALSE(glow.r > 0.4f && glow.g > 0.35f && glow.b < glow.r * 0.7f) << "no glow while double cash runs";
 }
 
@@ -163,10 +114,11 @@ TEST_F(TycoonWindow, WithNoNetworkFillingTheLoadingDialogGivesUpAndNoDoubleCashI
                 "vungle": {"fills": false}, "fb_an": {"fills": false}, "ironsource": {"fills": false}})");
   DevServerProcess server((folder / "devserver.sqlite").string(), tests::WriteDebugDevServerConfig(folder.path()));
   ASSERT_NE(server.Port(), 0);
+  StartPastTheIntroductions(server);
   TycoonProcess game(folder.path(), server.Domain(), {"--set", "AllowDebugTools=true"}, "game.log",
                      TycoonProcess::Display::Window);
   ASSERT_TRUE(game.WaitForLog(MainSceneReady, 30s)) << game.Log();
-  const GameWindow window(game.Pid());
+  tests::GameWindow window(game.Pid());
   ASSERT_TRUE(window.Found());
   ASSERT_TRUE(window.TapUntil(game, VideoButton, "[VideoButton] the double-cash offer opens")) << game.Log();
   const auto asked = std::chrono::steady_clock::now();
@@ -192,6 +144,7 @@ TEST_F(TycoonWindow, ATappedCollectBurstsIntoIconsThatFlyToTheCashBar) {
   tests::SaveFile save(folder / "data");
   auto json = save.Read();
   ASSERT_TRUE(json);
+  tests::SaveFile::SkipIntroductions(*json);
   auto& stand = (*json)["PermanentUserData"]["ActiveBusinessesData"][0];
   stand["IsBuilt"] = true;
   stand["IsCashWaiting"] = true;
@@ -202,7 +155,7 @@ TEST_F(TycoonWindow, ATappedCollectBurstsIntoIconsThatFlyToTheCashBar) {
   TycoonProcess game(folder.path(), server.Domain(), {"--set", "AllowDebugTools=true", "--screenshot", shot}, "game.log",
                      TycoonProcess::Display::Window);
   ASSERT_TRUE(game.WaitForLog(MainSceneReady, 30s)) << game.Log();
-  const GameWindow window(game.Pid());
+  tests::GameWindow window(game.Pid());
   ASSERT_TRUE(window.Found());
   ASSERT_TRUE(window.TapUntil(game, CollectButton, "[LootExplosion]")) << game.Log();
   ASSERT_TRUE(game.WaitForLog("icons fly to their target", 5s)) << game.Log();
@@ -217,8 +170,8 @@ TEST_F(TycoonWindow, ATappedCollectBurstsIntoIconsThatFlyToTheCashBar) {
   ASSERT_EQ(image.width, 1080);
   int notes = 0;
   int sampled = 0;
-  for (int y = LootBurst.y - 85; y < LootBurst.y + 85; y += 2) {
-    for (int x = LootBurst.x - 90; x < LootBurst.x + 90; x += 2) {
+  for (int y = static_cast<int>(LootBurst.y) - 85; y < static_cast<int>(LootBurst.y) + 85; y += 2) {
+    for (int x = static_cast<int>(LootBurst.x) - 90; x < static_cast<int>(LootBurst.x) + 90; x += 2) {
       const engine::Color c = image.GetPixel(x, y);
       notes += c.g > c.r + 0.15f && c.g > c.b + 0.15f ? 1 : 0;
       ++sampled;

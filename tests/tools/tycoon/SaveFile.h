@@ -31,6 +31,26 @@ class SaveFile {
     nlohmann::ordered_json json = nlohmann::ordered_json::parse(*text, nullptr, false);
     return json.is_discarded() ? std::nullopt : std::optional(std::move(json));
   }
+  // A player past the tutorial who has seen the current goals' new-goal dialogs: no guide or goal
+  // dialog comes over the screen in a test about something else.
+  static void SkipIntroductions(nlohmann::ordered_json& json) {
+    nlohmann::ordered_json& user = json["PermanentUserData"];
+    nlohmann::ordered_json& finished = user["UiDisplayer"]["GuideDisplayerData"]["FinishedGuideIdList"];
+    finished = nlohmann::ordered_json::array();
+    const std::filesystem::path guides = std::filesystem::path(TYCOON_SOURCE_DIR) / "assets/Resources/GameData/GuideConfig";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(guides)) {
+      // Each guide's file is named after its id: "101_FirstBuild.json".
+      if (entry.path().extension() == ".json") {
+        finished.push_back(std::stoi(entry.path().filename().string()));
+      }
+    }
+    nlohmann::ordered_json shown = nlohmann::ordered_json::array();
+    for (const char* goal : {"EasyGoalData", "MediumGoalData", "HardGoalData"}) {
+      shown.push_back(user[goal].value("GoalID", 0));
+    }
+    user["UiDisplayer"]["NewGoalDisplayerData"]["NewGoalDialogShowedDatas"] = nlohmann::ordered_json::array(
+        {{{"SeasonIndex", user.value("ActiveSeasonIndex", 1)}, {"ShowedGoalIdList", shown}}});
+  }
   bool Write(const nlohmann::ordered_json& json) {
     bool written = false;
     store_.Save(json.dump(), [&](std::optional<game::ActionException> error) { written = !error; });

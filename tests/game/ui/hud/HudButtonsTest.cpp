@@ -65,7 +65,7 @@ bool Yellow(const engine::Color& c) { return c.r > 0.4f && c.g > 0.35f && c.b < 
 constexpr int StoreRedDotX = 925, StoreRedDotY = 1705;
 constexpr int BubbleX = 840, BubbleY = 1620;
 // Left of the video icon, where only its glow reaches.
-constexpr int VideoGlowX = 110 - 85, VideoGlowY = 240;
+constexpr int VideoGlowX = 110 - 85, VideoGlowY = 480;
 
 // The HUD over the map with the game clock on a scene object and a free box that can be opened.
 class HudButtonsTest : public testing::FlowTest<ScreenFlow> {
