@@ -11,8 +11,8 @@ class EditorDebugHelper : public engine::Component {
  public:
   static constexpr const char* DebugSceneName = "DebugScene";
 
-  // The debug scene's builder: the tracking console's view, shown while event logging is on,
-  // and the autoplay simulator.
+  // The debug scene's builder and its templates: the tracking console's view, shown while event
+  // logging is on, the hidden GM button with the GM console, and the autoplay simulator.
   static void RegisterDebugScene();
 
   void OnLoadingComplete(bool success);
