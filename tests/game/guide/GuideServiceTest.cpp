@@ -10,6 +10,7 @@
 #include "game/guide/GuideConditions.h"
 #include "game/guide/GuideDialog.h"
 #include "game/player/DataStore.h"
+#include "game/services/GoalService.h"
 #include "game/player/UserData.h"
 #include "game/ui/ScreenManager.h"
 #include "tests/game/guide/GuideTestContent.h"
@@ -137,6 +138,18 @@ TEST_F(GuideServiceTest, WithTheSwitchOffNothingShowsOrWaitsAndTheWaitingStay) {
   service.SetGuideSwitch(true);
   RunSeconds(0.6f);
   EXPECT_EQ(Shown(), 12);
+}
+
+TEST_F(GuideServiceTest, TheBossGoalIsHeardFromTheSeasonGoalModeInPlayNotOnlyTheFirst) {
+  // A check without context: the cash trigger fires on it, whatever the mode.
+  content->Write("Season1", "a", R"({"_guideId": 31, "_originGuideNode": "a", "steps": [{"id": "a",
+      "kind": "GuideBubbleNode", "_guideTriggers": [{"kind": "GuideTriggerCollectionCashNum", "_collectionCashNum": 0}]}]})");
+  Start();
+  GoalService& goals = GoalService::Instance();
+  goals.ChangeGoalAssociateMode(1);  // the event town's mode replaces the first
+  goals.ChangeGoalAssociateMode(0);
+  goals.GoalAssociateMode().OnReachedBossGoal.Invoke();
+  EXPECT_EQ(Shown(), 31);
 }
 
 TEST_F(GuideServiceTest, AFinishedGuideIsNeverLoadedAgain) {
