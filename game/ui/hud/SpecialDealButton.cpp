@@ -70,9 +70,9 @@ void SpecialDealButton::ShowRenderRoot(bool onMap) {
   }
 }
 
-std::string SpecialDealButton::TimeLeftText() const {
-  const TimeSpan left = endTime - ServiceContext::UtcNow();
-  return left < TimeSpan::Zero() ? ExpiredText : FormatUtils::TimeSpanToString(left);
+std::string SpecialDealButton::TimeLeftText(DateTime end, DateTime now) {
+  const TimeSpan left = end - now;
+  return left <= TimeSpan::Zero() ? ExpiredText : FormatUtils::TimeSpanToString(left);
 }
 
 void SpecialDealButton::OnUpdate() {
@@ -86,7 +86,7 @@ void SpecialDealButton::OnUpdate() {
 
 void SpecialDealButton::RefreshTime() {
   if (_Time) {
-    _Time->text = TimeLeftText();
+    _Time->text = TimeLeftText(endTime, ServiceContext::UtcNow());
   }
 }
 

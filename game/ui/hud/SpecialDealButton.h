@@ -33,8 +33,8 @@ class SpecialDealButton : public engine::Component {
   engine::Ref<engine::SceneObject> _renderRoot;
 
   bool DealOn() const { return _dealOn; }
-  // The time the deal has left, "0s" once its end has passed.
-  std::string TimeLeftText() const;
+  // The time a deal ending at end has left at now; "0s" from its end on, never a negative time.
+  static std::string TimeLeftText(DateTime end, DateTime now);
 
  protected:
   void OnCreate() override;

@@ -8,8 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/render/PixelImage.h"
 #include "game/core/DateTime.h"
@@ -36,9 +38,9 @@ constexpr tests::ScreenPoint TestAdCloseButton{960, 140};
 // The first site's collect button, over the lemonade stand.
 constexpr tests::ScreenPoint CollectButton{369, 960};
 // Where the collected cash bursts out, just above it.
-constexpr tests::ScreenPoint LootBurst{350, 886};
+constexpr int LootBurstX = 350, LootBurstY = 886;
 // Left of the video button's icon, where only its glow reaches.
-constexpr tests::ScreenPoint VideoGlow{25, 480};
+constexpr int VideoGlowX = 25, VideoGlowY = 480;
 
 class TycoonWindow : public testing::Test {
  protected:
@@ -46,132 +48,141 @@ class TycoonWindow : public testing::Test {
     if (!tests::CanDriveWindows()) {
       GTEST_SKIP() << "no display or no xdotool";
     }
+    server = std::make_unique<DevServerProcess>((folder / "devserver.sqlite").string(),
+                                                tests::WriteDebugDevServerConfig(folder.path()));
+    ASSERT_NE(server->Port(), 0);
   }
-  // A first short run leaves the save of a new player, written back as one past the tutorial.
-  void StartPastTheIntroductions(const DevServerProcess& server) {
+  // A first short run leaves the save of a new player, to be edited before the game starts again;
+  // written back as one past the tutorial.
+  nlohmann::ordered_json FirstRunSave() {
     {
-      TycoonProcess first(folder.path(), server.Domain(), {"--seconds", "2"}, "first.log");
-      ASSERT_EQ(first.Wait(), 0);
+      TycoonProcess first(folder.path(), server->Domain(), {"--seconds", "2"}, "first.log");
+      EXPECT_EQ(first.Wait(), 0);
     }
-    tests::SaveFile save(folder / "data");
-    auto json = save.Read();
-    ASSERT_TRUE(json);
-    tests::SaveFile::SkipIntroductions(*json);
-    ASSERT_TRUE(save.Write(*json));
+    nlohmann::ordered_json save = tests::SaveFile(folder / "data").Read().value_or(nlohmann::ordered_json::object());
+    tests::SaveFile::SkipIntroductions(save);
+    return save;
+  }
+  void StartPastTheIntroductions() {
+    ASSERT_TRUE(tests::SaveFile(folder / "data").Write(FirstRunSave()));
+    StartGame();
   }
   // The stand-in ad networks' script in the game's data folder.
   void ScriptAds(const std::string& json) const {
     std::filesystem::create_directories(folder / "data");
     std::ofstream(folder / "data" / "ads_standin.json") << json;
   }
+  // The game in a window, its main scene up, with its last frame's picture kept at the stop.
+  void StartGame() {
+    game = std::make_unique<TycoonProcess>(folder.path(), server->Domain(),
+                                           std::vector<std::string>{"--set", "AllowDebugTools=true", "--screenshot", Shot()},
+                                           "game.log", TycoonProcess::Display::Window);
+    ASSERT_TRUE(game->WaitForLog(MainSceneReady, 30s)) << game->Log();
+    window = std::make_unique<tests::GameWindow>(game->Pid());
+    ASSERT_TRUE(window->Found());
+  }
+  // The video button's offer opened and its video asked for.
+  void AskForTheDoubleCashVideo() const {
+    ASSERT_TRUE(window->TapUntil(*game, VideoButton, "[VideoButton] the double-cash offer opens")) << game->Log();
+    ASSERT_TRUE(window->TapUntil(*game, WatchAdsButton, "[Ads] a DoubleCash video is asked for")) << game->Log();
+  }
+  // The test ad closed by the player once its close button shows.
+  void CloseTheAd() const {
+    ASSERT_TRUE(game->WaitForLog("[Ads] the DoubleCash video plays", 15s)) << game->Log();
+    ASSERT_TRUE(window->TapUntil(*game, TestAdCloseButton, "[Ads] the DoubleCash video is closed", 20, 500ms)) << game->Log();
+  }
+  // The clean stop, and the save it wrote.
+  nlohmann::ordered_json StopAndReadSave() {
+    game->Signal(SIGTERM);
+    EXPECT_EQ(game->Wait(), 0);
+    const auto save = tests::SaveFile(folder / "data").Read();
+    EXPECT_TRUE(save);
+    return save.value_or(nlohmann::ordered_json::object());
+  }
+  std::string Shot() const { return (folder / "window.png").string(); }
 
   TempFolder folder;
+  std::unique_ptr<DevServerProcess> server;
+  std::unique_ptr<TycoonProcess> game;
+  std::unique_ptr<tests::GameWindow> window;
 };
+
+// Networks that have nothing to show, ahead of the one the case lets fill.
+constexpr const char* NoFills = R"("admob": {"fills": false}, "unity": {"fills": false}, "vungle": {"fills": false},
+                                   "fb_an": {"fills": false})";
+// An ad of 30 s that may be closed after 1 s.
+constexpr const char* LongSkippableAd = R"("fills": true, "latency": 0.2, "video_seconds": 30, "skippable_after": 1)";
 
 TEST_F(TycoonWindow, TheVideoButtonsAdClosedEarlyByThePlayerStartsFourHoursOfDoubleCash) {
   // The first network in the configuration and all but one after it have nothing to show; the one
   // that fills (loading its dashboard's placement by itself) counts a video closed early as watched.
-  ScriptAds(R"({"admob": {"fills": false}, "applovin": {"fills": false}, "unity": {"fills": false},
-                "vungle": {"fills": false}, "fb_an": {"fills": false},
-                "ironsource": {"fills": true, "latency": 0.2, "video_seconds": 30, "skippable_after": 1,
-                               "placements": ["ironsource-rv-1"]}})");
-  DevServerProcess server((folder / "devserver.sqlite").string(), tests::WriteDebugDevServerConfig(folder.path()));
-  ASSERT_NE(server.Port(), 0);
-  StartPastTheIntroductions(server);
-  const std::string shot = (folder / "window.png").string();
-  TycoonProcess game(folder.path(), server.Domain(), {"--set", "AllowDebugTools=true", "--screenshot", shot}, "game.log",
-                     TycoonProcess::Display::Window);
-  ASSERT_TRUE(game.WaitForLog(MainSceneReady, 30s)) << game.Log();
-  tests::GameWindow window(game.Pid());
-  ASSERT_TRUE(window.Found());
-
-  ASSERT_TRUE(window.TapUntil(game, VideoButton, "[VideoButton] the double-cash offer opens")) << game.Log();
-  ASSERT_TRUE(window.TapUntil(game, WatchAdsButton, "[Ads] a DoubleCash video is asked for")) << game.Log();
-  ASSERT_TRUE(game.WaitForLog("[Ads] the DoubleCash video plays", 15s)) << game.Log();
-  // The close button shows once the ad may be skipped.
-  ASSERT_TRUE(window.TapUntil(game, TestAdCloseButton, "[Ads] the DoubleCash video is closed", 20, 500ms)) << game.Log();
+  ScriptAds(std::string("{") + NoFills + R"(, "applovin": {"fills": false}, "ironsource": {)" + LongSkippableAd +
+            R"(, "placements": ["ironsource-rv-1"]}})");
+  StartPastTheIntroductions();
+  AskForTheDoubleCashVideo();
+  CloseTheAd();
   const game::DateTime closedAt = game::DateTime::FromTimePoint(std::chrono::system_clock::now());
-  EXPECT_NE(game.Log().find("[Ads] the DoubleCash video is closed with its reward"), std::string::npos) << game.Log();
-  ASSERT_TRUE(game.WaitForLog("[VideoButton] double cash extended by 4 hours", 10s)) << game.Log();
+  EXPECT_NE(game->Log().find("[Ads] the DoubleCash video is closed with its reward"), std::string::npos) << game->Log();
+  ASSERT_TRUE(game->WaitForLog("[VideoButton] double cash extended by 4 hours", 10s)) << game->Log();
 
-  game.Signal(SIGTERM);
-  EXPECT_EQ(game.Wait(), 0);
-  const auto save = tests::SaveFile(folder / "data").Read();
-  ASSERT_TRUE(save);
+  const nlohmann::ordered_json save = StopAndReadSave();
   game::DateTime end;
-  ASSERT_TRUE(game::SaveJsonReader::ParseDateTime((*save)["PermanentUserData"]["DoubleCashEndTime"].get<std::string>(), end));
+  ASSERT_TRUE(game::SaveJsonReader::ParseDateTime(save["PermanentUserData"]["DoubleCashEndTime"].get<std::string>(), end));
   EXPECT_NEAR((end - closedAt).TotalMinutes(), 240, 2) << "4 hours of double cash from the close";
-
   // The HUD's video button counts the time down instead of glowing its offer.
-  const engine::PixelImage image = engine::PixelImage::Load(shot);
+  const engine::PixelImage image = engine::PixelImage::Load(Shot());
   ASSERT_EQ(image.width, 1080);
-  const engine::Color glow = image.GetPixel(static_cast<int>(VideoGlow.x), static_cast<int>(VideoGlow.y));
+  const engine::Color glow = image.GetPixel(VideoGlowX, VideoGlowY);
   EXPECT_FALSE(glow.r > 0.4f && glow.g > 0.35f && glow.b < glow.r * 0.7f) << "no glow while double cash runs";
 }
 
+TEST_F(TycoonWindow, AnAdClosedEarlyOnANetworkThatSaysSoPaysNothing) {
+  ScriptAds(std::string("{") + NoFills + R"(, "ironsource": {"fills": false}, "applovin": {)" + LongSkippableAd + "}}");
+  StartPastTheIntroductions();
+  AskForTheDoubleCashVideo();
+  CloseTheAd();
+  EXPECT_NE(game->Log().find("[Ads] the DoubleCash video is closed without its reward"), std::string::npos) << game->Log();
+  const nlohmann::ordered_json save = StopAndReadSave();
+  EXPECT_EQ(game->Log().find("[VideoButton] double cash extended"), std::string::npos);
+  EXPECT_EQ(save["PermanentUserData"]["DoubleCashEndTime"], "01/01/0001 00:00:00") << "no double cash";
+}
+
 TEST_F(TycoonWindow, WithNoNetworkFillingTheLoadingDialogGivesUpAndNoDoubleCashIsPaid) {
-  ScriptAds(R"({"admob": {"fills": false}, "applovin": {"fills": false}, "unity": {"fills": false},
-                "vungle": {"fills": false}, "fb_an": {"fills": false}, "ironsource": {"fills": false}})");
-  DevServerProcess server((folder / "devserver.sqlite").string(), tests::WriteDebugDevServerConfig(folder.path()));
-  ASSERT_NE(server.Port(), 0);
-  StartPastTheIntroductions(server);
-  TycoonProcess game(folder.path(), server.Domain(), {"--set", "AllowDebugTools=true"}, "game.log",
-                     TycoonProcess::Display::Window);
-  ASSERT_TRUE(game.WaitForLog(MainSceneReady, 30s)) << game.Log();
-  tests::GameWindow window(game.Pid());
-  ASSERT_TRUE(window.Found());
-  ASSERT_TRUE(window.TapUntil(game, VideoButton, "[VideoButton] the double-cash offer opens")) << game.Log();
+  ScriptAds(std::string("{") + NoFills + R"(, "applovin": {"fills": false}, "ironsource": {"fills": false}})");
+  StartPastTheIntroductions();
   const auto asked = std::chrono::steady_clock::now();
-  ASSERT_TRUE(window.TapUntil(game, WatchAdsButton, "[Ads] a DoubleCash video is asked for")) << game.Log();
-  ASSERT_TRUE(game.WaitForLog("[Ads] no video became ready for DoubleCash: the loading dialog gives up", 15s)) << game.Log();
+  AskForTheDoubleCashVideo();
+  ASSERT_TRUE(game->WaitForLog("[Ads] no video became ready for DoubleCash: the loading dialog gives up", 15s)) << game->Log();
   EXPECT_GE(std::chrono::steady_clock::now() - asked, 5s) << "after counting 5 down to 0";
-  game.Signal(SIGTERM);
-  EXPECT_EQ(game.Wait(), 0);
-  EXPECT_EQ(game.Log().find("[Ads] the DoubleCash video"), std::string::npos) << "no video played or closed";
-  const auto save = tests::SaveFile(folder / "data").Read();
-  ASSERT_TRUE(save);
-  EXPECT_EQ((*save)["PermanentUserData"]["DoubleCashEndTime"], "01/01/0001 00:00:00") << "no double cash";
+  const nlohmann::ordered_json save = StopAndReadSave();
+  EXPECT_EQ(game->Log().find("[Ads] the DoubleCash video"), std::string::npos) << "no video played or closed";
+  EXPECT_EQ(save["PermanentUserData"]["DoubleCashEndTime"], "01/01/0001 00:00:00") << "no double cash";
 }
 
 TEST_F(TycoonWindow, ATappedCollectBurstsIntoIconsThatFlyToTheCashBar) {
-  DevServerProcess server((folder / "devserver.sqlite").string(), tests::WriteDebugDevServerConfig(folder.path()));
-  ASSERT_NE(server.Port(), 0);
-  {
-    TycoonProcess first(folder.path(), server.Domain(), {"--seconds", "2"}, "first.log");
-    ASSERT_EQ(first.Wait(), 0);
-  }
   // The lemonade stand built, with its customers, and its cash waiting.
-  tests::SaveFile save(folder / "data");
-  auto json = save.Read();
-  ASSERT_TRUE(json);
-  tests::SaveFile::SkipIntroductions(*json);
-  auto& stand = (*json)["PermanentUserData"]["ActiveBusinessesData"][0];
+  nlohmann::ordered_json json = FirstRunSave();
+  auto& stand = json["PermanentUserData"]["ActiveBusinessesData"][0];
   stand["IsBuilt"] = true;
   stand["IsCashWaiting"] = true;
   stand["CustomerCount"] = 40;
-  ASSERT_TRUE(save.Write(*json));
+  ASSERT_TRUE(tests::SaveFile(folder / "data").Write(json));
 
-  const std::string shot = (folder / "loot.png").string();
-  TycoonProcess game(folder.path(), server.Domain(), {"--set", "AllowDebugTools=true", "--screenshot", shot}, "game.log",
-                     TycoonProcess::Display::Window);
-  ASSERT_TRUE(game.WaitForLog(MainSceneReady, 30s)) << game.Log();
-  tests::GameWindow window(game.Pid());
-  ASSERT_TRUE(window.Found());
-  ASSERT_TRUE(window.TapUntil(game, CollectButton, "[LootExplosion]")) << game.Log();
-  ASSERT_TRUE(game.WaitForLog("icons fly to their target", 5s)) << game.Log();
-  game.Signal(SIGTERM);
-  EXPECT_EQ(game.Wait(), 0);
+  StartGame();
+  ASSERT_TRUE(window->TapUntil(*game, CollectButton, "[LootExplosion]")) << game->Log();
+  ASSERT_TRUE(game->WaitForLog("icons fly to their target", 5s)) << game->Log();
+  const nlohmann::ordered_json saved = StopAndReadSave();
   std::error_code ignored;
-  std::filesystem::copy_file(shot, std::filesystem::temp_directory_path() / "tycoon_loot_in_flight.png",
+  std::filesystem::copy_file(Shot(), std::filesystem::temp_directory_path() / "tycoon_loot_in_flight.png",
                              std::filesystem::copy_options::overwrite_existing, ignored);
 
   // The banknotes over the stand, where its beige front and red roof show otherwise.
-  const engine::PixelImage image = engine::PixelImage::Load(shot);
+  const engine::PixelImage image = engine::PixelImage::Load(Shot());
   ASSERT_EQ(image.width, 1080);
   int notes = 0;
   int sampled = 0;
-  for (int y = static_cast<int>(LootBurst.y) - 85; y < static_cast<int>(LootBurst.y) + 85; y += 2) {
-    for (int x = static_cast<int>(LootBurst.x) - 90; x < static_cast<int>(LootBurst.x) + 90; x += 2) {
+  for (int y = LootBurstY - 85; y < LootBurstY + 85; y += 2) {
+    for (int x = LootBurstX - 90; x < LootBurstX + 90; x += 2) {
       const engine::Color c = image.GetPixel(x, y);
       notes += c.g > c.r + 0.15f && c.g > c.b + 0.15f ? 1 : 0;
       ++sampled;
@@ -179,9 +190,7 @@ TEST_F(TycoonWindow, ATappedCollectBurstsIntoIconsThatFlyToTheCashBar) {
   }
   EXPECT_GT(static_cast<double>(notes) / sampled, 0.2) << "the burst's icons";
   // The collected cash is the player's at once; only its showing waits for the icons.
-  const auto saved = save.Read();
-  ASSERT_TRUE(saved);
-  EXPECT_GT((*saved)["PermanentUserData"]["Cash"].get<double>(), (*json)["PermanentUserData"]["Cash"].get<double>());
+  EXPECT_GT(saved["PermanentUserData"]["Cash"].get<double>(), json["PermanentUserData"]["Cash"].get<double>());
 }
 
 }  // namespace

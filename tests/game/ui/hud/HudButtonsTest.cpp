@@ -234,5 +234,22 @@ TEST_F(HudButtonsTest, TheSpecialDealButtonHidesWithoutADeal) {
   EXPECT_FALSE(Shown(deal._renderRoot));
 }
 
+TEST(SpecialDealButtonTime, TheCountdownNeverShowsANegativeTime) {
+  const DateTime now = DateTime::FromCivil(2026, 3, 1, 12, 0, 0);
+  const struct {
+    TimeSpan left;
+    const char* shown;
+  } cases[] = {
+      {TimeSpan::FromHours(1) + TimeSpan::FromSeconds(5), "1h0m5s"},
+      {TimeSpan::FromSeconds(42), "42s"},
+      {TimeSpan::Zero(), "0s"},
+      {-TimeSpan::FromSeconds(1), "0s"},
+      {-TimeSpan::FromHours(30), "0s"},  // paid for and not yet claimed, long after its offer time
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SpecialDealButton::TimeLeftText(now + c.left, now), c.shown) << c.shown;
+  }
+}
+
 }  // namespace
 }  // namespace game
