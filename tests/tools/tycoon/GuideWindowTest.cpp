@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 #include <regex>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/tools/devserver/DevServerConfigFile.h"
 #include "tests/tools/devserver/DevServerProcess.h"
+#include "tests/tools/tycoon/GameWindow.h"
 #include "tests/tools/tycoon/TycoonProcess.h"
 
 namespace {
@@ -30,48 +32,22 @@ namespace {
 using tests::DevServerProcess;
 using tests::TycoonProcess;
 
-// What a shell command prints.
-std::string Output(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) {
-      out += buffer;
-    }
-    ::pclose(pipe);
-  }
-  return out;
-}
-
 class GuideWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0' || std::system("command -v xdotool >/dev/null 2>&1") != 0) {
+    if (!tests::CanDriveWindows()) {
       GTEST_SKIP() << "no display or no xdotool";
     }
   }
 
   // The game's X window, once it is shown.
   bool FindWindow(const TycoonProcess& game) {
-    const std::string found = Output("timeout 20 xdotool search --sync --onlyvisible --pid " + std::to_string(game.Pid()));
-    window_ = found.substr(0, found.find('\n'));
-    return !window_.empty();
+    window_ = std::make_unique<tests::GameWindow>(game.Pid());
+    return window_->Found();
   }
-  // A click at a screen point (reference pixels, y up), through the window's scaling.
+  // A tap at a point of the reference screen given y up, as the game's own positions are.
   bool ClickAt(engine::Vector2 screen) const {
-    const std::string geometry = Output("xdotool getwindowgeometry " + window_);
-    std::smatch size;
-    if (!std::regex_search(geometry, size, std::regex(R"(Geometry: (\d+)x(\d+))"))) {
-      return false;
-    }
-    const float ww = std::stof(size[1].str());
-    const float wh = std::stof(size[2].str());
-    const float scale = std::min(ww / 1080.0f, wh / 1920.0f);
-    const int x = static_cast<int>((ww - 1080.0f * scale) / 2.0f + screen.x * scale);
-    const int y = static_cast<int>((wh - 1920.0f * scale) / 2.0f + (1920.0f - screen.y) * scale);
-    const std::string move = "xdotool mousemove --sync --window " + window_ + " " + std::to_string(x) + " " + std::to_string(y);
-    return std::system((move + " click 1 >/dev/null 2>&1").c_str()) == 0;
+    return window_->Tap({screen.x, tests::GameWindow::ReferenceHeight - screen.y});
   }
   // Taps through the lines of a guide's dialogue: anywhere on the screen.
   void TapLines(const TycoonProcess& game, int guideId, int lines) const {
@@ -93,7 +69,7 @@ class GuideWindowTest : public ::testing::Test {
     ASSERT_TRUE(game.WaitForLog("[Guide] guide " + std::to_string(guideId) + " finished")) << game.Log();
   }
 
-  std::string window_;
+  std::unique_ptr<tests::GameWindow> window_;
 };
 
 TEST_F(GuideWindowTest, ANewPlayerFollowsTheFirstGuidesByTappingWhereTheHandPoints) {
