@@ -5,9 +5,11 @@
 #include "game/screens/bonus/DoubleCashDialog.h"
 #include "game/screens/bonus/FreebonusDialog.h"
 #include "game/screens/boss/EndSeasonDialog.h"
+#include "game/screens/business/AutomatePurchaseDialog.h"
 #include "game/screens/business/BusinessRelatedCharacterDialog.h"
 #include "game/screens/business/BusinessUpgradeDialog.h"
 #include "game/screens/business/BuyUpgradeBusinessDialog.h"
+#include "game/screens/business/NewBusinessDialog.h"
 #include "game/screens/character/BuyCharacterUpgradeDialog.h"
 #include "game/screens/character/CharacterUpgradeDialog.h"
 #include "game/screens/character/NotInMapUpgradeResultDialog.h"
@@ -33,7 +35,7 @@ constexpr DialogRow GameDialogs[] = {
     {DialogID_BuyUpgradeBusinessDialog, "Prefabs/Dialogs/BuyUpgradeBusinessDialog", &BuyUpgradeBusinessDialog::BuildTemplate},
     {DialogID_BuyCharacterUpgradeDialog, "Prefabs/Dialogs/BuyCharacterUpgradeDialog", &BuyCharacterUpgradeDialog::BuildTemplate},
     {DialogID_CharacterUpgradeDialog, "Prefabs/Dialogs/CharacterUpgradeDialog", &CharacterUpgradeDialog::BuildTemplate},
-    {DialogID_AutomatePurchaseDialog, "Prefabs/Dialogs/AutomatePurchaseDialog", nullptr},
+    {DialogID_AutomatePurchaseDialog, "Prefabs/Dialogs/AutomatePurchaseDialog", &AutomatePurchaseDialog::BuildTemplate},
     {DialogID_WelcomeBackDialog, "Prefabs/Dialogs/WelcomeBackDialog", &WelcomeBackDialog::BuildTemplate},
     {DialogID_DoubleCashDialog, "Prefabs/Dialogs/DoubleCashDialog", &DoubleCashDialog::BuildTemplate},
     {DialogID_OptionsDialog, "Prefabs/Dialogs/OptionsDialog", &OptionsDialog::BuildTemplate},
@@ -47,7 +49,7 @@ constexpr DialogRow GameDialogs[] = {
     {DialogID_TimeSkipClaimDialog, "Prefabs/Dialogs/TimeSkipClaimDialog", nullptr},
     {DialogID_NextSeasonDialog, "Prefabs/Dialogs/NextSeasonDialog", nullptr},
     {DialogID_NewCharacterDialog, "Prefabs/Dialogs/NewCharacterDialog", nullptr},
-    {DialogID_NewBusinssDialog, "Prefabs/Dialogs/NewBusinessDialog", nullptr},
+    {DialogID_NewBusinssDialog, "Prefabs/Dialogs/NewBusinessDialog", &NewBusinessDialog::BuildTemplate},
     {DialogID_GuideDialog, "Prefabs/Dialogs/GuideDialog", nullptr},
     {DialogID_NewGoal, "Prefabs/Dialogs/NewGoalDialog", &NewGoalDialog::BuildTemplate},
     {DialogID_GoalCompleteDialog, "Prefabs/Dialogs/GoalCompleteDialog", &GoalCompleteDialog::BuildTemplate},

@@ -35,6 +35,7 @@
 #include "game/online/account/SnsAccountService.h"
 #include "game/core/TimerService.h"
 #include "game/core/DebugManager.h"
+#include "game/map/MapHudHooks.h"
 #include "game/map/MapTemplates.h"
 #include "game/debug/ConsoleService.h"
 #include "game/debug/EditorDebugHelper.h"
@@ -62,7 +63,9 @@
 #include "game/player/UserData.h"
 #include "game/screens/ads/AdsMediationService.h"
 #include "game/screens/boss/BossFightFlow.h"
+#include "game/screens/business/AutomatePurchaseDialog.h"
 #include "game/screens/business/BusinessScreen.h"
+#include "game/screens/business/NewBusinessDialog.h"
 #include "game/screens/character/CharacterScreen.h"
 #include "game/screens/goal/GoalCompleteFlow.h"
 #include "game/screens/goal/NewGoalFlow.h"
@@ -165,6 +168,21 @@ void FollowAccountService(engine::SceneObject& root) {
   }
 }
 
+// The dialogs the map's business places open, set up with their business.
+void InstallMapBusinessDialogs() {
+  MapHudHooks& map = MapHudHooks::Current();
+  map.SetUpAutomatePurchaseDialog = [](DialogBase& dialog, Business& business) {
+    if (auto* automate = dynamic_cast<AutomatePurchaseDialog*>(&dialog)) {
+      automate->StepUp(business);
+    }
+  };
+  map.SetUpNewBusinessDialog = [](DialogBase& dialog, int businessId) {
+    if (auto* unlocked = dynamic_cast<NewBusinessDialog*>(&dialog)) {
+      unlocked->StepUp(businessId, InfluenceType::OneBusiness, {});
+    }
+  };
+}
+
 void AddInterfaceFlows(engine::SceneObject& root) {
   root.AddComponent<WelcomeBackFlow>();
   root.AddComponent<BossFightFlow>();
@@ -196,6 +214,7 @@ void GameManager::RegisterScenes() {
   DialogTable::Install();
   CharacterScreen::RegisterTemplates();
   BusinessScreen::RegisterTemplates();
+  InstallMapBusinessDialogs();
   EditorDebugHelper::RegisterDebugScene();
   engine::SceneManager::Register(LoadingSceneName, [](engine::Scene&) {
     engine::SceneObject::Create("GameManager")->AddComponent<GameManager>();
