@@ -12,6 +12,7 @@
 #include "game/screens/business/NewBusinessDialog.h"
 #include "game/screens/character/BuyCharacterUpgradeDialog.h"
 #include "game/screens/character/CharacterUpgradeDialog.h"
+#include "game/screens/character/NewCharacterDialog.h"
 #include "game/screens/character/NotInMapUpgradeResultDialog.h"
 #include "game/screens/goal/GoalCompleteDialog.h"
 #include "game/screens/goal/NewGoalDialog.h"
@@ -48,7 +49,7 @@ constexpr DialogRow GameDialogs[] = {
     {DialogID_NotEnoughCoinDialog, "Prefabs/Dialogs/NotEnoughCoinDialog", nullptr},
     {DialogID_TimeSkipClaimDialog, "Prefabs/Dialogs/TimeSkipClaimDialog", nullptr},
     {DialogID_NextSeasonDialog, "Prefabs/Dialogs/NextSeasonDialog", nullptr},
-    {DialogID_NewCharacterDialog, "Prefabs/Dialogs/NewCharacterDialog", nullptr},
+    {DialogID_NewCharacterDialog, "Prefabs/Dialogs/NewCharacterDialog", &NewCharacterDialog::BuildTemplate},
     {DialogID_NewBusinssDialog, "Prefabs/Dialogs/NewBusinessDialog", &NewBusinessDialog::BuildTemplate},
     {DialogID_GuideDialog, "Prefabs/Dialogs/GuideDialog", nullptr},
     {DialogID_NewGoal, "Prefabs/Dialogs/NewGoalDialog", &NewGoalDialog::BuildTemplate},
