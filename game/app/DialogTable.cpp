@@ -9,11 +9,14 @@
 #include "game/screens/boss/BossFightDialog.h"
 #include "game/screens/boss/EndSeasonDialog.h"
 #include "game/screens/boss/NextSeasonDialog.h"
+#include "game/screens/business/AutomatePurchaseDialog.h"
 #include "game/screens/business/BusinessRelatedCharacterDialog.h"
 #include "game/screens/business/BusinessUpgradeDialog.h"
 #include "game/screens/business/BuyUpgradeBusinessDialog.h"
+#include "game/screens/business/NewBusinessDialog.h"
 #include "game/screens/character/BuyCharacterUpgradeDialog.h"
 #include "game/screens/character/CharacterUpgradeDialog.h"
+#include "game/screens/character/NewCharacterDialog.h"
 #include "game/screens/character/NotInMapUpgradeResultDialog.h"
 #include "game/screens/deal/SpecialDealDialog.h"
 #include "game/screens/goal/GoalCompleteDialog.h"
@@ -49,7 +52,7 @@ constexpr DialogRow GameDialogs[] = {
     {DialogID_BuyUpgradeBusinessDialog, "Prefabs/Dialogs/BuyUpgradeBusinessDialog", &BuyUpgradeBusinessDialog::BuildTemplate},
     {DialogID_BuyCharacterUpgradeDialog, "Prefabs/Dialogs/BuyCharacterUpgradeDialog", &BuyCharacterUpgradeDialog::BuildTemplate},
     {DialogID_CharacterUpgradeDialog, "Prefabs/Dialogs/CharacterUpgradeDialog", &CharacterUpgradeDialog::BuildTemplate},
-    {DialogID_AutomatePurchaseDialog, "Prefabs/Dialogs/AutomatePurchaseDialog", nullptr},
+    {DialogID_AutomatePurchaseDialog, "Prefabs/Dialogs/AutomatePurchaseDialog", &AutomatePurchaseDialog::BuildTemplate},
     {DialogID_WelcomeBackDialog, "Prefabs/Dialogs/WelcomeBackDialog", &WelcomeBackDialog::BuildTemplate},
     {DialogID_DoubleCashDialog, "Prefabs/Dialogs/DoubleCashDialog", &DoubleCashDialog::BuildTemplate},
     {DialogID_OptionsDialog, "Prefabs/Dialogs/OptionsDialog", &OptionsDialog::BuildTemplate},
@@ -62,8 +65,8 @@ constexpr DialogRow GameDialogs[] = {
     {DialogID_NotEnoughCoinDialog, "Prefabs/Dialogs/NotEnoughCoinDialog", &NotEnoughCoinDialog::BuildTemplate},
     {DialogID_TimeSkipClaimDialog, "Prefabs/Dialogs/TimeSkipClaimDialog", &TimeSkipClaimDialog::BuildTemplate},
     {DialogID_NextSeasonDialog, "Prefabs/Dialogs/NextSeasonDialog", &NextSeasonDialog::BuildTemplate},
-    {DialogID_NewCharacterDialog, "Prefabs/Dialogs/NewCharacterDialog", nullptr},
-    {DialogID_NewBusinssDialog, "Prefabs/Dialogs/NewBusinessDialog", nullptr},
+    {DialogID_NewCharacterDialog, "Prefabs/Dialogs/NewCharacterDialog", &NewCharacterDialog::BuildTemplate},
+    {DialogID_NewBusinssDialog, "Prefabs/Dialogs/NewBusinessDialog", &NewBusinessDialog::BuildTemplate},
     {DialogID_GuideDialog, GuideDialog::TemplatePath, &GuideDialog::BuildTemplate},
     {DialogID_NewGoal, "Prefabs/Dialogs/NewGoalDialog", &NewGoalDialog::BuildTemplate},
     {DialogID_GoalCompleteDialog, "Prefabs/Dialogs/GoalCompleteDialog", &GoalCompleteDialog::BuildTemplate},

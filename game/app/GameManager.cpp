@@ -37,6 +37,7 @@
 #include "game/online/account/SnsAccountService.h"
 #include "game/core/TimerService.h"
 #include "game/core/DebugManager.h"
+#include "game/map/MapHudHooks.h"
 #include "game/map/MapTemplates.h"
 #include "game/screens/deal/DealTemplates.h"
 #include "game/screens/store/StoreTemplates.h"
@@ -68,7 +69,9 @@
 #include "game/screens/bonus/FreebonusFlow.h"
 #include "game/screens/boss/BossFightFlow.h"
 #include "game/screens/boss/NextSeasonDialog.h"
+#include "game/screens/business/AutomatePurchaseDialog.h"
 #include "game/screens/business/BusinessScreen.h"
+#include "game/screens/business/NewBusinessDialog.h"
 #include "game/screens/character/CharacterScreen.h"
 #include "game/screens/goal/GoalCompleteFlow.h"
 #include "game/screens/goal/GoalDisplayFlow.h"
@@ -78,7 +81,6 @@
 #include "game/screens/settings/FirstBindFlow.h"
 #include "game/screens/settings/FeedbackServiceChannel.h"
 #include "game/screens/settings/NotificationConfirmDialog.h"
-#include "game/screens/settings/OptionsSetupFlow.h"
 #include "game/screens/settings/SaveConflictFlow.h"
 #include "game/screens/settings/SnsAccountChannel.h"
 #include "game/services/notification/NotificationService.h"
@@ -172,6 +174,21 @@ void FollowAccountService(engine::SceneObject& root) {
   }
 }
 
+// The dialogs the map's business places open, set up with their business.
+void InstallMapBusinessDialogs() {
+  MapHudHooks& map = MapHudHooks::Current();
+  map.SetUpAutomatePurchaseDialog = [](DialogBase& dialog, Business& business) {
+    if (auto* automate = dynamic_cast<AutomatePurchaseDialog*>(&dialog)) {
+      automate->StepUp(business);
+    }
+  };
+  map.SetUpNewBusinessDialog = [](DialogBase& dialog, int businessId) {
+    if (auto* unlocked = dynamic_cast<NewBusinessDialog*>(&dialog)) {
+      unlocked->StepUp(businessId, InfluenceType::OneBusiness, {});
+    }
+  };
+}
+
 void AddInterfaceFlows(engine::SceneObject& root) {
   root.AddComponent<WelcomeBackFlow>();
   root.AddComponent<BossFightFlow>();
@@ -182,7 +199,6 @@ void AddInterfaceFlows(engine::SceneObject& root) {
   root.AddComponent<GoalCompleteFlow>();
   root.AddComponent<GoalDisplayFlow>();
   root.AddComponent<FreebonusFlow>();
-  root.AddComponent<OptionsSetupFlow>();
   FollowAccountService(root);
 }
 
@@ -207,6 +223,7 @@ void GameManager::RegisterScenes() {
   DialogTable::Install();
   CharacterScreen::RegisterTemplates();
   BusinessScreen::RegisterTemplates();
+  InstallMapBusinessDialogs();
   EditorDebugHelper::RegisterDebugScene();
   engine::SceneManager::Register(LoadingSceneName, [](engine::Scene&) {
     engine::SceneObject::Create("GameManager")->AddComponent<GameManager>();

@@ -56,6 +56,10 @@ class BusinessCardItem : public engine::Component, public ScreenItemBase {
 
   static void BuildTemplate(engine::SceneObject& root);
 
+ protected:
+  // Nothing calls into a card that is gone.
+  void OnDestroy() override { UnRegisterCallback(); }
+
  private:
   void LoadUnlockedView();
   void LoadLockedView();

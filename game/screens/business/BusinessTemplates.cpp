@@ -4,12 +4,15 @@
 #include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/RectMask.h"
+#include "game/screens/business/AutomatePurchaseDialog.h"
 #include "game/screens/business/BusinessCardItem.h"
 #include "game/screens/business/BusinessDivider.h"
 #include "game/screens/business/BusinessRelatedCharacterDialog.h"
 #include "game/screens/business/BusinessScreen.h"
 #include "game/screens/business/BusinessUpgradeDialog.h"
 #include "game/screens/business/BuyUpgradeBusinessDialog.h"
+#include "game/screens/business/NewBusinessDialog.h"
 #include "game/screens/business/RelatedCharacterItemView.h"
 #include "game/screens/character/GalleryBlocks.h"
 #include "game/ui/UITemplates.h"
@@ -147,6 +150,39 @@ void BusinessRelatedCharacterDialog::BuildTemplate(engine::SceneObject& root) {
   layout->spacing = 12;
   layout->childAlignment = engine::TextAnchor::UpperCenter;
   dialog->_rowParent = rows;
+}
+
+void AutomatePurchaseDialog::BuildTemplate(engine::SceneObject& root) {
+  engine::Ref<AutomatePurchaseDialog> dialog = ViewBuilder::Dialog<AutomatePurchaseDialog>(root, DialogID_AutomatePurchaseDialog);
+  constexpr engine::Vector2 size{860, 1000};
+  engine::Ref<engine::SceneObject> panel = ViewBuilder::Panel(root, size, "AUTOMATE");
+  dialog->CloseBtn = GalleryBlocks::CloseCorner(*panel, size);
+  dialog->_characterImageBackground = ViewBuilder::Picture(*panel, "CharacterBackground", {0, 190}, {360, 360}, GalleryBlocks::BarBackColor);
+  engine::Ref<engine::SceneObject> figure = ViewBuilder::Child(dialog->_characterImageBackground->sceneObject(), "Figure", {0, -20}, {0, 0});
+  engine::Transform::Of(*figure)->SetLocalScale({4, 4, 1});
+  dialog->_characterImage = ViewBuilder::Picture(*figure, "CharacterImage", {0, 0}, {48, 64}, engine::Color::white());
+  dialog->_requirementText = ViewBuilder::Label(*panel, "Requirement", {0, -40}, {760, 70}, 44, InkColor);
+  dialog->_levelMissing = engine::Ref<engine::SceneObject>(
+      &ViewBuilder::Label(*panel, "LevelMissing", {0, -120}, {760, 60}, 36, ViewBuilder::CloseColor, "Level the manager up first")->sceneObject());
+  dialog->_levelReached = engine::Ref<engine::SceneObject>(
+      &ViewBuilder::Label(*panel, "LevelReached", {0, -120}, {760, 60}, 36, InkColor, "The manager collects for you")->sceneObject());
+  dialog->BuyBtn = ViewBuilder::Button(*panel, "BuyBtn", {0, -300}, {440, 140}, ViewBuilder::ConfirmColor);
+  dialog->_cashRequirementText = ViewBuilder::Label(dialog->BuyBtn->sceneObject(), "Cash", {0, 0}, {420, 130}, 48, engine::Color::white());
+  dialog->JumpToUpgradeBtn = ViewBuilder::TextButton(*panel, "JumpToUpgradeBtn", {0, -300}, {440, 140}, ViewBuilder::ConfirmColor, "Upgrade");
+  dialog->JumpToUnlockBtn = ViewBuilder::TextButton(*panel, "JumpToUnlockBtn", {0, -300}, {440, 140}, ViewBuilder::ConfirmColor, "Find in Store");
+}
+
+void NewBusinessDialog::BuildTemplate(engine::SceneObject& root) {
+  engine::Ref<NewBusinessDialog> dialog = ViewBuilder::Dialog<NewBusinessDialog>(root, DialogID_NewBusinssDialog);
+  constexpr engine::Vector2 size{820, 900};
+  engine::Ref<engine::SceneObject> panel = ViewBuilder::Panel(root, size, "NEW BUSINESS!");
+  engine::Ref<engine::Image> frame = ViewBuilder::Picture(*panel, "IconFrame", {0, 120}, {300, 300}, GalleryBlocks::BarBackColor);
+  frame->sceneObject().AddComponent<engine::RectMask>();
+  dialog->_businessIcon = ViewBuilder::Picture(frame->sceneObject(), "BusinessIcon", {0, 0}, {260, 260}, engine::Color::white());
+  dialog->_businessIcon->preserveAspect = true;
+  dialog->_flowLight = ViewBuilder::Picture(frame->sceneObject(), "FlowLight", {0, 0}, {40, 300}, engine::Color::white().WithAlpha(0.5f));
+  dialog->_businessNameText = ViewBuilder::Label(*panel, "BusinessName", {0, -100}, {740, 80}, 52, InkColor);
+  dialog->_okBtn = ViewBuilder::TextButton(*panel, "OkBtn", {0, -300}, {360, 130}, ViewBuilder::ConfirmColor, "OK");
 }
 
 }  // namespace game

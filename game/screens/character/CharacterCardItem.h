@@ -66,6 +66,10 @@ class CharacterCardItem : public engine::Component, public ScreenItemBase, publi
 
   static void BuildTemplate(engine::SceneObject& root);
 
+ protected:
+  // Nothing calls into a card that is gone.
+  void OnDestroy() override { UnRegisterCallback(); }
+
  private:
   void LoadCharacterView();
   void LoadLockedView();

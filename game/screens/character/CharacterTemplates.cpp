@@ -8,6 +8,7 @@
 #include "game/screens/character/CharacterScreen.h"
 #include "game/screens/character/CharacterUpgradeDialog.h"
 #include "game/screens/character/GalleryBlocks.h"
+#include "game/screens/character/NewCharacterDialog.h"
 #include "game/screens/character/NotInMapUpgradeResultDialog.h"
 #include "game/ui/UITemplates.h"
 #include "game/ui/ViewBuilder.h"
@@ -162,6 +163,23 @@ void BuyCharacterUpgradeDialog::BuildTemplate(engine::SceneObject& root) {
   dialog->CancelBtn = ViewBuilder::TextButton(*panel, "CancelBtn", {-200, -300}, {320, 130}, ViewBuilder::CloseColor, "Cancel");
   dialog->ConfirmBtn = ViewBuilder::Button(*panel, "ConfirmBtn", {200, -300}, {320, 130}, ViewBuilder::ConfirmColor);
   dialog->_coinCostText = ViewBuilder::Label(dialog->ConfirmBtn->sceneObject(), "CoinCost", {0, 0}, {300, 120}, 48, engine::Color::white());
+}
+
+void NewCharacterDialog::BuildTemplate(engine::SceneObject& root) {
+  engine::Ref<NewCharacterDialog> dialog = ViewBuilder::Dialog<NewCharacterDialog>(root, DialogID_NewCharacterDialog);
+  constexpr engine::Vector2 size{880, 1200};
+  engine::Ref<engine::SceneObject> panel = ViewBuilder::Panel(root, size, "NEW MANAGER!");
+  dialog->_contentBackground = panel->GetComponent<engine::Image>();
+  dialog->_closeBtn = GalleryBlocks::CloseCorner(*panel, size);
+  dialog->_background = ViewBuilder::Picture(*panel, "Background", {0, 190}, {780, 520}, GalleryBlocks::CardColor);
+  dialog->_displayBackground = ViewBuilder::Picture(*panel, "DisplayBackground", {-150, 190}, {400, 460}, GalleryBlocks::BarBackColor);
+  dialog->_characterImage = Figure(dialog->_displayBackground->sceneObject(), {0, -20});
+  dialog->_businessIcon = GalleryBlocks::BusinessIconBlock(*panel, "BusinessIcon", {240, 260}, 150);
+  dialog->_rarityText = ViewBuilder::Label(*panel, "Rarity", {240, 120}, {300, 60}, 44, NameColor);
+  dialog->_nameText = ViewBuilder::Label(*panel, "Name", {0, -140}, {800, 70}, 50, NameColor);
+  dialog->_upgradeInfoImage = ViewBuilder::Picture(*panel, "UpgradeInfo", {0, -250}, {700, 90}, GalleryBlocks::CardColor);
+  dialog->_effectText = ViewBuilder::Label(dialog->_upgradeInfoImage->sceneObject(), "Effect", {0, 0}, {680, 86}, 46, NameColor);
+  dialog->_confirmBtn = ViewBuilder::TextButton(*panel, "ConfirmBtn", {0, -460}, {380, 130}, ViewBuilder::ConfirmColor, "OK");
 }
 
 void NotInMapUpgradeResultDialog::BuildTemplate(engine::SceneObject& root) {

@@ -76,6 +76,8 @@ void OptionsDialog::Setup() {
     });
   }
   if (FaceBookLoginButton) {
+    // Replaced, like the others: a second set-up must not log in twice per tap.
+    FaceBookLoginButton->onClick.Clear();
     FaceBookLoginButton->onClick.Add([] {
       if (AccountChannel* account = AccountChannel::Current()) {
         account->HasBindFbAccount() ? account->LogoutFacebook() : account->LoginViaFacebook();

@@ -4,6 +4,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/ScriptedObjectInput.h"
 #include "game/economy/MultiBuyService.h"
+#include "game/ui/ScreenManager.h"
 #include "tests/game/map/MapFixture.h"
 
 namespace game {
@@ -29,6 +30,10 @@ TEST_F(MapPointerTest, TheBottomSiteIsBuiltBoughtAndCollectedByTaps) {
   engine::Application::StepFrame();
   Tap(Site(0)._buildButton->sceneObject());
   ASSERT_TRUE(business.IsBuilt());
+  // The new business's dialog comes first; the build effect waits for its close.
+  if (DialogBase* unlocked = ScreenManager::Instance().GetDialog(DialogID_NewBusinssDialog)) {
+    unlocked->Close();
+  }
   engine::Application::RunFrames(BuildEffectFrames);
   Tap(Site(0)._buyButton->sceneObject());
   EXPECT_EQ(business.CustomerCount(), 2);

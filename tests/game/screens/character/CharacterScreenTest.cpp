@@ -8,6 +8,7 @@
 #include "game/screens/character/BuyCharacterUpgradeDialog.h"
 #include "game/screens/character/CharacterOrder.h"
 #include "game/screens/character/CharacterUpgradeDialog.h"
+#include "game/screens/character/NewCharacterDialog.h"
 #include "game/screens/character/NotInMapUpgradeResultDialog.h"
 #include "game/screens/character/GalleryBlocks.h"
 #include "tests/game/screens/GalleryFixture.h"
@@ -193,6 +194,24 @@ TEST_F(CharacterScreenTest, ScreenshotsOfTheGalleryAndItsDialogs) {
                                                        });
   Settle();
   Shot("tycoon_character_not_in_map_result.png");
+}
+
+TEST_F(CharacterScreenTest, TheNewCharacterDialogShowsTheManagerAndRunsItsCloseActionOnceClosed) {
+  user->UnlockUpgradeable(UpgradeableType::Character, 201);
+  int closed = 0;
+  auto* dialog = manager->ShowDialogSync<NewCharacterDialog>(DialogID_NewCharacterDialog, false, false, [&](NewCharacterDialog& d) {
+    d.Setup(CharacterOf(201), [&] { ++closed; });
+  });
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->_nameText->text, "LEMONADE STAND OWNER");
+  EXPECT_EQ(dialog->_rarityText->text, "Rare");
+  EXPECT_FALSE(dialog->_effectText->text.empty());
+  Settle();
+  EXPECT_GT(DrawnAround(Shot("tycoon_new_character.png"), {540, 960}, engine::Color::black()), 300);
+  dialog->_confirmBtn->onClick.Invoke();
+  EXPECT_EQ(closed, 0) << "not before the close has finished";
+  Settle();
+  EXPECT_EQ(closed, 1);
 }
 
 }  // namespace

@@ -101,6 +101,15 @@ TEST_F(OptionsDialogTest, ShowsTheUserIdVersionAndRedDotAndOpensTheFeedback) {
   EXPECT_NE(manager->GetDialog<FeedbackDialog>(DialogId_FeedbackDialog), nullptr);
 }
 
+TEST_F(OptionsDialogTest, SetUpTwiceEachButtonStillActsOnce) {
+  OptionsDialog& dialog = Open();
+  dialog.Setup();
+  dialog.FaceBookLoginButton->onClick.Invoke();
+  EXPECT_EQ(account.logins, 1);
+  dialog._musicButton->onClick.Invoke();
+  EXPECT_FALSE(user.SettingSwicher()->MusicOn());
+}
+
 TEST_F(OptionsDialogTest, WithoutFacebookFriendsTheAccountButtonsAreHidden) {
   LumoRemoteConfig config;
   config.misc_config->enable_fb_user_friends = false;
