@@ -73,6 +73,8 @@
 #include "game/screens/business/BusinessScreen.h"
 #include "game/screens/business/NewBusinessDialog.h"
 #include "game/screens/character/CharacterScreen.h"
+#include "game/screens/character/NewCharacterDialog.h"
+#include "game/screens/character/NotInMapUpgradeResultDialog.h"
 #include "game/screens/goal/GoalCompleteFlow.h"
 #include "game/screens/goal/GoalDisplayFlow.h"
 #include "game/screens/goal/NewGoalFlow.h"
@@ -185,6 +187,17 @@ void InstallMapBusinessDialogs() {
   map.SetUpNewBusinessDialog = [](DialogBase& dialog, int businessId) {
     if (auto* unlocked = dynamic_cast<NewBusinessDialog*>(&dialog)) {
       unlocked->StepUp(businessId, InfluenceType::OneBusiness, {});
+    }
+  };
+  map.SetUpNewCharacterDialog = [](DialogBase& dialog, Character& character) {
+    if (auto* unlocked = dynamic_cast<NewCharacterDialog*>(&dialog)) {
+      unlocked->Setup(character, {});
+    }
+  };
+  map.SetUpNotInMapUpgradeResultDialog = [](DialogBase& dialog, const UpgradeBonusInfo& info, Character& character) {
+    if (auto* result = dynamic_cast<NotInMapUpgradeResultDialog*>(&dialog)) {
+      result->Setup(info, UpgradeableType::Character);
+      result->SetCharacterInfo(&character);
     }
   };
 }

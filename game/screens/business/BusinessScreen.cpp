@@ -6,8 +6,10 @@
 #include "engine/templates/Templates.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/TaskManager.h"
 #include "game/economy/BusinessService.h"
 #include "game/economy/GalleryBusiness.h"
+#include "game/map/MapEffects.h"
 #include "game/screens/business/BusinessDivider.h"
 #include "game/screens/character/GalleryBlocks.h"
 #include "game/screens/character/NotInMapUpgradeResultDialog.h"
@@ -101,10 +103,12 @@ void BusinessScreen::OnUpgradeableUpgraded(IUpgradeable& item) {
   ScreenManager& screens = ScreenManager::Instance();
   if (BusinessService::Instance().IsBusinessInMap(info.InfluenceBusinessId)) {
     screens.ShowScreen(ScreenID::Map, true);
+    TaskManager::CreateTask(MapEffects::PlayBusinessUpgradeEffect(info), TaskManager::UI_GROUP_ID)->Start();
     return;
   }
+  // The set-up may run after this call returns: it keeps its own copy of the bonus.
   screens.ShowDialogAsync<NotInMapUpgradeResultDialog>(DialogID_NotInMapUpgradeResultDialog, false, false,
-                                                       [&info](NotInMapUpgradeResultDialog& dialog) {
+                                                       [info](NotInMapUpgradeResultDialog& dialog) {
                                                          dialog.Setup(info, UpgradeableType::Business);
                                                        });
 }

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "engine/templates/Templates.h"
+#include "game/core/TaskManager.h"
 #include "game/economy/BusinessService.h"
 #include "game/economy/Character.h"
 #include "game/economy/CharacterService.h"
+#include "game/map/MapEffects.h"
 #include "game/player/UserData.h"
 #include "game/screens/character/CharacterOrder.h"
 #include "game/screens/character/CharacterUpgradeDialog.h"
@@ -131,10 +133,12 @@ void CharacterScreen::OnUpgradeableUpgraded(IUpgradeable& item) {
   ScreenManager& screens = ScreenManager::Instance();
   if (IsUpgradeAffectMap(info)) {
     screens.ShowScreen(ScreenID::Map, true);
+    TaskManager::CreateTask(MapEffects::PlayCharacterUpgradeEffect(character, info), TaskManager::UI_GROUP_ID)->Start();
     return;
   }
+  // The set-up may run after this call returns: it keeps its own copy of the bonus.
   screens.ShowDialogAsync<NotInMapUpgradeResultDialog>(DialogID_NotInMapUpgradeResultDialog, false, false,
-                                                       [&info, character](NotInMapUpgradeResultDialog& dialog) {
+                                                       [info, character](NotInMapUpgradeResultDialog& dialog) {
                                                          dialog.Setup(info, UpgradeableType::Character);
                                                          dialog.SetCharacterInfo(character);
                                                        });

@@ -5,6 +5,9 @@
 #include "engine/ui/ObjectTweens.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/FormatUtils.h"
+#include "game/core/TaskManager.h"
+#include "game/economy/CharacterService.h"
+#include "game/map/MapEffects.h"
 #include "game/screens/goal/GoalCompleteDialog.h"
 #include "game/screens/lumobox/LumoBoxDialog.h"
 #include "game/services/GoalService.h"
@@ -170,7 +173,19 @@ void GoalDisplayItem::OnRewardConfirmed(const std::shared_ptr<RewardInfo>& rewar
   if (claim) {
     claim();
   }
-  if (engine::Ref<HudManager> hud = HudManager::Instance(); hud && reward) {
+  std::vector<Character*> unlocked;
+  if (reward) {
+    for (const RewardItem& item : reward->RewardItems) {
+      if (item.PropType == PropType::Character) {
+        if (Character* character = CharacterService::Instance().FindCharacterById(item.RewardId)) {
+          unlocked.push_back(character);
+        }
+      }
+    }
+  }
+  if (!unlocked.empty()) {
+    TaskManager::CreateTask(MapEffects::PlayNewCharacterUnlockEffect(std::move(unlocked)), TaskManager::UI_GROUP_ID)->Start();
+  } else if (engine::Ref<HudManager> hud = HudManager::Instance(); hud && reward) {
     hud->PlayRewardAnim(reward.get(), engine::Ref<engine::Transform>(engine::Transform::Of(sceneObject()).Get()));
   }
 }

@@ -46,6 +46,9 @@ class GoalDisplayItem : public engine::Component {
   static std::string ProgressText(const GoalSubItem& slot);
 
   void OnCollectButtonClicked();
+  // The goal-complete dialog's confirmation: a boxed reward opens the box dialog, which claims it;
+  // otherwise it is claimed at once and new characters show their unlock, other items fly to the HUD.
+  void OnRewardConfirmed(const std::shared_ptr<RewardInfo>& reward, std::function<void()> claim);
 
  protected:
   void OnCreate() override;
@@ -55,7 +58,6 @@ class GoalDisplayItem : public engine::Component {
   void Refresh();
   void RefreshRewardIcon();
   void OnGoalCompleteYupCallback();
-  void OnRewardConfirmed(const std::shared_ptr<RewardInfo>& reward, std::function<void()> claim);
 
   GoalSubItem* _goalSubItem = nullptr;
   engine::Tween _lightTween;

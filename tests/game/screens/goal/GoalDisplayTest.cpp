@@ -73,6 +73,22 @@ TEST_F(GoalDisplayTest, ASlotShowsItsGoalAndOnceDoneItsClaimOpensTheBoxThatCredi
   EXPECT_GE(user->Cola(), cola);
 }
 
+TEST_F(GoalDisplayTest, ALooseRewardWithACharacterIsClaimedAndShowsTheCharactersUnlock) {
+  auto reward = std::make_shared<RewardInfo>();
+  RewardItem character;
+  character.PropType = PropType::Character;
+  character.RewardId = 101;
+  character.RewardAmount = std::int32_t{1};
+  reward->RewardItems.push_back(character);
+  int claims = 0;
+  display->_easyGoalItem->OnRewardConfirmed(reward, [&] { ++claims; });
+  EXPECT_EQ(claims, 1);
+  for (int frame = 0; frame < 200 && !manager->GetDialog(DialogID_NewCharacterDialog); ++frame) {
+    engine::Application::StepFrame();
+  }
+  EXPECT_NE(manager->GetDialog(DialogID_NewCharacterDialog), nullptr) << "the unlock effect opens its dialog";
+}
+
 TEST_F(GoalDisplayTest, AUsedUpListHidesItsSlotAndAllThreeHideTheRow) {
   GoalService& goals = GoalService::Instance();
   goals.OnAllGoalsOfTheLibFinished.Invoke(GoalLib::Medium);
