@@ -40,6 +40,9 @@ constexpr int NewGoalDialog = 22;
 constexpr int GoalCompleteDialog = 23;
 constexpr int BoxDialog = 13;
 constexpr int WelcomeBackDialog = 7;
+// The first season's tutorial guides.
+constexpr int FirstGuide = 101;
+constexpr int LastGuide = 113;
 
 // Places on the reference screen (1080 x 1920, y up) of what the player taps.
 struct Point {
@@ -77,7 +80,14 @@ std::optional<nlohmann::json> ReadSave(const std::filesystem::path& file) {
   return save && !save->is_discarded() ? save : std::nullopt;
 }
 
-bool WriteSave(const std::filesystem::path& file, const nlohmann::json& save) {
+// Written back as a player who has been through the first season's tutorial, so no guide holds
+// the taps.
+bool WriteSave(const std::filesystem::path& file, nlohmann::json save) {
+  nlohmann::json& finished = save["PermanentUserData"]["UiDisplayer"]["GuideDisplayerData"]["FinishedGuideIdList"];
+  finished = nlohmann::json::array();
+  for (int guide = FirstGuide; guide <= LastGuide; ++guide) {
+    finished.push_back(guide);
+  }
   bool written = false;
   game::LocalStoreService(file).Save(save.dump(), [&](const auto& error) { written = !error; });
   return written;
@@ -181,7 +191,7 @@ TEST_F(SeasonLoopWindowTest, ADoneGoalIsClaimedFromTheGoalHudAndItsBoxOpenedCard
   const int cola = town["Cola"];
   ASSERT_TRUE(WriteSave(saveFile, *save));
 
-  TycoonProcess game(folder.path(), server.Domain(), debugTools, "window.log", false);
+  TycoonProcess game(folder.path(), server.Domain(), debugTools, "window.log", TycoonProcess::Display::Window);
   ASSERT_TRUE(game.WaitForLog(MainSceneReady, 30s)) << game.Log();
   const GameWindow window(game.Pid());
   ASSERT_TRUE(window.Found());
@@ -234,7 +244,7 @@ TEST_F(SeasonLoopWindowTest, TwoHoursAwayWithAnAutomatedBusinessTheWelcomeBackSh
 
   double afterAway = 0;
   {
-    TycoonProcess game(folder.path(), server.Domain(), debugTools, "window.log", false);
+    TycoonProcess game(folder.path(), server.Domain(), debugTools, "window.log", TycoonProcess::Display::Window);
     ASSERT_TRUE(game.WaitForLog(MainSceneReady, 30s)) << game.Log();
     const GameWindow window(game.Pid());
     ASSERT_TRUE(window.Found());
