@@ -59,14 +59,24 @@ class ViewBuilder {
   static engine::Event<>::Token CloseOnClick(UIButtonPro& button, DialogBase& dialog, std::function<void()> action = {});
   static engine::Ref<engine::SceneObject> Child(engine::SceneObject& parent, const std::string& name, engine::Vector2 position,
                                                 engine::Vector2 size);
+  // A progress bar: a dark track with a fill of the colour from its left edge.
+  static engine::Ref<ProgressBar> Bar(engine::SceneObject& parent, const std::string& name, engine::Vector2 position,
+                                      engine::Vector2 size, const engine::Color& color);
+  // The object a piece sits on, for views that switch it on and off.
+  static engine::Ref<engine::SceneObject> ObjectOf(const engine::Component& piece) {
+    return engine::Ref<engine::SceneObject>(&piece.sceneObject());
+  }
+  // Switches a view's object when the view has it.
+  static void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
+    if (object) {
+      object->SetActive(active);
+    }
+  }
   static engine::Ref<engine::Text> Label(engine::SceneObject& parent, const std::string& name, engine::Vector2 position,
                                          engine::Vector2 size, float fontSize, const engine::Color& color,
                                          const std::string& text = {});
   static engine::Ref<engine::Image> Picture(engine::SceneObject& parent, const std::string& name,
                                             engine::Vector2 position, engine::Vector2 size, const engine::Color& color);
-  // A progress bar: a dark track with a fill of the colour from its left edge.
-  static engine::Ref<ProgressBar> Bar(engine::SceneObject& parent, const std::string& name, engine::Vector2 position,
-                                      engine::Vector2 size, const engine::Color& color);
   // A tappable image: the image is the button's graphic.
   static engine::Ref<UIButtonPro> Button(engine::SceneObject& parent, const std::string& name, engine::Vector2 position,
                                          engine::Vector2 size, const engine::Color& color);

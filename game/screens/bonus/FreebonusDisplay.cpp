@@ -157,7 +157,7 @@ void FreebonusDisplay::BuildTemplate(engine::SceneObject& root) {
   engine::RectTransform::Of(root)->sizeDelta = {200, 200};
   engine::Ref<FreebonusDisplay> display = root.AddComponent<FreebonusDisplay>();
   engine::Ref<UIButtonPro> bubble = ViewBuilder::TextButton(root, "Bubble", {0, 0}, {180, 180}, engine::Color{0.9f, 0.2f, 0.25f, 0.95f}, "FREE");
-  display->renderRoot = engine::Ref<engine::SceneObject>(&bubble->sceneObject());
+  display->renderRoot = ViewBuilder::ObjectOf(*bubble);
   display->clickArea = bubble;
   display->renderRoot->SetActive(false);
 }

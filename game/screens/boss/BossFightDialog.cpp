@@ -29,12 +29,6 @@ namespace {
 // The damage a stage takes when there is none left: never reached.
 constexpr double NoStageDamage = INT_MAX;
 
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-  if (object) {
-    object->SetActive(active);
-  }
-}
-
 void CollectClouds(engine::Transform& parent, std::vector<engine::Ref<CloudMove>>& clouds) {
   for (std::size_t i = 0; i < parent.childCount(); ++i) {
     engine::Ref<engine::Transform> child = parent.GetChild(i);
@@ -245,15 +239,15 @@ engine::Routine BossFightDialog::CountDown() {
   }
   co_await engine::NextFrame{};
   AudioService::Instance().StopBackgroundMusic();
-  SetActive(_timeUpTrans, true);
+  ViewBuilder::SetActive(_timeUpTrans, true);
   co_await engine::Seconds{TimeUpSeconds};
   if (const std::shared_ptr<const AudioSetting> audio = UIConfigService::Instance().AudioSetting()) {
     AudioService::Instance().PlaySound(audio->ArrestedMusicLoop(), 1);
   }
-  SetActive(_exitBossFightMask, true);
+  ViewBuilder::SetActive(_exitBossFightMask, true);
   co_await engine::Seconds{MaskSeconds};
-  SetActive(_exitBossFightImage, true);
-  SetActive(_exitBossFightTitle, true);
+  ViewBuilder::SetActive(_exitBossFightImage, true);
+  ViewBuilder::SetActive(_exitBossFightTitle, true);
   co_await engine::Seconds{ArrestSeconds};
   if (OnBossFightSuccFinished.Empty()) {
     Close();
@@ -271,7 +265,7 @@ engine::Routine BossFightDialog::HandExit() {
 
 engine::Routine BossFightDialog::HideBoxStar() {
   co_await engine::Seconds{BoxStarSeconds};
-  SetActive(_lumoBoxStarAnimTrans, false);
+  ViewBuilder::SetActive(_lumoBoxStarAnimTrans, false);
 }
 
 // [Taps]
@@ -341,7 +335,7 @@ void BossFightDialog::PlayBoxCountEffect() {
   if (_lumoBoxAnimator) {
     _lumoBoxAnimator->SetTrigger("ScaleIn");
   }
-  SetActive(_lumoBoxStarAnimTrans, true);
+  ViewBuilder::SetActive(_lumoBoxStarAnimTrans, true);
   if (_boxStarTimer.isRunning()) {
     StopRoutine(_boxStarTimer);
   }
@@ -363,10 +357,6 @@ engine::Ref<engine::Animator> Animated(engine::SceneObject& object, const char* 
   engine::Ref<engine::Animator> animator = object.AddComponent<engine::Animator>();
   animator->SetController(engine::Resources::Load<engine::AnimatorController>(controllerPath));
   return animator;
-}
-
-engine::Ref<engine::SceneObject> ObjectOf(const engine::Ref<engine::Text>& label) {
-  return engine::Ref<engine::SceneObject>(&label->sceneObject());
 }
 
 }  // namespace
@@ -413,21 +403,21 @@ void BossFightDialog::BuildTemplate(engine::SceneObject& root) {
   engine::Ref<engine::Image> box = ViewBuilder::Picture(*content, "Box", {360, 580}, {160, 130}, engine::Color{0.95f, 0.75f, 0.2f, 1});
   dialog->_boxNumTMP = ViewBuilder::Label(box->sceneObject(), "Count", {0, 0}, {150, 110}, 72, engine::Color::white());
   dialog->_lumoBoxAnimator = Animated(box->sceneObject(), BoxAnimatorPath);
-  dialog->_lumoBoxStarAnimTrans = ObjectOf(ViewBuilder::Label(*content, "BoxStars", {360, 680}, {260, 80}, 60, engine::Color{1, 0.9f, 0.2f, 1}, "* * *"));
+  dialog->_lumoBoxStarAnimTrans = ViewBuilder::ObjectOf(*ViewBuilder::Label(*content, "BoxStars", {360, 680}, {260, 80}, 60, engine::Color{1, 0.9f, 0.2f, 1}, "* * *"));
   dialog->_lumoBoxStarAnimTrans->SetActive(false);
 
   dialog->_readyTMP = ViewBuilder::Label(*content, "Ready", {0, 180}, {800, 320}, 240, engine::Color::white());
-  engine::Ref<engine::SceneObject> hand = ObjectOf(ViewBuilder::Label(*content, "TapHand", {0, -780}, {400, 140}, 96, engine::Color::white(), "TAP! TAP!"));
+  engine::Ref<engine::SceneObject> hand = ViewBuilder::ObjectOf(*ViewBuilder::Label(*content, "TapHand", {0, -780}, {400, 140}, 96, engine::Color::white(), "TAP! TAP!"));
   dialog->_handAnimator = Animated(*hand, HandAnimatorPath);
 
   // The time-up sequence, hidden until the time runs out.
-  dialog->_timeUpTrans = ObjectOf(ViewBuilder::Label(*content, "TimeUp", {0, 180}, {900, 240}, 150, ViewBuilder::CloseColor, "TIME UP!"));
+  dialog->_timeUpTrans = ViewBuilder::ObjectOf(*ViewBuilder::Label(*content, "TimeUp", {0, 180}, {900, 240}, 150, ViewBuilder::CloseColor, "TIME UP!"));
   engine::Ref<engine::Image> mask = ViewBuilder::Picture(*content, "ExitMask", {0, 0}, {1080, 1920}, ViewBuilder::BackdropColor);
-  dialog->_exitBossFightMask = engine::Ref<engine::SceneObject>(&mask->sceneObject());
+  dialog->_exitBossFightMask = ViewBuilder::ObjectOf(*mask);
   engine::Ref<engine::Image> arrested = ViewBuilder::Picture(*content, "ExitImage", {0, 160}, {520, 520}, engine::Color{0.2f, 0.2f, 0.3f, 1});
   ViewBuilder::Label(arrested->sceneObject(), "Bars", {0, 0}, {500, 500}, 200, engine::Color::white(), "| | | |");
-  dialog->_exitBossFightImage = engine::Ref<engine::SceneObject>(&arrested->sceneObject());
-  dialog->_exitBossFightTitle = ObjectOf(ViewBuilder::Label(*content, "ExitTitle", {0, -220}, {900, 160}, 100, engine::Color::white(), "Boss arrested!"));
+  dialog->_exitBossFightImage = ViewBuilder::ObjectOf(*arrested);
+  dialog->_exitBossFightTitle = ViewBuilder::ObjectOf(*ViewBuilder::Label(*content, "ExitTitle", {0, -220}, {900, 160}, 100, engine::Color::white(), "Boss arrested!"));
   for (const engine::Ref<engine::SceneObject>& ending : {dialog->_timeUpTrans, dialog->_exitBossFightMask, dialog->_exitBossFightImage, dialog->_exitBossFightTitle}) {
     ending->SetActive(false);
   }

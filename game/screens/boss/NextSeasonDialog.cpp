@@ -74,6 +74,13 @@ void NextSeasonDialog::FitCurtains() {
   }
 }
 
+void NextSeasonDialog::OnStart() {
+  // Opened without its set-up (the GM tools' season move): the transition runs all the same.
+  if (!_setUp) {
+    Setup();
+  }
+}
+
 void NextSeasonDialog::OnUpdate() {
   if (!_setUp) {
     return;

@@ -43,6 +43,7 @@ class NextSeasonDialog : public DialogBase {
   static void BuildTemplate(engine::SceneObject& root);
 
  protected:
+  void OnStart() override;
   void OnUpdate() override;
   void OnClosed(DialogBase& dialog) override;
 

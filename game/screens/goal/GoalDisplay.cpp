@@ -4,7 +4,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/player/UserData.h"
 #include "game/screens/goal/NewGoalFlow.h"
+#include "game/services/ServiceContext.h"
 #include "game/services/GoalService.h"
 #include "game/services/GoalSubItem.h"
 #include "game/ui/ScreenManager.h"
@@ -17,7 +19,18 @@ constexpr GoalLib Libs[] = {GoalLib::Easy, GoalLib::Medium, GoalLib::Hard};
 
 }  // namespace
 
+bool GoalDisplay::InMainTown() {
+  UserData* user = ServiceContext::Player();
+  return user && user->ContentMode() == UserData::Content::Permanent;
+}
+
 void GoalDisplay::StepUp() {
+  if (_chapterProgressView) {
+    _chapterProgressView->sceneObject().SetActive(InMainTown());
+    if (InMainTown()) {
+      _chapterProgressView->Setup();
+    }
+  }
   GoalService& goals = GoalService::Instance();
   if (!_subscribed) {
     _subscribed = true;
@@ -42,6 +55,7 @@ void GoalDisplay::StepUpSlots(bool dropOld) {
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (_slots[i] && !dropOld) {
       _slots[i]->OnNextGoalActived.Remove(_nextTokens[i]);
+      _slots[i]->OnTheGoalFinished.Remove(_finishedTokens[i]);
     }
     if (items[i]) {
       items[i]->Forget(!dropOld);
@@ -52,6 +66,11 @@ void GoalDisplay::StepUpSlots(bool dropOld) {
       _nextTokens[i] = _slots[i]->OnNextGoalActived.Add([self](GoalSubItem& slot) {
         if (self) {
           self->TryShowNewGoalDialog(slot);
+        }
+      });
+      _finishedTokens[i] = _slots[i]->OnTheGoalFinished.Add([self](GoalSubItem&) {
+        if (self) {
+          self->OnFinishedGoal();
         }
       });
     }
@@ -74,6 +93,7 @@ void GoalDisplay::OnAllGoalsOfTheLibFinished(GoalLib lib) {
     }
     if (_slots[i]) {
       _slots[i]->OnNextGoalActived.Remove(_nextTokens[i]);
+      _slots[i]->OnTheGoalFinished.Remove(_finishedTokens[i]);
       _slots[i] = nullptr;
     }
     if (items[i]) {
@@ -82,6 +102,12 @@ void GoalDisplay::OnAllGoalsOfTheLibFinished(GoalLib lib) {
     }
   }
   RefreshRoot();
+}
+
+void GoalDisplay::OnFinishedGoal() {
+  if (_chapterProgressView && InMainTown()) {
+    _chapterProgressView->UpdateProgress(false);
+  }
 }
 
 void GoalDisplay::RefreshRoot() {
@@ -162,6 +188,8 @@ void GoalDisplay::BuildTemplate(engine::SceneObject& root) {
   display->_easyGoalItem = BuildSlot(*row, "EasyGoal", -SlotSpacing);
   display->_mediumGoalItem = BuildSlot(*row, "MediumGoal", 0);
   display->_hardGoalItem = BuildSlot(*row, "HardGoal", SlotSpacing);
+  ChapterProgressView::BuildView(root);
+  display->_chapterProgressView = root.GetComponentInChildren<ChapterProgressView>(true);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/core/config/GoalLib.h"
+#include "game/screens/boss/ChapterProgressView.h"
 #include "game/screens/goal/GoalDisplayItem.h"
 
 namespace engine {
@@ -28,6 +29,8 @@ class GoalDisplay : public engine::Component {
   engine::Ref<GoalDisplayItem> _mediumGoalItem;
   engine::Ref<GoalDisplayItem> _hardGoalItem;
   engine::Ref<engine::SceneObject> _GoalItemRoot;
+  // The season's progress: the chapter in the main town.
+  engine::Ref<ChapterProgressView> _chapterProgressView;
 
   void StepUp();
   // Offers the new-goal dialog of the first slot there is, easy first.
@@ -43,10 +46,13 @@ class GoalDisplay : public engine::Component {
   // unsubscribed from them.
   void StepUpSlots(bool dropOld);
   void OnAllGoalsOfTheLibFinished(GoalLib lib);
+  void OnFinishedGoal();
+  static bool InMainTown();
   void RefreshRoot();
 
   std::array<GoalSubItem*, 3> _slots{};
   std::array<engine::Event<GoalSubItem&>::Token, 3> _nextTokens{};
+  std::array<engine::Event<GoalSubItem&>::Token, 3> _finishedTokens{};
   bool _subscribed = false;
   engine::Event<GoalLib>::Token _libFinishedToken = 0;
   engine::Event<const std::vector<GoalSubItem*>&>::Token _activeToken = 0;

@@ -87,14 +87,6 @@ std::optional<LumoBoxDialog::ShownAmount> OwnedAmount(const RewardItem& item) {
   }
 }
 
-engine::Ref<engine::SceneObject> ObjectOf(const engine::Ref<engine::Text>& label) { return engine::Ref<engine::SceneObject>(&label->sceneObject()); }
-
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-  if (object) {
-    object->SetActive(active);
-  }
-}
-
 }  // namespace
 
 LumoBoxDialog::LumoBoxDialog() = default;
@@ -132,7 +124,7 @@ void LumoBoxDialog::SetupView() {
       }
     }
   }
-  SetActive(_cardRemainRoot, _boxType == LumoBoxType::Boss);
+  ViewBuilder::SetActive(_cardRemainRoot, _boxType == LumoBoxType::Boss);
   const auto& misc = LumoConfigCache::Instance().RemoteConfig().misc_config;
   const bool friendBonus = _boxType == LumoBoxType::StoreFree && misc && misc->enable_fb_user_friends;
   for (const RewardItem& item : _rewardInfo->RewardItems) {
@@ -143,7 +135,7 @@ void LumoBoxDialog::SetupView() {
     if (const std::optional<ShownAmount> owned = OwnedAmount(item)) {
       _propOrginalAmountDic.emplace(id, *owned);
     }
-    SetActive(_facebookExtraRoot, friendBonus);
+    ViewBuilder::SetActive(_facebookExtraRoot, friendBonus);
     if (friendBonus && _facebookExtraCola) {
       _facebookExtraCola->text = engine::Format(FriendBonusFormat, SnsAccountService::Instance().FacebookFriendsCount());
     }
@@ -250,28 +242,28 @@ void LumoBoxDialog::NextCard() {
 }
 
 void LumoBoxDialog::OnStateEnter() {
-  SetActive(_cardRoot, false);
-  SetActive(_cardDetailRoot, false);
+  ViewBuilder::SetActive(_cardRoot, false);
+  ViewBuilder::SetActive(_cardDetailRoot, false);
 }
 
-void LumoBoxDialog::ActiveCard() { SetActive(_cardRoot, true); }
+void LumoBoxDialog::ActiveCard() { ViewBuilder::SetActive(_cardRoot, true); }
 
 void LumoBoxDialog::ActiveCardDetail() {
-  SetActive(_cardDetailRoot, true);
-  SetActive(_starEffect, true);
+  ViewBuilder::SetActive(_cardDetailRoot, true);
+  ViewBuilder::SetActive(_starEffect, true);
 }
 
 void LumoBoxDialog::HideCardDetail() {
   for (const engine::Ref<engine::SceneObject>& object : {_cardRoot, _cardDetailRoot, _cardUpgradeIndicator, _newCharacter, _starEffect}) {
-    SetActive(object, false);
+    ViewBuilder::SetActive(object, false);
   }
 }
 
-void LumoBoxDialog::ShowCardAmount() { SetActive(_cardRemainRoot, true); }
-void LumoBoxDialog::HideCardAmount() { SetActive(_cardRemainRoot, false); }
+void LumoBoxDialog::ShowCardAmount() { ViewBuilder::SetActive(_cardRemainRoot, true); }
+void LumoBoxDialog::HideCardAmount() { ViewBuilder::SetActive(_cardRemainRoot, false); }
 
 void LumoBoxDialog::RefreshUpgradeIndicatorState() {
-  SetActive(_cardUpgradeIndicator, _cardProgressBar && _cardProgressBar->progress() >= 1);
+  ViewBuilder::SetActive(_cardUpgradeIndicator, _cardProgressBar && _cardProgressBar->progress() >= 1);
 }
 
 void LumoBoxDialog::LoadCardView(const RewardItem& item) {
@@ -288,8 +280,8 @@ void LumoBoxDialog::LoadCardView(const RewardItem& item) {
     _cardInnerLight->color = icons->GetRewardCardInnerLightColor(item);
   }
   const bool character = item.PropType == PropType::Character || item.PropType == PropType::CharacterCard;
-  SetActive(_characterPreviewRoot, character);
-  SetActive(_nonCharacterPreviewRoot, !character);
+  ViewBuilder::SetActive(_characterPreviewRoot, character);
+  ViewBuilder::SetActive(_nonCharacterPreviewRoot, !character);
   if (character && _characterImage) {
     DialogUtils::LoadCharacterImage(*_characterImage, item.RewardId, CharacterImageScale);
   } else if (!character && _cardIcon) {
@@ -343,8 +335,8 @@ void LumoBoxDialog::LoadCardNumberView(const ShownAmount& amount, int limitCount
     }
   }
   const bool newCharacter = _curRewardCard && _curRewardCard->PropType == PropType::Character;
-  SetActive(_levelProgressRoot, !newCharacter);
-  SetActive(_newCharacter, newCharacter);
+  ViewBuilder::SetActive(_levelProgressRoot, !newCharacter);
+  ViewBuilder::SetActive(_newCharacter, newCharacter);
   if (_cardDetailTMP) {
     _cardDetailTMP->sceneObject().SetActive(!newCharacter);
   }
@@ -456,7 +448,7 @@ void LumoBoxDialog::BuildTemplate(engine::SceneObject& root) {
   dialog->_boxContainer = ViewBuilder::Picture(*box, "Container", {0, -40}, {520, 340}, engine::Color::white());
   dialog->_boxMask = ViewBuilder::Picture(*box, "Mask", {0, -40}, {480, 300}, engine::Color::white());
   dialog->_boxCover = ViewBuilder::Picture(*box, "Cover", {0, 140}, {540, 140}, engine::Color::white());
-  engine::Ref<engine::SceneObject> hand = ObjectOf(ViewBuilder::Label(*box, "TipHand", {180, -160}, {160, 160}, 120, engine::Color::white(), "TAP!"));
+  engine::Ref<engine::SceneObject> hand = ViewBuilder::ObjectOf(*ViewBuilder::Label(*box, "TipHand", {180, -160}, {160, 160}, 120, engine::Color::white(), "TAP!"));
   dialog->_tipHandAnimator = hand->AddComponent<engine::Animator>();
   dialog->_boxAnimator = box->AddComponent<engine::Animator>();
 
@@ -479,7 +471,7 @@ void LumoBoxDialog::BuildTemplate(engine::SceneObject& root) {
   dialog->_characterImage = ViewBuilder::Picture(*person, "Image", {0, 0}, {400, 500}, engine::Color::white());
   dialog->_cardClaimCountTMP = ViewBuilder::Label(*card, "ClaimCount", {0, -230}, {420, 90}, 64, engine::Color::white());
   dialog->_cardLevelTMP = ViewBuilder::Label(*card, "Level", {-160, 250}, {120, 80}, 48, engine::Color::white());
-  dialog->_starEffect = ObjectOf(ViewBuilder::Label(*card, "Stars", {0, 330}, {460, 80}, 60, engine::Color{1, 0.85f, 0.2f, 1}, "* * *"));
+  dialog->_starEffect = ViewBuilder::ObjectOf(*ViewBuilder::Label(*card, "Stars", {0, 330}, {460, 80}, 60, engine::Color{1, 0.85f, 0.2f, 1}, "* * *"));
 
   // Its details beside the count-up.
   engine::Ref<engine::SceneObject> detail = ViewBuilder::Child(*content, "CardDetail", {0, -40}, {900, 300});
@@ -492,8 +484,8 @@ void LumoBoxDialog::BuildTemplate(engine::SceneObject& root) {
   dialog->_levelProgressRoot = level;
   dialog->_cardProgressBar = ViewBuilder::Bar(*level, "Bar", {0, 0}, {420, 56}, ViewBuilder::ConfirmColor);
   dialog->_cardProgressTMP = ViewBuilder::Label(*level, "Progress", {0, 0}, {420, 56}, 40, engine::Color::white());
-  dialog->_cardUpgradeIndicator = ObjectOf(ViewBuilder::Label(*detail, "Upgrade", {380, -40}, {80, 80}, 60, ViewBuilder::ConfirmColor, "UP"));
-  dialog->_newCharacter = ObjectOf(ViewBuilder::Label(*detail, "NewCharacter", {0, -40}, {600, 70}, 56, ViewBuilder::CloseColor, "NEW!"));
+  dialog->_cardUpgradeIndicator = ViewBuilder::ObjectOf(*ViewBuilder::Label(*detail, "Upgrade", {380, -40}, {80, 80}, 60, ViewBuilder::ConfirmColor, "UP"));
+  dialog->_newCharacter = ViewBuilder::ObjectOf(*ViewBuilder::Label(*detail, "NewCharacter", {0, -40}, {600, 70}, 56, ViewBuilder::CloseColor, "NEW!"));
 
   // The friend bonus line of a free box.
   engine::Ref<engine::SceneObject> friends = ViewBuilder::Child(*content, "FriendBonus", {0, -170}, {900, 90});

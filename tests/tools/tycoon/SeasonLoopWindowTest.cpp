@@ -40,6 +40,12 @@ constexpr int NewGoalDialog = 22;
 constexpr int GoalCompleteDialog = 23;
 constexpr int BoxDialog = 13;
 constexpr int WelcomeBackDialog = 7;
+constexpr int EndSeasonDialog = 25;
+constexpr int BossFightDialog = 12;
+constexpr int NextSeasonDialog = 18;
+// The first season's tutorial guides.
+constexpr int FirstGuide = 101;
+constexpr int LastGuide = 113;
 
 // Places on the reference screen (1080 x 1920, y up) of what the player taps.
 struct Point {
@@ -49,6 +55,9 @@ constexpr Point DialogButton{540, 690};  // "Go!" and "Yup!" at the bottom of th
 constexpr Point EasyGoalSlot{170, 1560};
 constexpr Point BoxTap{540, 960};
 constexpr Point DecentButton{540, 740};
+constexpr Point BossFightButton{630, 1730};
+constexpr Point EndChapterConfirm{340, 780};
+constexpr Point NextSeasonButton{540, 800};
 
 std::string Line(const char* format, int dialog) {
   std::string text = format;
@@ -77,7 +86,14 @@ std::optional<nlohmann::json> ReadSave(const std::filesystem::path& file) {
   return save && !save->is_discarded() ? save : std::nullopt;
 }
 
-bool WriteSave(const std::filesystem::path& file, const nlohmann::json& save) {
+// Written back as a player who has been through the first season's tutorial, so no guide holds
+// the taps.
+bool WriteSave(const std::filesystem::path& file, nlohmann::json save) {
+  nlohmann::json& finished = save["PermanentUserData"]["UiDisplayer"]["GuideDisplayerData"]["FinishedGuideIdList"];
+  finished = nlohmann::json::array();
+  for (int guide = FirstGuide; guide <= LastGuide; ++guide) {
+    finished.push_back(guide);
+  }
   bool written = false;
   game::LocalStoreService(file).Save(save.dump(), [&](const auto& error) { written = !error; });
   return written;
@@ -211,6 +227,41 @@ TEST_F(SeasonLoopWindowTest, ADoneGoalIsClaimedFromTheGoalHudAndItsBoxOpenedCard
     cards += character["NumOfCharacterCard"].get<int>();
   }
   EXPECT_TRUE((*save)["Coins"].get<int>() > coins || after["Cola"].get<int>() > cola || cards > 0) << save->dump();
+}
+
+TEST_F(SeasonLoopWindowTest, TheBossIsFoughtWithTapsAndTheChapterClosesIntoSeasonTwo) {
+  ASSERT_NE(server.Port(), 0);
+  ASSERT_NO_FATAL_FAILURE(SaveANewPlayer());
+  // Every goal the boss asks for claimed, the goals on show already introduced.
+  std::optional<nlohmann::json> save = ReadSave(saveFile);
+  ASSERT_TRUE(save);
+  nlohmann::json& town = (*save)["PermanentUserData"];
+  ASSERT_EQ(town["ActiveSeasonIndex"], 1);
+  town["ReachedGoalCount"] = 1000;
+  nlohmann::json shown = nlohmann::json::array();
+  for (const char* lib : {"EasyGoalData", "MediumGoalData", "HardGoalData"}) {
+    shown.push_back(town[lib]["GoalID"]);
+  }
+  town["UiDisplayer"]["NewGoalDisplayerData"]["NewGoalDialogShowedDatas"] =
+      nlohmann::json::array({{{"SeasonIndex", 1}, {"ShowedGoalIdList", shown}}});
+  ASSERT_TRUE(WriteSave(saveFile, *save));
+
+  TycoonProcess game(folder.path(), server.Domain(), debugTools, "window.log", TycoonProcess::Display::Window);
+  ASSERT_TRUE(game.WaitForLog(MainSceneReady, 30s)) << game.Log();
+  const GameWindow window(game.Pid());
+  ASSERT_TRUE(window.Found());
+  ASSERT_TRUE(TapUntil(window, game, BossFightButton, Line(Opened, EndSeasonDialog), 5)) << game.Log();
+  ASSERT_TRUE(TapUntil(window, game, EndChapterConfirm, Line(Opened, BossFightDialog), 5)) << game.Log();
+  // Taps through the countdown and the fight, until the boss box opens; then through the box.
+  ASSERT_TRUE(TapUntil(window, game, BoxTap, Line(Opened, BoxDialog), 60, 500ms)) << game.Log();
+  ASSERT_TRUE(TapUntil(window, game, BoxTap, Line(Opened, NextSeasonDialog), 40)) << game.Log();
+  // The curtains' button closes only once the screens behind are rebuilt.
+  ASSERT_TRUE(TapUntil(window, game, NextSeasonButton, Line(Closed, NextSeasonDialog), 20)) << game.Log();
+  game.Signal(SIGTERM);
+  ASSERT_EQ(game.Wait(), 0);
+  save = ReadSave(saveFile);
+  ASSERT_TRUE(save);
+  EXPECT_EQ((*save)["PermanentUserData"]["ActiveSeasonIndex"], 2);
 }
 
 TEST_F(SeasonLoopWindowTest, TwoHoursAwayWithAnAutomatedBusinessTheWelcomeBackShowsEarningsThatLandOnce) {

@@ -53,6 +53,15 @@ TEST_F(NextSeasonDialogTest, TheCurtainsCloseOnTheNextSeasonAndItsButtonWaitsFor
   EXPECT_EQ(manager->currentScreenID, ScreenID::Map);
 }
 
+TEST_F(NextSeasonDialogTest, OpenedWithoutItsSetUpItSetsItselfUpOnItsFirstFrame) {
+  BuildScreens();
+  auto next = engine::Ref<NextSeasonDialog>(manager->ShowDialogSync<NextSeasonDialog>(DialogID_NextSeasonDialog, false, false));
+  ASSERT_TRUE(next);
+  engine::Application::RunFrames(120);
+  EXPECT_EQ(entered, 1);
+  EXPECT_TRUE(next->ScreensBuildFinished());
+}
+
 TEST_F(NextSeasonDialogTest, CurtainsStretchDownOverScreensTallerThanTheReference) {
   struct Case {
     int width, height;

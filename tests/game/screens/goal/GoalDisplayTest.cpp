@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "game/core/RandomSource.h"
+#include "game/screens/boss/EndSeasonDialog.h"
 #include "game/screens/goal/GoalCompleteDialog.h"
+#include "game/services/BossFightMode.h"
 #include "game/screens/goal/NewGoalFlow.h"
 #include "game/screens/lumobox/LumoBoxDialog.h"
 #include "game/services/GoalService.h"
@@ -108,6 +110,32 @@ TEST_F(GoalDisplayTest, GoalsBuiltAnewAreFollowedAndTheFirstNewGoalIsOffered) {
   const auto& queue = manager->sceneObject().GetComponent<NewGoalFlow>()->NewGoalQueue();
   ASSERT_EQ(queue.size(), 1u);
   EXPECT_EQ(queue.front(), &Easy());
+}
+
+TEST_F(GoalDisplayTest, TheChapterViewCountsTheClaimedGoalsAndOnceAllAreOffersTheBossFight) {
+  ChapterProgressView& chapter = *display->_chapterProgressView;
+  ASSERT_TRUE(chapter.sceneObject().activeSelf());
+  auto& mode = dynamic_cast<BossFightMode&>(GoalService::Instance().GoalAssociateMode());
+  const int required = mode.RequireReachGoalCount();
+  ASSERT_GT(required, 1);
+  EXPECT_EQ(chapter._chapterTitle->text, "Chapter 1");
+  EXPECT_EQ(chapter.totalIndicatorNumber(), required);
+  EXPECT_TRUE(chapter._indicatorParent->activeSelf());
+  EXPECT_FALSE(chapter._bossFightButton->sceneObject().activeSelf());
+
+  mode.SetReachedGoalCount(required);
+  mode.OnReachedBossGoal.Invoke();
+  EXPECT_EQ(chapter._chapterTitle->text, "Chapter 1 Complete!");
+  EXPECT_EQ(chapter._chapterTitleShadow->text, chapter._chapterTitle->text);
+  EXPECT_TRUE(chapter._bossFightButton->sceneObject().activeSelf());
+  EXPECT_FALSE(chapter._indicatorParent->activeSelf());
+  EXPECT_FALSE(chapter._bossFightIcon->activeSelf());
+  EXPECT_GT(testing::UiTestFixture::Screenshot("tycoon_goal_display_boss.png").GetPixel(60, 90).a, 0);
+
+  chapter._bossFightButton->onClick.Invoke();
+  auto* ask = manager->GetDialog<EndSeasonDialog>(DialogID_EndSeasonDialog);
+  ASSERT_NE(ask, nullptr);
+  EXPECT_EQ(ask->_titleTMP->text, "End Chapter 1?");
 }
 
 }  // namespace

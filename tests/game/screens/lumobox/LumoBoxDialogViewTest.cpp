@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "engine/input/ScriptedInput.h"
+#include "engine/ui/CanvasSpace.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/FormatUtils.h"
 #include "game/economy/EconomyContext.h"
 #include "game/player/UserData.h"
@@ -135,10 +137,18 @@ TEST_F(LumoBoxDialogViewTest, ABossBoxShowsItsCountFromTheStartAndHandsOverToThe
   EXPECT_FALSE(next->_seasonInfoContent->activeSelf());
 }
 
-TEST_F(LumoBoxDialogViewTest, TheFriendBonusLineShowsOnlyOnAFreeBox) {
+TEST_F(LumoBoxDialogViewTest, TheFriendBonusLineShowsOnlyOnAFreeBoxAndATapOnItsTipOpensNoCard) {
   for (const LumoBoxType type : {LumoBoxType::StoreFree, LumoBoxType::StoreGold}) {
     ASSERT_TRUE(Open(type, {Currency(2, std::int32_t{5})}));
     EXPECT_EQ(box->_facebookExtraRoot->activeSelf(), type == LumoBoxType::StoreFree);
+    if (type == LumoBoxType::StoreFree) {
+      engine::Application::RunFrames(20);
+      const engine::Rect tip = engine::CanvasSpace::ScreenRect(*engine::RectTransform::Of(box->_facebookTipBtn->sceneObject()));
+      engine::ScriptedInput::Tap(tip.center());
+      engine::Application::RunFrames(3);
+      EXPECT_TRUE(In<EnterState>());
+      EXPECT_EQ(claims, 0);
+    }
     manager->CloseAllDialogs();
     engine::Application::RunFrames(10);
   }
