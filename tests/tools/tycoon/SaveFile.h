@@ -31,11 +31,9 @@ class SaveFile {
     nlohmann::ordered_json json = nlohmann::ordered_json::parse(*text, nullptr, false);
     return json.is_discarded() ? std::nullopt : std::optional(std::move(json));
   }
-  // A player past the tutorial who has seen the current goals' new-goal dialogs: no guide or goal
-  // dialog comes over the screen in a test about something else.
-  static void SkipIntroductions(nlohmann::ordered_json& json) {
-    nlohmann::ordered_json& user = json["PermanentUserData"];
-    nlohmann::ordered_json& finished = user["UiDisplayer"]["GuideDisplayerData"]["FinishedGuideIdList"];
+  // A player past the tutorial: every guide the game ships is finished, so none holds the taps.
+  static void FinishGuides(nlohmann::ordered_json& json) {
+    nlohmann::ordered_json& finished = json["PermanentUserData"]["UiDisplayer"]["GuideDisplayerData"]["FinishedGuideIdList"];
     finished = nlohmann::ordered_json::array();
     const std::filesystem::path guides = std::filesystem::path(TYCOON_SOURCE_DIR) / "assets/Resources/GameData/GuideConfig";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(guides)) {
@@ -44,6 +42,12 @@ class SaveFile {
         finished.push_back(std::stoi(entry.path().filename().string()));
       }
     }
+  }
+  // Past the tutorial and having seen the current goals' new-goal dialogs: no guide or goal
+  // dialog comes over the screen in a test about something else.
+  static void SkipIntroductions(nlohmann::ordered_json& json) {
+    FinishGuides(json);
+    nlohmann::ordered_json& user = json["PermanentUserData"];
     nlohmann::ordered_json shown = nlohmann::ordered_json::array();
     for (const char* goal : {"EasyGoalData", "MediumGoalData", "HardGoalData"}) {
       shown.push_back(user[goal].value("GoalID", 0));

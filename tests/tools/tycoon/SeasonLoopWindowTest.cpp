@@ -25,6 +25,8 @@
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/tools/devserver/DevServerConfigFile.h"
 #include "tests/tools/devserver/DevServerProcess.h"
+#include "tests/tools/tycoon/GameWindow.h"
+#include "tests/tools/tycoon/SaveFile.h"
 #include "tests/tools/tycoon/TycoonProcess.h"
 
 namespace {
@@ -43,60 +45,29 @@ constexpr int WelcomeBackDialog = 7;
 constexpr int EndSeasonDialog = 25;
 constexpr int BossFightDialog = 12;
 constexpr int NextSeasonDialog = 18;
-// The first season's tutorial guides.
-constexpr int FirstGuide = 101;
-constexpr int LastGuide = 113;
 
-// Places on the reference screen (1080 x 1920, y up) of what the player taps.
-struct Point {
-  float x, y;
-};
-constexpr Point DialogButton{540, 690};  // "Go!" and "Yup!" at the bottom of their panels
-constexpr Point EasyGoalSlot{170, 1560};
-constexpr Point BoxTap{540, 960};
-constexpr Point DecentButton{540, 740};
-constexpr Point BossFightButton{630, 1730};
-constexpr Point EndChapterConfirm{340, 780};
-constexpr Point NextSeasonButton{540, 800};
+// Places on the reference screen (1080 x 1920, y down) of what the player taps.
+constexpr tests::ScreenPoint DialogButton{540, 1230};  // "Go!" and "Yup!" at the bottom of their panels
+constexpr tests::ScreenPoint EasyGoalSlot{170, 360};
+constexpr tests::ScreenPoint BoxTap{540, 960};
+constexpr tests::ScreenPoint DecentButton{540, 1180};
+constexpr tests::ScreenPoint BossFightButton{630, 190};
+constexpr tests::ScreenPoint EndChapterConfirm{340, 1140};
+constexpr tests::ScreenPoint NextSeasonButton{540, 1120};
 
 std::string Line(const char* format, int dialog) {
   std::string text = format;
   return text.replace(text.find("{}"), 2, std::to_string(dialog));
 }
 
-std::string Run(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) {
-      out += buffer;
-    }
-    ::pclose(pipe);
-  }
-  return out;
+std::optional<nlohmann::ordered_json> ReadSave(const std::filesystem::path& file) {
+  return tests::SaveFile(file.parent_path()).Read();
 }
 
-std::optional<nlohmann::json> ReadSave(const std::filesystem::path& file) {
-  std::optional<nlohmann::json> save;
-  game::LocalStoreService(file).Load([&](const auto& error, const std::optional<std::string>& text) {
-    if (!error && text) {
-      save = nlohmann::json::parse(*text, nullptr, false);
-    }
-  });
-  return save && !save->is_discarded() ? save : std::nullopt;
-}
-
-// Written back as a player who has been through the first season's tutorial, so no guide holds
-// the taps.
-bool WriteSave(const std::filesystem::path& file, nlohmann::json save) {
-  nlohmann::json& finished = save["PermanentUserData"]["UiDisplayer"]["GuideDisplayerData"]["FinishedGuideIdList"];
-  finished = nlohmann::json::array();
-  for (int guide = FirstGuide; guide <= LastGuide; ++guide) {
-    finished.push_back(guide);
-  }
-  bool written = false;
-  game::LocalStoreService(file).Save(save.dump(), [&](const auto& error) { written = !error; });
-  return written;
+// Written back as a player who has been through the tutorial, so no guide holds the taps.
+bool WriteSave(const std::filesystem::path& file, nlohmann::ordered_json save) {
+  tests::SaveFile::FinishGuides(save);
+  return tests::SaveFile(file.parent_path()).Write(save);
 }
 
 // A time of the save ("MM/dd/yyyy HH:mm:ss", UTC) that far back from now.
@@ -107,47 +78,6 @@ std::string SavedTimeAgo(std::chrono::seconds ago) {
   char text[32];
   std::strftime(text, sizeof text, "%m/%d/%Y %H:%M:%S", &utc);
   return text;
-}
-
-// The game's X window, found by its process, and taps on it through its scaling.
-class GameWindow {
- public:
-  explicit GameWindow(int pid) {
-    const std::string id = Run("timeout 20 xdotool search --sync --onlyvisible --pid " + std::to_string(pid) + " 2>/dev/null | head -1");
-    window_ = id.empty() ? std::string() : std::to_string(std::strtoul(id.c_str(), nullptr, 10));
-  }
-  bool Found() const { return !window_.empty() && window_ != "0"; }
-  bool Tap(Point at) const {
-    int width = 0;
-    int height = 0;
-    const std::string shell = Run("xdotool getwindowgeometry --shell " + window_);
-    std::sscanf(shell.substr(shell.find("WIDTH=")).c_str(), "WIDTH=%d", &width);
-    std::sscanf(shell.substr(shell.find("HEIGHT=")).c_str(), "HEIGHT=%d", &height);
-    const float scale = std::min(static_cast<float>(width) / 1080.0f, static_cast<float>(height) / 1920.0f);
-    const int x = static_cast<int>((static_cast<float>(width) - 1080.0f * scale) / 2.0f + at.x * scale);
-    const int y = static_cast<int>((static_cast<float>(height) - 1920.0f * scale) / 2.0f + (1920.0f - at.y) * scale);
-    return std::system(("xdotool mousemove --sync --window " + window_ + " " + std::to_string(x) + " " + std::to_string(y) +
-                        " mousedown 1 sleep 0.05 mouseup 1 >/dev/null 2>&1")
-                           .c_str()) == 0;
-  }
-
- private:
-  std::string window_;
-};
-
-// Taps until the log holds the line, a tap every interval, at most the count. The interval
-// leaves a slow software-drawn window time to take the tap before the next one.
-bool TapUntil(const GameWindow& window, const TycoonProcess& game, Point at, const std::string& line, int taps,
-              std::chrono::milliseconds interval = 1500ms) {
-  for (int tap = 0; tap < taps; ++tap) {
-    if (!window.Tap(at)) {
-      return false;
-    }
-    if (game.WaitForLog(line, interval)) {
-      return true;
-    }
-  }
-  return false;
 }
 
 class SeasonLoopWindowTest : public ::testing::Test {
@@ -166,15 +96,14 @@ class SeasonLoopWindowTest : public ::testing::Test {
   const std::filesystem::path saveFile = folder / "data" / game::LocalStoreService::FileName;
 
   void SetUp() override {
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0' || std::system("command -v xdotool >/dev/null 2>&1") != 0) {
+    if (!tests::CanDriveWindows()) {
       GTEST_SKIP() << "no display or no xdotool";
     }
     // The save is read and written here with the game's own key.
     const auto config = engine::Files::ReadAll(engine::AssetPaths::ResourcesFolder() /
                                                (std::string(game::AppConfig::kResourcePath) + ".json"));
     ASSERT_TRUE(config);
-    game::Extensions::SetSaveKey(nlohmann::json::parse(*config)["SaveKey"].get<std::string>());
+    game::Extensions::SetSaveKey(nlohmann::ordered_json::parse(*config)["SaveKey"].get<std::string>());
   }
 };
 
@@ -183,47 +112,47 @@ TEST_F(SeasonLoopWindowTest, ADoneGoalIsClaimedFromTheGoalHudAndItsBoxOpenedCard
   ASSERT_NO_FATAL_FAILURE(SaveANewPlayer());
   // The second business of the map built, which the first easy goal asks for; no new-goal
   // dialog shown yet.
-  std::optional<nlohmann::json> save = ReadSave(saveFile);
+  std::optional<nlohmann::ordered_json> save = ReadSave(saveFile);
   ASSERT_TRUE(save);
-  nlohmann::json& town = (*save)["PermanentUserData"];
+  nlohmann::ordered_json& town = (*save)["PermanentUserData"];
   const int easyGoal = town["EasyGoalData"]["GoalID"];
-  for (nlohmann::json& business : town["ActiveBusinessesData"]) {
+  for (nlohmann::ordered_json& business : town["ActiveBusinessesData"]) {
     if (business["BusinessID"] == 1 || business["BusinessID"] == 2) {
       business["IsBuilt"] = true;
     }
   }
-  town["UiDisplayer"]["NewGoalDisplayerData"]["NewGoalDialogShowedDatas"] = nlohmann::json::array();
+  town["UiDisplayer"]["NewGoalDisplayerData"]["NewGoalDialogShowedDatas"] = nlohmann::ordered_json::array();
   const int coins = (*save)["Coins"];
   const int cola = town["Cola"];
   ASSERT_TRUE(WriteSave(saveFile, *save));
 
   TycoonProcess game(folder.path(), server.Domain(), debugTools, "window.log", TycoonProcess::Display::Window);
   ASSERT_TRUE(game.WaitForLog(MainSceneReady, 30s)) << game.Log();
-  const GameWindow window(game.Pid());
+  tests::GameWindow window(game.Pid());
   ASSERT_TRUE(window.Found());
 
   // The new goal is introduced; "Go!" closes it.
   ASSERT_TRUE(game.WaitForLog(Line(Opened, NewGoalDialog), 10s)) << game.Log();
-  ASSERT_TRUE(TapUntil(window, game, DialogButton, Line(Closed, NewGoalDialog), 5)) << game.Log();
+  ASSERT_TRUE(window.TapUntil(game, DialogButton, Line(Closed, NewGoalDialog), 5)) << game.Log();
   // The done goal's slot is its collect button; "Yup!" claims, and the box opens.
-  ASSERT_TRUE(TapUntil(window, game, EasyGoalSlot, Line(Opened, GoalCompleteDialog), 5)) << game.Log();
-  ASSERT_TRUE(TapUntil(window, game, DialogButton, Line(Opened, BoxDialog), 5)) << game.Log();
+  ASSERT_TRUE(window.TapUntil(game, EasyGoalSlot, Line(Opened, GoalCompleteDialog), 5)) << game.Log();
+  ASSERT_TRUE(window.TapUntil(game, DialogButton, Line(Opened, BoxDialog), 5)) << game.Log();
   // A tap opens the box and each further tap the next card; it closes after the last.
-  ASSERT_TRUE(TapUntil(window, game, BoxTap, Line(Closed, BoxDialog), 30)) << game.Log();
+  ASSERT_TRUE(window.TapUntil(game, BoxTap, Line(Closed, BoxDialog), 30)) << game.Log();
 
   game.Signal(SIGTERM);
   ASSERT_EQ(game.Wait(), 0);
   save = ReadSave(saveFile);
   ASSERT_TRUE(save);
-  const nlohmann::json& after = (*save)["PermanentUserData"];
+  const nlohmann::ordered_json& after = (*save)["PermanentUserData"];
   EXPECT_NE(after["EasyGoalData"]["GoalID"], easyGoal);
   EXPECT_EQ(after["ReachedGoalCount"], 1);
   // The box paid something: coins, cola or cards.
   int cards = 0;
-  for (const nlohmann::json& business : after["GalleryBusinessesData"]) {
+  for (const nlohmann::ordered_json& business : after["GalleryBusinessesData"]) {
     cards += business["NumOfBusinessCard"].get<int>();
   }
-  for (const nlohmann::json& character : after["CharactersData"]) {
+  for (const nlohmann::ordered_json& character : after["CharactersData"]) {
     cards += character["NumOfCharacterCard"].get<int>();
   }
   EXPECT_TRUE((*save)["Coins"].get<int>() > coins || after["Cola"].get<int>() > cola || cards > 0) << save->dump();
@@ -233,30 +162,30 @@ TEST_F(SeasonLoopWindowTest, TheBossIsFoughtWithTapsAndTheChapterClosesIntoSeaso
   ASSERT_NE(server.Port(), 0);
   ASSERT_NO_FATAL_FAILURE(SaveANewPlayer());
   // Every goal the boss asks for claimed, the goals on show already introduced.
-  std::optional<nlohmann::json> save = ReadSave(saveFile);
+  std::optional<nlohmann::ordered_json> save = ReadSave(saveFile);
   ASSERT_TRUE(save);
-  nlohmann::json& town = (*save)["PermanentUserData"];
+  nlohmann::ordered_json& town = (*save)["PermanentUserData"];
   ASSERT_EQ(town["ActiveSeasonIndex"], 1);
   town["ReachedGoalCount"] = 1000;
-  nlohmann::json shown = nlohmann::json::array();
+  nlohmann::ordered_json shown = nlohmann::ordered_json::array();
   for (const char* lib : {"EasyGoalData", "MediumGoalData", "HardGoalData"}) {
     shown.push_back(town[lib]["GoalID"]);
   }
   town["UiDisplayer"]["NewGoalDisplayerData"]["NewGoalDialogShowedDatas"] =
-      nlohmann::json::array({{{"SeasonIndex", 1}, {"ShowedGoalIdList", shown}}});
+      nlohmann::ordered_json::array({{{"SeasonIndex", 1}, {"ShowedGoalIdList", shown}}});
   ASSERT_TRUE(WriteSave(saveFile, *save));
 
   TycoonProcess game(folder.path(), server.Domain(), debugTools, "window.log", TycoonProcess::Display::Window);
   ASSERT_TRUE(game.WaitForLog(MainSceneReady, 30s)) << game.Log();
-  const GameWindow window(game.Pid());
+  tests::GameWindow window(game.Pid());
   ASSERT_TRUE(window.Found());
-  ASSERT_TRUE(TapUntil(window, game, BossFightButton, Line(Opened, EndSeasonDialog), 5)) << game.Log();
-  ASSERT_TRUE(TapUntil(window, game, EndChapterConfirm, Line(Opened, BossFightDialog), 5)) << game.Log();
+  ASSERT_TRUE(window.TapUntil(game, BossFightButton, Line(Opened, EndSeasonDialog), 5)) << game.Log();
+  ASSERT_TRUE(window.TapUntil(game, EndChapterConfirm, Line(Opened, BossFightDialog), 5)) << game.Log();
   // Taps through the countdown and the fight, until the boss box opens; then through the box.
-  ASSERT_TRUE(TapUntil(window, game, BoxTap, Line(Opened, BoxDialog), 60, 500ms)) << game.Log();
-  ASSERT_TRUE(TapUntil(window, game, BoxTap, Line(Opened, NextSeasonDialog), 40)) << game.Log();
+  ASSERT_TRUE(window.TapUntil(game, BoxTap, Line(Opened, BoxDialog), 60, 500ms)) << game.Log();
+  ASSERT_TRUE(window.TapUntil(game, BoxTap, Line(Opened, NextSeasonDialog), 40)) << game.Log();
   // The curtains' button closes only once the screens behind are rebuilt.
-  ASSERT_TRUE(TapUntil(window, game, NextSeasonButton, Line(Closed, NextSeasonDialog), 20)) << game.Log();
+  ASSERT_TRUE(window.TapUntil(game, NextSeasonButton, Line(Closed, NextSeasonDialog), 20)) << game.Log();
   game.Signal(SIGTERM);
   ASSERT_EQ(game.Wait(), 0);
   save = ReadSave(saveFile);
@@ -267,11 +196,11 @@ TEST_F(SeasonLoopWindowTest, TheBossIsFoughtWithTapsAndTheChapterClosesIntoSeaso
 TEST_F(SeasonLoopWindowTest, TwoHoursAwayWithAnAutomatedBusinessTheWelcomeBackShowsEarningsThatLandOnce) {
   ASSERT_NE(server.Port(), 0);
   ASSERT_NO_FATAL_FAILURE(SaveANewPlayer());
-  std::optional<nlohmann::json> save = ReadSave(saveFile);
+  std::optional<nlohmann::ordered_json> save = ReadSave(saveFile);
   ASSERT_TRUE(save);
-  nlohmann::json& town = (*save)["PermanentUserData"];
+  nlohmann::ordered_json& town = (*save)["PermanentUserData"];
   const std::string twoHoursBack = SavedTimeAgo(std::chrono::hours(2));
-  for (nlohmann::json& business : town["ActiveBusinessesData"]) {
+  for (nlohmann::ordered_json& business : town["ActiveBusinessesData"]) {
     if (business["BusinessID"] == 1) {
       business["IsBuilt"] = true;
       business["HasAutoCollect"] = true;
@@ -287,10 +216,10 @@ TEST_F(SeasonLoopWindowTest, TwoHoursAwayWithAnAutomatedBusinessTheWelcomeBackSh
   {
     TycoonProcess game(folder.path(), server.Domain(), debugTools, "window.log", TycoonProcess::Display::Window);
     ASSERT_TRUE(game.WaitForLog(MainSceneReady, 30s)) << game.Log();
-    const GameWindow window(game.Pid());
+    tests::GameWindow window(game.Pid());
     ASSERT_TRUE(window.Found());
     ASSERT_TRUE(game.WaitForLog(Line(Opened, WelcomeBackDialog), 10s)) << game.Log();
-    ASSERT_TRUE(TapUntil(window, game, DecentButton, Line(Closed, WelcomeBackDialog), 5)) << game.Log();
+    ASSERT_TRUE(window.TapUntil(game, DecentButton, Line(Closed, WelcomeBackDialog), 5)) << game.Log();
     game.Signal(SIGTERM);
     ASSERT_EQ(game.Wait(), 0);
     save = ReadSave(saveFile);
