@@ -47,10 +47,10 @@ void Road(engine::SceneObject& piece, const char* name, engine::Vector2 position
   P::Panel(piece, name, position, size, P::RoadColor);
 }
 
+// The grass is the map's background: a piece draws only its road and decor, so a turned piece
+// costs no full-width fill.
 void PieceBase(engine::SceneObject& root, float height) {
   engine::RectTransform::Of(root)->sizeDelta = {MapTemplates::RoadWidth, height};
-  root.AddComponent<engine::Image>()->color = P::GrassColor;
-  root.GetComponent<engine::Image>()->raycastTarget = false;
 }
 
 // A business piece with its road on the right and its site on the left; the left piece is the
@@ -115,9 +115,9 @@ void Cloud(engine::SceneObject& parent, const char* name, float y, float startX,
 
 void BuildOutOfMap(engine::SceneObject& root, bool top) {
   engine::RectTransform::Of(root)->sizeDelta = {MapTemplates::RoadWidth, MapTemplates::OutOfMapHeight};
-  root.AddComponent<engine::Image>()->color = top ? P::SkyColor : P::GrassColor;
-  root.GetComponent<engine::Image>()->raycastTarget = false;
   if (top) {
+    root.AddComponent<engine::Image>()->color = P::SkyColor;
+    root.GetComponent<engine::Image>()->raycastTarget = false;
     Cloud(root, "Cloud_0", 90, -250, 70);
     Cloud(root, "Cloud_1", -80, 300, 55);
   }
@@ -160,7 +160,7 @@ void BuildMapScreen(engine::SceneObject& root) {
 
   ObjectRef background = ViewBuilder::Child(root, "Background", {0, 0}, {0, 0});
   engine::RectTransform::Of(*background)->Stretch();
-  background->AddComponent<engine::Image>()->color = P::SkyColor;
+  background->AddComponent<engine::Image>()->color = P::GrassColor;
 
   ObjectRef viewObject = ViewBuilder::Child(root, "MapScrollView", {0, 0}, {0, 0});
   engine::RectTransform::Of(*viewObject)->Stretch();
