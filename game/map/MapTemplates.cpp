@@ -23,6 +23,7 @@
 #include "game/ui/ScreenManager.h"
 #include "game/ui/ScrollViewAutoScroll.h"
 #include "game/ui/ViewBuilder.h"
+#include "game/ui/hud/MultiButton.h"
 #include "game/ui/UITemplates.h"
 
 namespace game {
@@ -209,6 +210,13 @@ void BuildMapScreen(engine::SceneObject& root) {
   ViewBuilder::Label(notifications->_upArrow->sceneObject(), "Label", {0, 0}, {140, 100}, 70, engine::Color::white())->text.assign(1, '^');
   notifications->_downArrow = ViewBuilder::Button(*arrows, "DownArrow", {0, -700}, {150, 110}, P::ArrowColor);
   ViewBuilder::Label(notifications->_downArrow->sceneObject(), "Label", {0, 0}, {140, 100}, 70, engine::Color::white())->text.assign(1, 'v');
+
+  // The buy-mode switch, right above the bottom menu.
+  ObjectRef multiBuyObject = P::ObjectOf(ViewBuilder::Button(root, "MultiButton", MapTemplates::MultiButtonAt, {200, 110}, P::BuyColor));
+  engine::Ref<MultiButton> multiBuy = multiBuyObject->AddComponent<MultiButton>();
+  multiBuy->_multiButton = multiBuyObject->GetComponent<UIButtonPro>();
+  multiBuy->_multiText = ViewBuilder::Label(*multiBuyObject, "Mode", {0, 0}, {190, 100}, 48, engine::Color::white());
+  screen->_multiButButton = multiBuy;
 
   screen->_mapTower = tower;
   screen->_mapContent = contentRect;
