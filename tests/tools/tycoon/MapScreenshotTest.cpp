@@ -27,7 +27,8 @@ TEST(TycoonMap, ANewPlayerSeesTheRoadWithItsSites) {
   EXPECT_EQ(game.Wait(), 0);
   const engine::PixelImage image = engine::PixelImage::Load(shot);
   ASSERT_EQ(image.width, 1080) << game.Log();
-  EXPECT_GT(Share(image, MapTemplateParts::RoadColor), 0.1) << "the road shows";
+  // By then the goal HUD and the first goal's new-goal dialog cover part of the map.
+  EXPECT_GT(Share(image, MapTemplateParts::RoadColor), 0.05) << "the road shows";
   EXPECT_GT(Share(image, MapTemplateParts::GrassColor), 0.2) << "the grass beside it shows";
   EXPECT_EQ(game.Log().find("screen has no view template"), std::string::npos) << game.Log();
 }

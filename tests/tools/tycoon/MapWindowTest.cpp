@@ -232,7 +232,7 @@ TEST_F(TycoonMapWindow, APlayerBuildsTheFirstBusinessCollectsBuysOneCustomerThen
 
   std::filesystem::create_directories(folder_ / "window");
   const std::string endShot = (folder_ / "window" / "end.png").string();
-  TycoonProcess game(folder_ / "window", server.Domain(), {"--screenshot", endShot, "--set", DebugTools}, "game.log", false);
+  TycoonProcess game(folder_ / "window", server.Domain(), {"--screenshot", endShot, "--set", DebugTools}, "game.log", TycoonProcess::Display::Window);
   ASSERT_TRUE(game.WaitForLog(MainSceneReady, 30s)) << game.Log();
   ASSERT_TRUE(FindWindow(game.Pid())) << "the game's window";
   // A first click on the grass gives the window the focus (SDL drops that one).
