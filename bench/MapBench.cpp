@@ -1,7 +1,7 @@
 // The map of a full season at 1080 x 1920: every site built and collecting by itself. Update = one
 // frame of the loop (targets: under 1.5 ms); render = drawing the map into the software target
 // while it scrolls (under 6 ms); bars = a frame where only the production bars move, update and
-// render together (under 2 ms). The HUD is not part of these views yet.
+// render together (under 2 ms). The HUD's bars and bottom menu stand over the map.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -21,6 +21,7 @@
 #include "game/map/MapTemplates.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/UITemplates.h"
+#include "game/ui/hud/HudTemplates.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ struct MapFrame {
     canvas->AddComponent<engine::Canvas>()->FitToScreen();
     map = engine::Templates::Instantiate(UITemplates::MapScreenPath, canvas)->GetComponent<MapScreen>();
     map->Initialize();
+    HudTemplates::Register();
+    engine::Templates::Instantiate(HudTemplates::MainHudPath, canvas);
     BusinessService::Instance().ResumeBusiness();
     engine::Application::RunFrames(30);
   }

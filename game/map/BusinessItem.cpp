@@ -457,9 +457,7 @@ void BusinessItem::InitMapBusinessWallFloor() {
   transform->SetAsFirstSibling();
   transform->SetPosition({0.0f, anchor.y, anchor.z});
   transform->SetLocalScale(engine::Vector3::one());
-  // A Right site's lot lies on the other side of the road, as its road piece is turned.
   const bool mirrored = _orientation == BusinessOrientation::Right;
-  transform->SetLocalEulerAngles(mirrored ? engine::Vector3(0.0f, 180.0f, 0.0f) : engine::Vector3::zero());
   if (const engine::Ref<MapBusinessWallFloorItem> wallFloor = piece->GetComponent<MapBusinessWallFloorItem>()) {
     wallFloor->RefreshWallFloor(GetBusinessItemId(), mirrored);
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/render/Material.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ui/UIConfigService.h"
 #include "game/ui/settings/MapBusinessWallFloorSetting.h"
 #include "game/ui/settings/MaterialSetting.h"
@@ -23,7 +24,23 @@ engine::Material& OwnMaterial(engine::Image& image, const std::string& name) {
 
 }  // namespace
 
+void MapBusinessWallFloorItem::LayOut(bool isMirror) {
+  const engine::Ref<engine::Image> images[] = {_leftWallImage, _rightWallImage, _floorImage};
+  for (std::size_t i = 0; i < std::size(images); ++i) {
+    if (!images[i]) {
+      continue;
+    }
+    engine::Ref<engine::RectTransform> rect = engine::RectTransform::Of(images[i]->sceneObject());
+    if (!_unmirroredKnown) {
+      _unmirroredX[i] = rect->anchoredPosition.x;
+    }
+    rect->anchoredPosition.x = isMirror ? -_unmirroredX[i] : _unmirroredX[i];
+  }
+  _unmirroredKnown = true;
+}
+
 void MapBusinessWallFloorItem::RefreshWallFloor(int businessId, bool isMirror) {
+  LayOut(isMirror);
   const auto setting = UIConfigService::Instance().MapBusinessWallFloorSetting();
   if (!setting) {
     return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Image.h"
@@ -13,8 +15,15 @@ class MapBusinessWallFloorItem : public engine::Component {
   engine::Ref<engine::Image> _rightWallImage;
   engine::Ref<engine::Image> _floorImage;
 
-  // A mirrored piece swaps the two wall colours.
+  // A mirrored piece swaps the two wall colours and lies on the other side of the middle, drawn
+  // as plain rectangles rather than turned about its vertical axis.
   void RefreshWallFloor(int businessId, bool isMirror);
+
+ private:
+  void LayOut(bool isMirror);
+
+  std::array<float, 3> _unmirroredX{};
+  bool _unmirroredKnown = false;
 };
 
 }  // namespace game

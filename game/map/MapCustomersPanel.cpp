@@ -68,6 +68,7 @@ void MapCustomersPanel::SendCustomer(int id, bool left) {
     return;
   }
   engine::Ref<MapCustomersPanel> self(this);
+  _walking.push_back(walker);
   walker->StepUp(*this, id, left ? tower->LeftPathCorners() : tower->RightPathCorners(),
                  CUSTOMER_MOVE_SPEED, [self](MapCustomer& done) {
                    if (self) {
@@ -77,7 +78,17 @@ void MapCustomersPanel::SendCustomer(int id, bool left) {
                  left);
 }
 
+void MapCustomersPanel::OnDestroy() {
+  for (const engine::Ref<MapCustomer>& walker : _walking) {
+    if (walker) {
+      ObjectPoolExtensions::Recycle(*walker);
+    }
+  }
+  _walking.clear();
+}
+
 void MapCustomersPanel::OnCustomerMoveFinished(MapCustomer& customer) {
+  std::erase(_walking, engine::Ref<MapCustomer>(&customer));
   // Every finished walk brings a new customer.
   AddRandomCustomer();
   const engine::Ref<engine::SceneObject> object(&customer.sceneObject());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -30,6 +31,8 @@ class MapCustomersPanel : public engine::Component {
 
  protected:
   void OnUpdate() override;
+  // Walkers may stand under pooled road pieces: they go back to their own pool with the panel.
+  void OnDestroy() override;
 
  private:
   void StepSide(float& time, float& interval, bool left);
@@ -41,6 +44,7 @@ class MapCustomersPanel : public engine::Component {
   float _leftTime = 0.0f;
   float _rightTime = 0.0f;
   std::deque<int> _tempCustomerToAdd;
+  std::vector<engine::Ref<MapCustomer>> _walking;
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/map/MapScreenBusinessPanel.h"
 #include "game/map/MapTower.h"
 #include "game/services/AudioService.h"
+#include "game/ui/hud/MultiButton.h"
 #include "game/ui/UIConfigService.h"
 #include "game/ui/settings/AudioSetting.h"
 
@@ -53,6 +54,9 @@ void MapScreen::Initialize() {
     _mapStagePanel->StepUp();
   }
   StepupBusinessDisplay();
+  if (_multiButButton) {
+    _multiButButton->Initialized();
+  }
   if (_mapScrollViewAutoScroll && _mapScrollViewAutoScroll->_scrollRect) {
     engine::Ref<MapScreen> self(this);
     _mapScrollViewAutoScroll->_scrollRect->onValueChanged.Add([self](engine::Vector2 position) {
@@ -132,7 +136,9 @@ engine::Routine MapScreen::DelayTryShowNewGoalDialog() {
 }
 
 void MapScreen::SetFullScreen(bool value) {
-  for (const engine::Ref<engine::SceneObject>& view : {_goalDisplayView, _multiButButton}) {
+  const engine::Ref<engine::SceneObject> multiBuy =
+      _multiButButton ? engine::Ref<engine::SceneObject>(&_multiButButton->sceneObject()) : nullptr;
+  for (const engine::Ref<engine::SceneObject>& view : {_goalDisplayView, multiBuy}) {
     if (view) {
       view->SetActive(!value);
     }

@@ -18,6 +18,7 @@ class MapNotificationsPanel;
 class MapStagePanel;
 class MapScreenBusinessPanel;
 class MapTower;
+class MultiButton;
 class UserData;
 
 // The main screen: a vertical scroll view over the road of business sites.
@@ -32,7 +33,7 @@ class MapScreen : public ScreenBase {
   engine::Ref<::game::MapStagePanel> _mapStagePanel;
   // Shown or hidden with the full-screen mode besides the arrows.
   engine::Ref<engine::SceneObject> _goalDisplayView;
-  engine::Ref<engine::SceneObject> _multiButButton;
+  engine::Ref<MultiButton> _multiButButton;
 
   engine::Event<Business&> OnBusinessProductionCompletedCallback;
   engine::Event<> onScrollMap;

@@ -23,6 +23,7 @@
 #include "game/ui/ScreenManager.h"
 #include "game/ui/ScrollViewAutoScroll.h"
 #include "game/ui/ViewBuilder.h"
+#include "game/ui/hud/MultiButton.h"
 #include "game/ui/UITemplates.h"
 
 namespace game {
@@ -47,10 +48,10 @@ void Road(engine::SceneObject& piece, const char* name, engine::Vector2 position
   P::Panel(piece, name, position, size, P::RoadColor);
 }
 
+// The grass is the map's background: a piece draws only its road and decor, so a turned piece
+// costs no full-width fill.
 void PieceBase(engine::SceneObject& root, float height) {
   engine::RectTransform::Of(root)->sizeDelta = {MapTemplates::RoadWidth, height};
-  root.AddComponent<engine::Image>()->color = P::GrassColor;
-  root.GetComponent<engine::Image>()->raycastTarget = false;
 }
 
 // A business piece with its road on the right and its site on the left; the left piece is the
@@ -115,9 +116,9 @@ void Cloud(engine::SceneObject& parent, const char* name, float y, float startX,
 
 void BuildOutOfMap(engine::SceneObject& root, bool top) {
   engine::RectTransform::Of(root)->sizeDelta = {MapTemplates::RoadWidth, MapTemplates::OutOfMapHeight};
-  root.AddComponent<engine::Image>()->color = top ? P::SkyColor : P::GrassColor;
-  root.GetComponent<engine::Image>()->raycastTarget = false;
   if (top) {
+    root.AddComponent<engine::Image>()->color = P::SkyColor;
+    root.GetComponent<engine::Image>()->raycastTarget = false;
     Cloud(root, "Cloud_0", 90, -250, 70);
     Cloud(root, "Cloud_1", -80, 300, 55);
   }
@@ -160,7 +161,7 @@ void BuildMapScreen(engine::SceneObject& root) {
 
   ObjectRef background = ViewBuilder::Child(root, "Background", {0, 0}, {0, 0});
   engine::RectTransform::Of(*background)->Stretch();
-  background->AddComponent<engine::Image>()->color = P::SkyColor;
+  background->AddComponent<engine::Image>()->color = P::GrassColor;
 
   ObjectRef viewObject = ViewBuilder::Child(root, "MapScrollView", {0, 0}, {0, 0});
   engine::RectTransform::Of(*viewObject)->Stretch();
@@ -209,6 +210,13 @@ void BuildMapScreen(engine::SceneObject& root) {
   ViewBuilder::Label(notifications->_upArrow->sceneObject(), "Label", {0, 0}, {140, 100}, 70, engine::Color::white())->text.assign(1, '^');
   notifications->_downArrow = ViewBuilder::Button(*arrows, "DownArrow", {0, -700}, {150, 110}, P::ArrowColor);
   ViewBuilder::Label(notifications->_downArrow->sceneObject(), "Label", {0, 0}, {140, 100}, 70, engine::Color::white())->text.assign(1, 'v');
+
+  // The buy-mode switch, right above the bottom menu.
+  ObjectRef multiBuyObject = P::ObjectOf(ViewBuilder::Button(root, "MultiButton", MapTemplates::MultiButtonAt, {200, 110}, P::BuyColor));
+  engine::Ref<MultiButton> multiBuy = multiBuyObject->AddComponent<MultiButton>();
+  multiBuy->_multiButton = multiBuyObject->GetComponent<UIButtonPro>();
+  multiBuy->_multiText = ViewBuilder::Label(*multiBuyObject, "Mode", {0, 0}, {190, 100}, 48, engine::Color::white());
+  screen->_multiButButton = multiBuy;
 
   screen->_mapTower = tower;
   screen->_mapContent = contentRect;

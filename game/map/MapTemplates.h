@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Vector2.h"
+
 namespace game {
 
 // The view templates of the map: the map screen over the screen table's empty one and the road
@@ -22,6 +24,8 @@ class MapTemplates {
   static constexpr float BusinessRoadHeight = 460.0f;
   static constexpr float RoadBottomHeight = 640.0f;
   static constexpr float RoadWidth = 1080.0f;
+  // The buy-mode switch's place on the screen, from its middle.
+  static constexpr engine::Vector2 MultiButtonAt{400.0f, -600.0f};
 
   // Registers the templates (again), the map screen in place of the empty one.
   static void Register();

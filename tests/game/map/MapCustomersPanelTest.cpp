@@ -84,5 +84,21 @@ TEST_F(MapCustomersPanelTest, ACustomerWalksItsPathFacingItsWayAndIsReplacedByAn
   EXPECT_FALSE(walker->sceneObject().activeInHierarchy());
 }
 
+TEST_F(MapCustomersPanelTest, ATornDownMapTakesItsWalkersBackToTheirPoolNotIntoThePooledRoad) {
+  BuildMap(2);
+  panel().AddCustomer(3);
+  engine::Application::RunFrames(80);  // spawned and past the stage, under a road piece or a site
+  ASSERT_EQ(Walking().size(), 1u);
+  engine::Ref<MapCustomer> walker = Walking().front();
+  map->MapTower()->Recycle();
+  engine::DestroyNow(engine::Ref<engine::SceneObject>(&map->sceneObject()));
+  ASSERT_TRUE(walker) << "pooled, not destroyed";
+  EXPECT_FALSE(walker->sceneObject().activeInHierarchy());
+  for (engine::Ref<engine::SceneObject> up = walker->sceneObject().parent(); up; up = up->parent()) {
+    EXPECT_EQ(up->GetComponent<MapTower>(), nullptr);
+    EXPECT_EQ(up->name().find("Road"), std::string::npos) << up->name();
+  }
+}
+
 }  // namespace
 }  // namespace game

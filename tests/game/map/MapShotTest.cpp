@@ -5,6 +5,7 @@
 
 #include "engine/render/PixelImage.h"
 #include "game/economy/BusinessService.h"
+#include "game/economy/GalleryBusiness.h"
 #include "game/map/MapBusinessCharacters.h"
 #include "game/map/MapCustomersPanel.h"
 #include "game/map/MapScreenBusinessPanel.h"
@@ -56,6 +57,16 @@ TEST_F(MapShotTest, ASeasonUnderWayShowsItsBuiltSitesTheirManagersAndCustomersOn
     business.AddCustomers(static_cast<int>(4 + 12 * i), 0);
   }
   businesses[1]->Data()->SetHasAutoCollect(true);
+  // Cards levelled up the road: each site's picture shows its level's decorations.
+  user->SetCoins(1000000);
+  for (std::size_t i = 0; i + 1 < businesses.size(); ++i) {
+    GalleryBusiness* card = BusinessService::Instance().FindBusinessInGalleryById(businesses[i]->BusinessID());
+    ASSERT_NE(card, nullptr);
+    card->ChangeNumberOfOwnedCards(10000);
+    for (std::size_t level = 0; level < i; ++level) {
+      EXPECT_TRUE(card->Upgrade()) << i;
+    }
+  }
   const int manager = businesses[0]->BusinessConfig().CommonCharacterId();
   user->UnlockUpgradeable(UpgradeableType::Character, manager);
   map->MapCustomersPanel()->AddRandomCustomer(6);
@@ -73,6 +84,10 @@ TEST_F(MapShotTest, ASeasonUnderWayShowsItsBuiltSitesTheirManagersAndCustomersOn
               native.x * MapBusinessCharacters::CharacterScale, 0.5f);
   EXPECT_GE(map->MapCustomersPanel()->QueuedCustomers(), 0u);
 
+  for (std::size_t i = 0; i + 1 < businesses.size(); ++i) {
+    Site(static_cast<int>(i)).RefreshBusinessLevelWidget();
+    EXPECT_EQ(Site(static_cast<int>(i)).BusinessItemIcon()->CurrentLevel(), static_cast<int>(i) + 1) << i;
+  }
   map->ReScrollViewToBusinessImmediately(businesses[0]->BusinessID());
   engine::Application::StepFrame();
   const auto renderer = UiTestFixture::ShotRenderer(2);

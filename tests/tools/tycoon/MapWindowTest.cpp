@@ -20,6 +20,7 @@
 #include "game/core/AppConfig.h"
 #include "game/core/Extensions.h"
 #include "game/map/MapSiteTemplates.h"
+#include "game/map/MapTemplates.h"
 #include "game/map/MapTemplateParts.h"
 #include "game/player/LocalStoreService.h"
 #include "tests/engine/storage/TempFolder.h"
@@ -187,6 +188,22 @@ class TycoonMapWindow : public ::testing::Test {
     return Xdotool("mouseup 1");
   }
 
+  // Taps the coin over the roof once a cycle until the save counts that many collects in all.
+  bool CollectUntil(int collects, Point collect) {
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (std::chrono::steady_clock::now() < deadline) {
+      const auto business = SavedBusiness(1);
+      if (business && business->value("NumOfCollect", 0) >= collects) {
+        return true;
+      }
+      std::this_thread::sleep_for(1700ms);
+      if (!Click(collect)) {
+        return false;
+      }
+    }
+    return false;
+  }
+
   TempFolder folder_;
   std::string window_;
   std::string pointer_;
@@ -194,7 +211,7 @@ class TycoonMapWindow : public ::testing::Test {
   int height_ = 0;
 };
 
-TEST_F(TycoonMapWindow, APlayerBuildsTheFirstBusinessBuysACustomerCollectsAndScrollsTheMap) {
+TEST_F(TycoonMapWindow, APlayerBuildsTheFirstBusinessCollectsBuysOneCustomerThenMaxAndScrollsTheMap) {
   DevServerProcess server((folder_ / "devserver.sqlite").string(), tests::WriteDebugDevServerConfig(folder_.path()));
   ASSERT_NE(server.Port(), 0);
   // Where a new player's bottom site has its build button, from the same start drawn headless.
@@ -210,6 +227,8 @@ TEST_F(TycoonMapWindow, APlayerBuildsTheFirstBusinessBuysACustomerCollectsAndScr
   const Point buy{build->x + game::MapSiteTemplates::BuyFromBuild.x, build->y - game::MapSiteTemplates::BuyFromBuild.y};
   const Point collect{build->x + game::MapSiteTemplates::CollectFromBuild.x,
                       build->y - game::MapSiteTemplates::CollectFromBuild.y};
+  const Point multiBuy{ReferenceWidth / 2.0f + game::MapTemplates::MultiButtonAt.x,
+                       ReferenceHeight / 2.0f - game::MapTemplates::MultiButtonAt.y};
 
   std::filesystem::create_directories(folder_ / "window");
   const std::string endShot = (folder_ / "window" / "end.png").string();
@@ -224,18 +243,15 @@ TEST_F(TycoonMapWindow, APlayerBuildsTheFirstBusinessBuysACustomerCollectsAndScr
   ASSERT_TRUE(SaveShows([](const nlohmann::json& b) { return b.value("IsBuilt", false); }))
       << "build at " << build->x << ", " << build->y << " of a window " << width_ << " x " << height_ << " (" << InWindow(*build) << ")";
   std::this_thread::sleep_for(4s);  // the build effect
-  // A few cycles of 1.5 s, each collected by a tap on the coin over the roof.
-  int collects = 0;
-  for (int tap = 0; tap < 6; ++tap) {
-    std::this_thread::sleep_for(1700ms);
-    ASSERT_TRUE(Click(collect));
-  }
-  ASSERT_TRUE(SaveShows([&](const nlohmann::json& b) {
-    collects = b.value("NumOfCollect", 0);
-    return collects >= 3;
-  })) << "collected " << collects << "\n" << game.Log();
+  // Four cycles of 1.5 s pay for the second customer.
+  ASSERT_TRUE(CollectUntil(4, collect)) << game.Log();
   ASSERT_TRUE(Click(buy));
-  ASSERT_TRUE(SaveShows([](const nlohmann::json& b) { return b.value("CustomerCount", 0) >= 2; })) << game.Log();
+  ASSERT_TRUE(SaveShows([](const nlohmann::json& b) { return b.value("CustomerCount", 0) == 2; })) << game.Log();
+  // Five more cycles pay for two customers more; Max buys them both in one tap.
+  ASSERT_TRUE(CollectUntil(9, collect)) << game.Log();
+  ASSERT_TRUE(Click(multiBuy));
+  ASSERT_TRUE(Click(buy));
+  ASSERT_TRUE(SaveShows([](const nlohmann::json& b) { return b.value("CustomerCount", 0) >= 4; })) << game.Log();
 
   // Drag the road down: the sites above come into view and the bottom site's buttons leave.
   ASSERT_TRUE(Drag({540, 700}, {540, 1500}));
@@ -249,8 +265,8 @@ TEST_F(TycoonMapWindow, APlayerBuildsTheFirstBusinessBuysACustomerCollectsAndScr
   const std::optional<nlohmann::json> saved = SavedBusiness(1);
   ASSERT_TRUE(saved);
   EXPECT_TRUE(saved->value("IsBuilt", false));
-  EXPECT_GE(saved->value("CustomerCount", 0), 2);
-  EXPECT_GE(saved->value("NumOfCollect", 0), 3);
+  EXPECT_GE(saved->value("CustomerCount", 0), 4);
+  EXPECT_GE(saved->value("NumOfCollect", 0), 9);
 }
 
 }  // namespace
