@@ -5,6 +5,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/StringFormat.h"
 #include "engine/templates/Templates.h"
+#include "game/economy/CharacterService.h"
 #include "game/player/PrefsHelper.h"
 #include "game/screens/bonus/ColaClaimDialog.h"
 #include "game/screens/lumobox/LumoBoxDialog.h"
@@ -101,6 +102,19 @@ TEST_F(StoreScreenViewTest, AGoldBoxIsBoughtThroughItsPreviewOnceAndStaysClaimab
   const int cost = gold.Box()->GetCoinsCost();
   ASSERT_GT(cost, 0);
   EXPECT_EQ(gold._priceTMP->text, "<sprite=2>" + std::to_string(cost));
+  // A head per character of the box that exists, kept on the same characters by a refresh.
+  std::vector<int> heads;
+  for (const auto& head : gold.SmallCharacters()) {
+    EXPECT_NE(CharacterService::Instance().FindCharacterById(head->CharacterId()), nullptr);
+    heads.push_back(head->CharacterId());
+  }
+  EXPECT_FALSE(heads.empty());
+  EXPECT_LE(heads.size(), gold.Box()->ChanceOfGettingInfo()->ChanceOfGettingCharacterIds.size());
+  store.Refresh();
+  ASSERT_EQ(gold.SmallCharacters().size(), heads.size());
+  for (std::size_t k = 0; k < heads.size(); ++k) {
+    EXPECT_EQ(gold.SmallCharacters()[k]->CharacterId(), heads[k]);
+  }
   user->SetCoins(cost + 5);
   gold._boxConfirmBtn->onClick.Invoke();
   auto* preview = Dialog<LumoBoxPreviewDialog>(DialogID_LumoBoxPreviewDialog);
