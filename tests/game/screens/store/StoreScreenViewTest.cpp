@@ -47,6 +47,11 @@ class StoreScreenViewTest : public testing::StoreFixture {
     engine::Application::RunFrames(20);
     return *screen;
   }
+  // A box dialog that opens at once, whatever view the box dialog has.
+  static void QuietBoxDialog() {
+    engine::Templates::Register(std::string(UIResourceDefine::GetDialogPath(DialogID_LumoBoxDialog)),
+                                [](engine::SceneObject& root) { testing::Quiet<LumoBoxDialog>(root, DialogID_LumoBoxDialog); });
+  }
   // The sections' anchors from the top, by their position in the list.
   float Top(const char* key) { return screen->Anchor(key)->GetComponent<engine::Transform>()->position().y; }
 
@@ -95,7 +100,8 @@ TEST_F(StoreScreenViewTest, TheSectionsStandInOrderAndTheCoinPacksThreeToARow) {
   Shot("tycoon_store_coins.png");
 }
 
-TEST_F(StoreScreenViewTest, AGoldBoxIsBoughtThroughItsPreviewOnceAndStaysClaimableWhileNotOpened) {
+TEST_F(StoreScreenViewTest, AGoldBoxIsBoughtThroughItsPreviewOnceAndABoughtBoxOpensWithoutPayingAgain) {
+  QuietBoxDialog();
   UnlockBoxes();
   StoreScreen& store = Enter();
   auto& gold = static_cast<PayStoreBoxItemView&>(*store.goldStoreItem);
@@ -115,24 +121,36 @@ TEST_F(StoreScreenViewTest, AGoldBoxIsBoughtThroughItsPreviewOnceAndStaysClaimab
   for (std::size_t k = 0; k < heads.size(); ++k) {
     EXPECT_EQ(gold.SmallCharacters()[k]->CharacterId(), heads[k]);
   }
+
   user->SetCoins(cost + 5);
   gold._boxConfirmBtn->onClick.Invoke();
   auto* preview = Dialog<LumoBoxPreviewDialog>(DialogID_LumoBoxPreviewDialog);
   ASSERT_NE(preview, nullptr) << "the row's action only opens the preview";
   EXPECT_EQ(user->Coins(), cost + 5);
   Shot("tycoon_store_box_preview.png");
-  // The box dialog is not here to open it: the box stays bought and claimable.
   preview->_confirmBtn->onClick.Invoke();
   preview->_confirmBtn->onClick.Invoke();
   EXPECT_EQ(user->Coins(), 5) << "paid once";
-  engine::Application::RunFrames(20);
+  auto* box = Dialog<LumoBoxDialog>(DialogID_LumoBoxDialog);
+  ASSERT_NE(box, nullptr) << "the box opens";
+  gold._boxConfirmBtn->onClick.Invoke();
+  EXPECT_EQ(Dialog<LumoBoxPreviewDialog>(DialogID_LumoBoxPreviewDialog), nullptr) << "no preview over an open box";
+  box->ClaimBox();
+  box->Close();
+  engine::Application::RunFrames(5);
+
+  // Bought earlier and not opened yet: the row says so and the box opens for nothing.
+  user->SetCoins(cost);
+  ASSERT_TRUE(ShopService::Instance().PurchaseStoreBox(*gold.Box()));
+  store.Refresh();
   EXPECT_EQ(gold._priceTMP->text, "Claim");
   gold._boxConfirmBtn->onClick.Invoke();
   preview = Dialog<LumoBoxPreviewDialog>(DialogID_LumoBoxPreviewDialog);
   ASSERT_NE(preview, nullptr);
   EXPECT_EQ(preview->_priceTMP->text, "Claim");
   preview->_confirmBtn->onClick.Invoke();
-  EXPECT_EQ(user->Coins(), 5) << "a bought box opens without paying again";
+  EXPECT_EQ(user->Coins(), 0) << "a bought box opens without paying again";
+  EXPECT_NE(Dialog<LumoBoxDialog>(DialogID_LumoBoxDialog), nullptr);
 }
 
 TEST_F(StoreScreenViewTest, AColaPackConfirmedWithoutCoinsShowsTheShortageToastWhichClosesItself) {
@@ -266,8 +284,7 @@ TEST_F(StoreScreenViewTest, TheColaOfferKeepsTheOldBalanceInAGroupOfItsOwnUntilC
 
 
 TEST_F(StoreScreenViewTest, TheFirstStoreBoxOfTheDeviceOffersTheReminderOnceWhileNotificationsAreOff) {
-  engine::Templates::Register(std::string(UIResourceDefine::GetDialogPath(DialogID_LumoBoxDialog)),
-                              [](engine::SceneObject& root) { testing::Quiet<LumoBoxDialog>(root, DialogID_LumoBoxDialog); });
+  QuietBoxDialog();
   user->SettingSwicher()->SetNotificationOn(false);
   StoreScreen& store = Enter();
   auto cola = std::make_shared<RewardInfo>();
