@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/screens/store/FreeStoreBoxItemView.h"
 #include "game/screens/store/PayStoreBoxItemView.h"
+#include "game/screens/store/SmallCharacterHead.h"
 #include "game/screens/store/StoreBanner.h"
 #include "game/screens/store/StoreCardItemView.h"
 #include "game/screens/store/StoreExchangeTitle.h"
@@ -120,7 +121,7 @@ void BuildBoxRow(engine::SceneObject& root, StoreBoxItemView& row, engine::Vecto
   row._background = Backdrop(root, BoxRowSize);
   row._contentPreviewBtn = Parts::Button(root, "BoxIcon", {-330, 0}, {250, 250}, White);
   row._boxIcon = row._contentPreviewBtn->_graphicImage;
-  row._boxNameTMP = Parts::Label(root, "BoxName", {130, 105}, {640, 80}, 56, White);
+  row._boxNameTMP = Parts::Label(root, "BoxName", {130, 115}, {640, 70}, 56, White);
   row._boxContentTMP = Parts::Label(root, "BoxContent", {130, 10}, {640, 110}, 38, White);
   row._boxConfirmBtn = Parts::Button(root, "ActionBtn", actionPosition, actionSize, Parts::ConfirmColor);
   row._priceTMP = Parts::Label(row._boxConfirmBtn->sceneObject(), "Price", {0, 0}, {actionSize.x - 20, actionSize.y - 10}, 46, White);
@@ -128,7 +129,24 @@ void BuildBoxRow(engine::SceneObject& root, StoreBoxItemView& row, engine::Vecto
 
 void BuildPayBoxRow(engine::SceneObject& root) {
   engine::Ref<PayStoreBoxItemView> row = root.AddComponent<PayStoreBoxItemView>();
-  BuildBoxRow(root, *row, {130, -100}, {340, 100});
+  BuildBoxRow(root, *row, {130, -115}, {340, 88});
+  // Room for the character heads between the contents and the action.
+  engine::Ref<engine::RectTransform> content = engine::RectTransform::Of(row->_boxContentTMP->sceneObject());
+  content->anchoredPosition = {130, 62};
+  content->sizeDelta = {640, 60};
+  row->_boxContentTMP->fontSize = 32;
+  row->_characterPreviewRoot = Parts::Child(root, "CharacterPreview", {130, -20}, {0, PayStoreBoxItemView::HeadSize});
+  row->_characterPreviewRoot->AddComponent<MiniHorizontalLayoutGroup>()->SetSpacing(8);
+}
+
+void BuildSmallCharacterHead(engine::SceneObject& root) {
+  engine::RectTransform::Of(root)->sizeDelta = {PayStoreBoxItemView::HeadSize, PayStoreBoxItemView::HeadSize};
+  engine::Ref<SmallCharacterHead> head = root.AddComponent<SmallCharacterHead>();
+  head->_background = root.AddComponent<engine::Image>();
+  head->_icon = Parts::Picture(root, "Icon", {0, 0}, {PayStoreBoxItemView::HeadSize, PayStoreBoxItemView::HeadSize}, White);
+  head->_icon->raycastTarget = false;
+  engine::Ref<engine::Image> marker = Parts::Picture(root, "New", {32, 32}, {30, 30}, Parts::CloseColor);
+  head->_newMarker = engine::Ref<engine::SceneObject>(&marker->sceneObject());
 }
 
 void BuildFreeBoxRow(engine::SceneObject& root) {
@@ -215,6 +233,7 @@ void StoreTemplates::Register() {
   engine::Templates::Register(StoreCardPath, BuildStoreCard);
   engine::Templates::Register(CardTitlePath, BuildCardTitle);
   engine::Templates::Register(TradeCardPath, BuildTradeCard);
+  engine::Templates::Register(SmallCharacterHeadPath, BuildSmallCharacterHead);
 }
 
 }  // namespace game

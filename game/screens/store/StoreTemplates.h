@@ -24,6 +24,8 @@ class StoreTemplates {
   static constexpr const char* StoreCardPath = "Prefabs/Store/StoreCardItem";
   static constexpr const char* CardTitlePath = "Prefabs/Store/StoreExchangeTitle";
   static constexpr const char* TradeCardPath = "Prefabs/Store/StoreTradeCardItem";
+  // The path the prefab settings give the head.
+  static constexpr const char* SmallCharacterHeadPath = "Prefabs/Characters/SmallCharacterHead";
 
   // Registers the store screen's template under the screen's path, and the section templates.
   static void Register();

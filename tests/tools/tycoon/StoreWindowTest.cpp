@@ -178,6 +178,13 @@ TEST(StoreWindowTest, APlayerBuysCoinsATimeSkipACardAndAGoldBoxEachOnce) {
   business["IsBuilt"] = true;
   business["HasAutoCollect"] = true;
   business["CustomerCount"] = 5;
+  // The season's new goals were shown already: their dialog does not come over the store.
+  engine::json::Json shown = engine::json::Json::array();
+  for (const char* goal : {"EasyGoalData", "MediumGoalData", "HardGoalData"}) {
+    shown.push_back(save["PermanentUserData"][goal].value("GoalID", 0));
+  }
+  save["PermanentUserData"]["UiDisplayer"]["NewGoalDisplayerData"]["NewGoalDialogShowedDatas"] =
+      engine::json::Json::array({{{"SeasonIndex", save["PermanentUserData"].value("ActiveSeasonIndex", 1)}, {"ShowedGoalIdList", shown}}});
   ASSERT_TRUE(WriteSave(saveFile, save));
   const double cash = save["PermanentUserData"].value("Cash", 0.0);
 

@@ -5,6 +5,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/StringFormat.h"
 #include "engine/templates/Templates.h"
+#include "game/economy/CharacterService.h"
 #include "game/player/PrefsHelper.h"
 #include "game/screens/bonus/ColaClaimDialog.h"
 #include "game/screens/lumobox/LumoBoxDialog.h"
@@ -45,6 +46,11 @@ class StoreScreenViewTest : public testing::StoreFixture {
     screen->OnScreenEnter();
     engine::Application::RunFrames(20);
     return *screen;
+  }
+  // A box dialog that opens at once, whatever view the box dialog has.
+  static void QuietBoxDialog() {
+    engine::Templates::Register(std::string(UIResourceDefine::GetDialogPath(DialogID_LumoBoxDialog)),
+                                [](engine::SceneObject& root) { testing::Quiet<LumoBoxDialog>(root, DialogID_LumoBoxDialog); });
   }
   // The sections' anchors from the top, by their position in the list.
   float Top(const char* key) { return screen->Anchor(key)->GetComponent<engine::Transform>()->position().y; }
@@ -94,31 +100,57 @@ TEST_F(StoreScreenViewTest, TheSectionsStandInOrderAndTheCoinPacksThreeToARow) {
   Shot("tycoon_store_coins.png");
 }
 
-TEST_F(StoreScreenViewTest, AGoldBoxIsBoughtThroughItsPreviewOnceAndStaysClaimableWhileNotOpened) {
+TEST_F(StoreScreenViewTest, AGoldBoxIsBoughtThroughItsPreviewOnceAndABoughtBoxOpensWithoutPayingAgain) {
+  QuietBoxDialog();
   UnlockBoxes();
   StoreScreen& store = Enter();
   auto& gold = static_cast<PayStoreBoxItemView&>(*store.goldStoreItem);
   const int cost = gold.Box()->GetCoinsCost();
   ASSERT_GT(cost, 0);
   EXPECT_EQ(gold._priceTMP->text, "<sprite=2>" + std::to_string(cost));
+  // A head per character of the box that exists, kept on the same characters by a refresh.
+  std::vector<int> heads;
+  for (const auto& head : gold.SmallCharacters()) {
+    EXPECT_NE(CharacterService::Instance().FindCharacterById(head->CharacterId()), nullptr);
+    heads.push_back(head->CharacterId());
+  }
+  EXPECT_FALSE(heads.empty());
+  EXPECT_LE(heads.size(), gold.Box()->ChanceOfGettingInfo()->ChanceOfGettingCharacterIds.size());
+  store.Refresh();
+  ASSERT_EQ(gold.SmallCharacters().size(), heads.size());
+  for (std::size_t k = 0; k < heads.size(); ++k) {
+    EXPECT_EQ(gold.SmallCharacters()[k]->CharacterId(), heads[k]);
+  }
+
   user->SetCoins(cost + 5);
   gold._boxConfirmBtn->onClick.Invoke();
   auto* preview = Dialog<LumoBoxPreviewDialog>(DialogID_LumoBoxPreviewDialog);
   ASSERT_NE(preview, nullptr) << "the row's action only opens the preview";
   EXPECT_EQ(user->Coins(), cost + 5);
   Shot("tycoon_store_box_preview.png");
-  // The box dialog is not here to open it: the box stays bought and claimable.
   preview->_confirmBtn->onClick.Invoke();
   preview->_confirmBtn->onClick.Invoke();
   EXPECT_EQ(user->Coins(), 5) << "paid once";
-  engine::Application::RunFrames(20);
+  auto* box = Dialog<LumoBoxDialog>(DialogID_LumoBoxDialog);
+  ASSERT_NE(box, nullptr) << "the box opens";
+  gold._boxConfirmBtn->onClick.Invoke();
+  EXPECT_EQ(Dialog<LumoBoxPreviewDialog>(DialogID_LumoBoxPreviewDialog), nullptr) << "no preview over an open box";
+  box->ClaimBox();
+  box->Close();
+  engine::Application::RunFrames(5);
+
+  // Bought earlier and not opened yet: the row says so and the box opens for nothing.
+  user->SetCoins(cost);
+  ASSERT_TRUE(ShopService::Instance().PurchaseStoreBox(*gold.Box()));
+  store.Refresh();
   EXPECT_EQ(gold._priceTMP->text, "Claim");
   gold._boxConfirmBtn->onClick.Invoke();
   preview = Dialog<LumoBoxPreviewDialog>(DialogID_LumoBoxPreviewDialog);
   ASSERT_NE(preview, nullptr);
   EXPECT_EQ(preview->_priceTMP->text, "Claim");
   preview->_confirmBtn->onClick.Invoke();
-  EXPECT_EQ(user->Coins(), 5) << "a bought box opens without paying again";
+  EXPECT_EQ(user->Coins(), 0) << "a bought box opens without paying again";
+  EXPECT_NE(Dialog<LumoBoxDialog>(DialogID_LumoBoxDialog), nullptr);
 }
 
 TEST_F(StoreScreenViewTest, AColaPackConfirmedWithoutCoinsShowsTheShortageToastWhichClosesItself) {
@@ -252,8 +284,7 @@ TEST_F(StoreScreenViewTest, TheColaOfferKeepsTheOldBalanceInAGroupOfItsOwnUntilC
 
 
 TEST_F(StoreScreenViewTest, TheFirstStoreBoxOfTheDeviceOffersTheReminderOnceWhileNotificationsAreOff) {
-  engine::Templates::Register(std::string(UIResourceDefine::GetDialogPath(DialogID_LumoBoxDialog)),
-                              [](engine::SceneObject& root) { testing::Quiet<LumoBoxDialog>(root, DialogID_LumoBoxDialog); });
+  QuietBoxDialog();
   user->SettingSwicher()->SetNotificationOn(false);
   StoreScreen& store = Enter();
   auto cola = std::make_shared<RewardInfo>();
