@@ -29,6 +29,8 @@
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/tools/devserver/DevServerConfigFile.h"
 #include "tests/tools/devserver/DevServerProcess.h"
+#include "tests/tools/tycoon/GameWindow.h"
+#include "tests/tools/tycoon/SaveFile.h"
 #include "tests/tools/tycoon/TycoonProcess.h"
 
 namespace {
@@ -43,31 +45,23 @@ constexpr int LemonadeStand = 1;
 constexpr int StartCoins = 5000;
 constexpr const char* Feedback = "More ovens for the bakery";
 
-// Where a player taps, in reference pixels with y up: the HUD's buttons, the first card of each
+// Where a player taps, in reference pixels with y down: the HUD's buttons, the first card of each
 // gallery and the buttons of the dialogs they open.
-constexpr engine::Vector2 CharacterButton{240, 130};
-constexpr engine::Vector2 BusinessButton{540, 130};
-constexpr engine::Vector2 SettingButton{1000, 1700};
-constexpr engine::Vector2 FirstCharacterCard{206, 1445};
-constexpr engine::Vector2 CharacterUpgradeConfirm{540, 420};
-constexpr engine::Vector2 CharacterBuyConfirm{740, 660};
-constexpr engine::Vector2 FirstBusinessUpgrade{610, 1273};
-constexpr engine::Vector2 BusinessBuyConfirm{740, 610};
-constexpr engine::Vector2 MusicSwitch{740, 1150};
-constexpr engine::Vector2 FeedbackButton{540, 820};
-constexpr engine::Vector2 FeedbackField{430, 340};
-constexpr engine::Vector2 FeedbackSend{900, 340};
-
-std::optional<std::string> ReadSave(const std::filesystem::path& data) {
-  game::Extensions::SetSaveKey(game::AppConfig::Model().SaveKey);
-  std::optional<std::string> text;
-  game::LocalStoreService(data / game::LocalStoreService::FileName).Load(
-      [&](std::optional<game::ActionException>, std::optional<std::string> loaded) { text = std::move(loaded); });
-  return text;
-}
+constexpr tests::ScreenPoint CharacterButton{240, 1790};
+constexpr tests::ScreenPoint BusinessButton{540, 1790};
+constexpr tests::ScreenPoint SettingButton{1000, 220};
+constexpr tests::ScreenPoint FirstCharacterCard{206, 475};
+constexpr tests::ScreenPoint CharacterUpgradeConfirm{540, 1500};
+constexpr tests::ScreenPoint CharacterBuyConfirm{740, 1260};
+constexpr tests::ScreenPoint FirstBusinessUpgrade{610, 647};
+constexpr tests::ScreenPoint BusinessBuyConfirm{740, 1310};
+constexpr tests::ScreenPoint MusicSwitch{740, 770};
+constexpr tests::ScreenPoint FeedbackButton{540, 1100};
+constexpr tests::ScreenPoint FeedbackField{430, 1580};
+constexpr tests::ScreenPoint FeedbackSend{900, 1580};
 
 std::shared_ptr<game::UserData> LoadPlayer(const std::filesystem::path& data) {
-  const std::optional<std::string> text = ReadSave(data);
+  const std::optional<std::string> text = tests::SaveFile(data).ReadText();
   auto user = std::make_shared<game::UserData>();
   std::string error;
   if (!text || !game::UserData::Schema().FromText(*text, *user, error)) {
@@ -88,11 +82,17 @@ std::shared_ptr<Record> RecordOf(List list, int id, int (Record::*idOf)()) {
   return added;
 }
 
-// The new player of a first run, given the two galleries, Boss Buster and the Lemonade Stand at
-// level 1 with one card each, and gold coins for what the next levels still need.
+// The new player of a first run, past the tutorial, given the two galleries, Boss Buster and the
+// Lemonade Stand at level 1 with one card each, and gold coins for what the next levels still need.
 bool PreparePlayer(const std::filesystem::path& data) {
-  std::shared_ptr<game::UserData> user = LoadPlayer(data);
-  if (!user) {
+  std::optional<nlohmann::ordered_json> save = tests::SaveFile(data).Read();
+  if (!save) {
+    return false;
+  }
+  tests::SaveFile::SkipIntroductions(*save);
+  auto user = std::make_shared<game::UserData>();
+  std::string error;
+  if (!game::UserData::Schema().FromText(save->dump(), *user, error)) {
     return false;
   }
   user->FeatureSwitcher()->SetIsCharacterGalleryUnlocked(true);
@@ -107,67 +107,27 @@ bool PreparePlayer(const std::filesystem::path& data) {
   stand->SetBusinessID(LemonadeStand);
   stand->SetBusinessLevel(1);
   stand->SetNumOfBusinessCard(1);
-  bool saved = false;
-  game::LocalStoreService(data / game::LocalStoreService::FileName)
-      .Save(game::UserData::Schema().ToText(*user), [&](std::optional<game::ActionException> error) { saved = !error; });
-  return saved;
+  return tests::SaveFile(data).WriteText(game::UserData::Schema().ToText(*user));
 }
 
 class GalleriesWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0' || std::system("command -v xdotool >/dev/null 2>&1") != 0) {
+    if (!tests::CanDriveWindows()) {
       GTEST_SKIP() << "no display or no xdotool";
     }
   }
 
-  // The game's X window and its size, once it is shown.
+  // The game's X window, once it is shown.
   bool FindWindow(const TycoonProcess& game) {
-    const std::string search = "timeout 20 xdotool search --sync --onlyvisible --pid " + std::to_string(game.Pid());
-    if (FILE* found = ::popen(search.c_str(), "r")) {
-      char line[64] = {};
-      if (std::fgets(line, sizeof line, found)) {
-        window_ = std::to_string(std::strtoul(line, nullptr, 10));
-      }
-      ::pclose(found);
-    }
-    if (window_.empty() || window_ == "0") {
-      return false;
-    }
-    if (FILE* geometry = ::popen(("xdotool getwindowgeometry --shell " + window_).c_str(), "r")) {
-      char line[64] = {};
-      while (std::fgets(line, sizeof line, geometry)) {
-        std::sscanf(line, "WIDTH=%d", &width_);
-        std::sscanf(line, "HEIGHT=%d", &height_);
-      }
-      ::pclose(geometry);
-    }
-    return width_ > 0 && height_ > 0;
+    window_ = std::make_unique<tests::GameWindow>(game.Pid());
+    return window_->Found();
   }
-  bool Xdotool(const std::string& command) const {
-    return std::system(("xdotool " + command + " >/dev/null 2>&1").c_str()) == 0;
-  }
-  // A click at a point of the reference screen, through the window's fit of it.
-  bool Tap(engine::Vector2 at) const {
-    const float scale = std::min(static_cast<float>(width_) / 1080.0f, static_cast<float>(height_) / 1920.0f);
-    const float left = (static_cast<float>(width_) - 1080.0f * scale) / 2.0f;
-    const float top = (static_cast<float>(height_) - 1920.0f * scale) / 2.0f;
-    const int x = static_cast<int>(left + at.x * scale);
-    const int y = static_cast<int>(top + (1920.0f - at.y) * scale);
-    return Xdotool("mousemove --sync --window " + window_ + " " + std::to_string(x) + " " + std::to_string(y) + " click 1");
-  }
-  // Taps, then waits for one more log line holding the text than before the tap.
-  static std::size_t Count(const std::string& log, const std::string& text) {
-    std::size_t count = 0;
-    for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) {
-      ++count;
-    }
-    return count;
-  }
-  bool TapUntilLogged(const TycoonProcess& game, engine::Vector2 at, const std::string& text) const {
-    const std::size_t before = Count(game.Log(), text);
-    return Tap(at) && Until([&] { return Count(game.Log(), text) > before; });
+  bool Tap(tests::ScreenPoint at) const { return window_->Tap(at); }
+  // Taps until one more log line holds the text than before; a tap during a map effect (an
+  // upgrade shown on the map) is not taken, so it taps again after a while.
+  bool TapUntilLogged(const TycoonProcess& game, tests::ScreenPoint at, const std::string& text) const {
+    return window_->TapUntilLoggedAgain(game, at, text, 6, 4s);
   }
   // Waits for what another process does, so real time passes; false after the limit.
   static bool Until(const std::function<bool()>& done, std::chrono::seconds limit = 20s) {
@@ -181,9 +141,7 @@ class GalleriesWindowTest : public ::testing::Test {
     return true;
   }
 
-  std::string window_;
-  int width_ = 0;
-  int height_ = 0;
+  std::unique_ptr<tests::GameWindow> window_;
 };
 
 TEST_F(GalleriesWindowTest, APlayerLevelsUpAManagerAndABusinessSwitchesTheMusicOffAndSendsFeedback) {
@@ -219,9 +177,9 @@ TEST_F(GalleriesWindowTest, APlayerLevelsUpAManagerAndABusinessSwitchesTheMusicO
     ASSERT_TRUE(TapUntilLogged(game, SettingButton, "[Dialog] 9 shown")) << game.Log();
     ASSERT_TRUE(Tap(MusicSwitch));
     ASSERT_TRUE(TapUntilLogged(game, FeedbackButton, "[Dialog] 29 shown")) << game.Log();
-    ASSERT_TRUE(Xdotool("windowfocus --sync " + window_));
+    ASSERT_TRUE(window_->Focus());
     ASSERT_TRUE(TapUntilLogged(game, FeedbackField, "[InputField] InputField takes the typed text")) << game.Log();
-    ASSERT_TRUE(Xdotool(std::string("type --delay 20 '") + Feedback + "'"));
+    ASSERT_TRUE(window_->Type(Feedback, 20));
     const std::string typed = "[InputField] InputField holds " + std::to_string(std::string(Feedback).size()) + " bytes";
     ASSERT_TRUE(Until([&] { return game.Log().find(typed) != std::string::npos; })) << game.Log();
     ASSERT_TRUE(Tap(FeedbackSend));

@@ -64,7 +64,13 @@ class GameWindow {
   }
   bool Focus() const { return Xdotool("windowfocus --sync " + id_); }
   // Types the text as key presses into the focused window.
-  bool Type(const std::string& text) const { return Xdotool("type --delay 40 '" + text + "'"); }
+  bool Type(const std::string& text, int delayMs = 40) const {
+    std::string quoted;
+    for (const char c : text) {
+      quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return Xdotool("type --delay " + std::to_string(delayMs) + " '" + quoted + "'");
+  }
   bool Key(const std::string& name) const { return Xdotool("key " + name); }
 
   // Moves the pointer there. A synced move to where the pointer already is would wait for ever.
@@ -109,6 +115,25 @@ class GameWindow {
       }
       if (game.WaitForLog(line, wait)) {
         return true;
+      }
+    }
+    return false;
+  }
+  // Taps until the log holds the text once more than before the first tap: for lines a screen
+  // logs each time it is entered or a dialog each time it opens.
+  bool TapUntilLoggedAgain(const TycoonProcess& game, ScreenPoint point, const std::string& text, int tries = 5,
+                           std::chrono::milliseconds wait = std::chrono::milliseconds(1500)) {
+    const std::size_t before = game.CountInLog(text);
+    for (int i = 0; i < tries; ++i) {
+      if (!Tap(point)) {
+        return false;
+      }
+      const auto deadline = std::chrono::steady_clock::now() + wait;
+      while (std::chrono::steady_clock::now() < deadline) {
+        if (game.CountInLog(text) > before) {
+          return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
       }
     }
     return false;

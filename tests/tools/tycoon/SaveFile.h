@@ -21,10 +21,15 @@ class SaveFile {
     game::Extensions::SetSaveKey(game::AppConfig::Model().SaveKey);
   }
 
-  // The player's data as JSON; none when there is no readable save.
-  std::optional<nlohmann::ordered_json> Read() {
+  // The player's data as the game's text; none when there is no readable save.
+  std::optional<std::string> ReadText() {
     std::optional<std::string> text;
     store_.Load([&](std::optional<game::ActionException>, std::optional<std::string> loaded) { text = std::move(loaded); });
+    return text;
+  }
+  // The player's data as JSON; none when there is no readable save.
+  std::optional<nlohmann::ordered_json> Read() {
+    const std::optional<std::string> text = ReadText();
     if (!text) {
       return std::nullopt;
     }
@@ -55,11 +60,12 @@ class SaveFile {
     user["UiDisplayer"]["NewGoalDisplayerData"]["NewGoalDialogShowedDatas"] = nlohmann::ordered_json::array(
         {{{"SeasonIndex", user.value("ActiveSeasonIndex", 1)}, {"ShowedGoalIdList", shown}}});
   }
-  bool Write(const nlohmann::ordered_json& json) {
+  bool WriteText(const std::string& text) {
     bool written = false;
-    store_.Save(json.dump(), [&](std::optional<game::ActionException> error) { written = !error; });
+    store_.Save(text, [&](std::optional<game::ActionException> error) { written = !error; });
     return written;
   }
+  bool Write(const nlohmann::ordered_json& json) { return WriteText(json.dump()); }
 
  private:
   game::LocalStoreService store_;

@@ -113,6 +113,15 @@ class TycoonProcess {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   std::string Log() const { return engine::Files::ReadAll(log_).value_or(""); }
+  // How many times the log holds the text.
+  std::size_t CountInLog(const std::string& text) const {
+    const std::string log = Log();
+    std::size_t count = 0;
+    for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + text.size())) {
+      ++count;
+    }
+    return count;
+  }
   // Waits until the log holds the text (true) or the game ended or the limit passed (false).
   bool WaitForLog(const std::string& text, std::chrono::milliseconds limit = std::chrono::seconds(20)) const {
     const auto deadline = std::chrono::steady_clock::now() + limit;
