@@ -5,6 +5,11 @@
 #include "game/screens/bonus/DoubleCashDialog.h"
 #include "game/screens/bonus/FreebonusDialog.h"
 #include "game/screens/boss/EndSeasonDialog.h"
+#include "game/screens/event/ActivityProgressView.h"
+#include "game/screens/event/ActivityRewardDialog.h"
+#include "game/screens/event/BackToMainDialog.h"
+#include "game/screens/event/EventComingSoonDialog.h"
+#include "game/screens/event/RewardUnlockAnimDialog.h"
 #include "game/screens/goal/GoalCompleteDialog.h"
 #include "game/screens/goal/NewGoalDialog.h"
 #include "game/screens/leaderboard/FriendboardBonusDialog.h"
@@ -58,10 +63,10 @@ constexpr DialogRow GameDialogs[] = {
     {DialogId_CardTradeColaDialog, "Prefabs/Dialogs/CardTradeColaDialog", nullptr},
     {DialogId_StoreCardTradeDialog, "Prefabs/Dialogs/StoreCardTradeDialog", nullptr},
     {DialogId_LeaderboardDialog, "Prefabs/Dialogs/LeaderboardDialog", &LeaderboardDialog::BuildTemplate},
-    {DialogId_ActivityRewardDialog, "Prefabs/Dialogs/ActivityRewardDialog", nullptr},
-    {DialogId_BackToMainDialog, "Prefabs/Dialogs/BackToMainDialog", nullptr},
-    {DialogId_RewardUnlockAnimDialog, "Prefabs/Dialogs/RewardUnlockAnimDialog", nullptr},
-    {DialogId_EventComingSoonDialog, "Prefabs/Dialogs/EventComingSoonDialog", nullptr},
+    {DialogId_ActivityRewardDialog, "Prefabs/Dialogs/ActivityRewardDialog", &ActivityRewardDialog::BuildTemplate},
+    {DialogId_BackToMainDialog, "Prefabs/Dialogs/BackToMainDialog", &BackToMainDialog::BuildTemplate},
+    {DialogId_RewardUnlockAnimDialog, "Prefabs/Dialogs/RewardUnlockAnimDialog", &RewardUnlockAnimDialog::BuildTemplate},
+    {DialogId_EventComingSoonDialog, "Prefabs/Dialogs/EventComingSoonDialog", &EventComingSoonDialog::BuildTemplate},
     {DialogId_FriendleaderDialog, "Prefabs/Dialogs/FriendboardDialog", &FriendboardDialog::BuildTemplate},
     {DialogId_NotificationConfirmDialog, "Prefabs/Dialogs/NotificationConfirmDialog", &NotificationConfirmDialog::BuildTemplate},
     {DialogId_SaveSelectionDialog, "Prefabs/Dialogs/SaveSelectionDialog", &SaveSelectionDialog::BuildTemplate},
@@ -75,6 +80,7 @@ std::span<const DialogRow> DialogTable::Rows() { return GameDialogs; }
 void DialogTable::Install() {
   UIResourceDefine::SetDialogTable(Rows());
   FeedbackMsgItem::RegisterTemplates();
+  ActivityProgressView::RegisterTemplates();
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/ui/ViewBuilder.h"
 
+#include "engine/render/Material.h"
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -86,6 +88,17 @@ engine::Ref<UIButtonPro> ViewBuilder::Button(engine::SceneObject& parent, const 
   engine::Ref<UIButtonPro> button = image->sceneObject().AddComponent<UIButtonPro>();
   button->_graphicImage = image;
   return button;
+}
+
+void ViewBuilder::SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
+  if (object) {
+    object->SetActive(shown);
+  }
+}
+
+const std::shared_ptr<engine::Material>& ViewBuilder::GreyMaterial() {
+  static const auto grey = std::make_shared<engine::Material>("Grey", engine::Material::kGrey);
+  return grey;
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/math/Color.h"
@@ -13,6 +14,7 @@
 
 namespace engine {
 class Canvas;
+class Material;
 class Image;
 class SceneObject;
 class Text;
@@ -59,6 +61,16 @@ class ViewBuilder {
                                          const std::string& text = {});
   static engine::Ref<engine::Image> Picture(engine::SceneObject& parent, const std::string& name,
                                             engine::Vector2 position, engine::Vector2 size, const engine::Color& color);
+  // Shows or hides the object, or the object of the part; nothing for none.
+  static void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown);
+  template <class Part>
+  static void SetShown(const engine::Ref<Part>& part, bool shown) {
+    if (part) {
+      part->sceneObject().SetActive(shown);
+    }
+  }
+  // The renderer's luminance grey, for locked or sleeping pictures.
+  static const std::shared_ptr<engine::Material>& GreyMaterial();
   // A tappable image: the image is the button's graphic.
   static engine::Ref<UIButtonPro> Button(engine::SceneObject& parent, const std::string& name, engine::Vector2 position,
                                          engine::Vector2 size, const engine::Color& color);

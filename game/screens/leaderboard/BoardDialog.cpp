@@ -23,23 +23,6 @@
 #include "game/ui/settings/SkinColorSetting.h"
 
 namespace game {
-namespace {
-
-void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
-  if (object) {
-    object->SetActive(shown);
-  }
-}
-
-template <class Part>
-void ShowPart(const engine::Ref<Part>& part, bool shown) {
-  if (part) {
-    part->sceneObject().SetActive(shown);
-  }
-}
-
-}  // namespace
-
 float BoardDialog::ListHeight(int screenWidth, int screenHeight, float margin) {
   if (screenWidth <= 0) {
     return 0.0f;
@@ -128,7 +111,7 @@ RequestFail BoardDialog::Failed() {
 }
 
 void BoardDialog::StartSpinner() {
-  Show(_loadingObject, true);
+  ViewBuilder::SetShown(_loadingObject, true);
   if (_loadingIcon && !_spinner.IsActive()) {
     _spinner = engine::ObjectTweens::LocalRotate(*engine::Transform::Of(*_loadingIcon), {0, 0, -180},
                                                  SpinnerHalfTurnSeconds, true)
@@ -138,7 +121,7 @@ void BoardDialog::StartSpinner() {
 }
 
 void BoardDialog::StopSpinner() {
-  Show(_loadingObject, false);
+  ViewBuilder::SetShown(_loadingObject, false);
   _spinner.Kill();
 }
 
@@ -156,22 +139,22 @@ void BoardDialog::OnRequestError() {
   }
   StopSpinner();
   RefreshLeaderBoardServerErrorState(true);
-  ShowPart(_retryButton, true);
-  ShowPart(_scrollRect, false);
-  ShowPart(_selfItem, false);
+  ViewBuilder::SetShown(_retryButton, true);
+  ViewBuilder::SetShown(_scrollRect, false);
+  ViewBuilder::SetShown(_selfItem, false);
 }
 
 void BoardDialog::ShowNoEvent() {
   StopSpinner();
-  ShowPart(_noEventTMP, true);
+  ViewBuilder::SetShown(_noEventTMP, true);
 }
 
 void BoardDialog::HideStates() {
-  ShowPart(_serverErrorTMP, false);
-  ShowPart(_retryButton, false);
-  ShowPart(_noEventTMP, false);
-  ShowPart(_selfItem, false);
-  ShowPart(_scrollRect, false);
+  ViewBuilder::SetShown(_serverErrorTMP, false);
+  ViewBuilder::SetShown(_retryButton, false);
+  ViewBuilder::SetShown(_noEventTMP, false);
+  ViewBuilder::SetShown(_selfItem, false);
+  ViewBuilder::SetShown(_scrollRect, false);
 }
 
 bool BoardDialog::RefreshLeaderBoardServerErrorState(bool force) {
@@ -192,9 +175,9 @@ void BoardDialog::OnLeaderBoardUpdate() {
     OnListShown();
     return;
   }
-  ShowPart(_retryButton, true);
-  ShowPart(_scrollRect, false);
-  ShowPart(_selfItem, false);
+  ViewBuilder::SetShown(_retryButton, true);
+  ViewBuilder::SetShown(_scrollRect, false);
+  ViewBuilder::SetShown(_selfItem, false);
 }
 
 void BoardDialog::RefreshLeaderBoardItems() {
@@ -202,7 +185,7 @@ void BoardDialog::RefreshLeaderBoardItems() {
   if (!list) {
     return;
   }
-  ShowPart(_scrollRect, true);
+  ViewBuilder::SetShown(_scrollRect, true);
   if (_listView) {
     _listView->SetItemCount(static_cast<int>(list->size()));
   }
