@@ -1,6 +1,7 @@
 #include "game/screens/event/ActivityRewardDialog.h"
 
 #include "engine/app/Time.h"
+#include "engine/core/Log.h"
 #include "engine/core/StringFormat.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Ease.h"
@@ -57,6 +58,8 @@ void ActivityRewardDialog::SetUp(ActivityRewardState state, const std::vector<Re
     _titleTMP->text = Title;
   }
   LoadViewWithActivityState();
+  engine::Log::Info(engine::Format("[ActivityRewardDialog] variant {0} with {1} rewards", static_cast<int>(state),
+                                   rewardItems.size()));
 
   engine::Ref<ActivityRewardDialog> self(this);
   if (_decentButton) {

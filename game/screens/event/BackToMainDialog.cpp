@@ -1,5 +1,6 @@
 #include "game/screens/event/BackToMainDialog.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "game/screens/event/EventTownSwitch.h"
@@ -9,6 +10,7 @@
 namespace game {
 
 void BackToMainDialog::OnStart() {
+  engine::Log::Info("[BackToMainDialog] asks before leaving the event town");
   if (_cancelBtn) {
     ViewBuilder::CloseOnClick(*_cancelBtn, *this);
   }

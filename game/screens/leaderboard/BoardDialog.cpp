@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/Log.h"
+#include "engine/core/StringFormat.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Image.h"
@@ -189,6 +191,7 @@ void BoardDialog::RefreshLeaderBoardItems() {
   if (_listView) {
     _listView->SetItemCount(static_cast<int>(list->size()));
   }
+  engine::Log::Info(engine::Format("[LeaderboardDialog] {0} rows shown", list->size()));
   UserData* user = UIConfigService::CurrentUserData();
   const std::string userId = user ? user->UserId() : std::string();
   const LeaderBoardTopListInfo* own = nullptr;
@@ -245,6 +248,7 @@ void BoardDialog::Unsubscribe() {
 }
 
 void BoardDialog::OnClosed(DialogBase& dialog) {
+  engine::Log::Info("[LeaderboardDialog] closed");
   Unsubscribe();
   DialogBase::OnClosed(dialog);
 }

@@ -66,13 +66,17 @@ class TycoonProcess {
     return finished;
   }
 
-  // Starts the game against the domain, with its data and log in the folder.
+  // Starts the game against the domain, with its data and log in the folder; in a window on the
+  // display when not headless.
   TycoonProcess(const std::filesystem::path& folder, const std::string& domain, std::vector<std::string> extra,
-                const std::string& logName = "game.log")
+                const std::string& logName = "game.log", bool headless = true)
       : log_(folder / logName) {
-    std::vector<std::string> arguments{Binary(), "--headless", "--data-dir", (folder / "data").string(),
+    std::vector<std::string> arguments{Binary(), "--data-dir", (folder / "data").string(),
                                        "--log", log_.string(), "--set", "DevDomain=" + domain,
                                        "--set", "ProductionDomain=" + domain};
+    if (headless) {
+      arguments.insert(arguments.begin() + 1, "--headless");
+    }
     arguments.insert(arguments.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (auto& argument : arguments) {
