@@ -264,6 +264,34 @@ TEST_F(EventScreensTest, TheEventButtonFollowsTheStateTheTownAndTheScreen) {
   EXPECT_EQ(leftEvent, 1);
 }
 
+TEST_F(EventScreensTest, TheFirstClaimOffersTheRemindersOnceAndOnlyWhenTheyAreOff) {
+  StartEvents("donut_0");
+  ASSERT_EQ(EventService::Instance().TimedEventState(), EventState::ReadyToClaim);
+  engine::Ref<EventEnterButton> button = EventEnterButton::Build(manager->sceneObject());
+  engine::Application::RunFrames(2);
+  struct Case {
+    bool notificationsOn;
+    bool firstOnDevice;
+    bool prompt;
+  };
+  const Case cases[] = {{false, true, true}, {false, false, false}, {true, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.notificationsOn * 10 + c.firstOnDevice);
+    user.SettingSwicher()->SetNotificationOn(c.notificationsOn);
+    PrefsHelper::Instance().SetIsFirstClaimEventNotify(c.firstOnDevice);
+    button->OnClick();
+    auto* rewards = manager->GetDialog<ActivityRewardDialog>(DialogId_ActivityRewardDialog);
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_EQ(rewards->State(), ActivityRewardState::Claim);
+    rewards->Close();
+    engine::Application::RunFrames(20);
+    EXPECT_EQ(manager->GetDialog(DialogId_NotificationConfirmDialog) != nullptr, c.prompt);
+    EXPECT_FALSE(PrefsHelper::Instance().IsFirstClaimEventNotify());
+    manager->CloseAllDialogs();
+    engine::Application::RunFrames(20);
+  }
+}
+
 TEST_F(EventScreensTest, TheSmallDialogsTellTheEventAndAskBeforeLeaving) {
   StartEvents();
   auto* soon = Open<EventComingSoonDialog>(DialogId_EventComingSoonDialog);
