@@ -362,6 +362,8 @@ bool EventService::TryClaimEventReward() {
   if (cola > 0) {
     user->AddCurrency(UserData::Currency::Cola, cola);
   }
+  engine::Log::Info(engine::Format("[EventService] claimed the event {0}: {1} thresholds, {2} cola",
+                                   user->LastTimeLimitedEventData()->EventId(), reached, cola));
   user->SetEventUserData(std::make_shared<UserVariedData>());
   user->SetLastTimeLimitedEventData(std::make_shared<TimeLimitedEventData>());
   _eventBreakpointRewardItems.reset();

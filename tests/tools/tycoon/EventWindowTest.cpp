@@ -1,6 +1,7 @@
 // A player in a real window on a display (under xvfb-run for the tests), driven by real X pointer
 // events from xdotool: into the running event's town from the map's event button, a few taps
-// there, the leaderboard, and back to the main town; checked through what the run saved.
+// there, the leaderboard, and back to the main town; after the event's end the claim on the next
+// start pays once. Checked through what the runs saved.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -33,6 +34,7 @@ constexpr Point LeaderboardButton{1000, 360};
 constexpr Point LeaderboardClose{1000, 100};
 constexpr Point BackToMainConfirm{730, 1180};
 constexpr Point MapMiddle{540, 1250};
+constexpr Point ClaimButton{540, 1560};
 
 std::string Shell(const std::string& command) {
   std::string out;
@@ -82,8 +84,9 @@ class EventWindowTest : public ::testing::Test {
   int height = 0;
 };
 
-TEST_F(EventWindowTest, APlayerEntersTheEventTownFromTheButtonLooksAtTheBoardAndGoesBack) {
-  DevServerProcess server((folder / "devserver.sqlite").string(), tests::WriteDebugDevServerConfig(folder.path()));
+TEST_F(EventWindowTest, APlayerEntersTheEventTownLooksAtTheBoardGoesBackAndClaimsOnceAfterItsEnd) {
+  DevServerProcess server((folder / "devserver.sqlite").string(), tests::WriteDebugDevServerConfig(folder.path()),
+                          {"--test-controls"});
   ASSERT_NE(server.Port(), 0);
   const std::vector<std::string> debugTools{"--set", "AllowDebugTools=true"};
   const auto saveFile = folder / "data" / game::LocalStoreService::FileName;
@@ -132,6 +135,31 @@ TEST_F(EventWindowTest, APlayerEntersTheEventTownFromTheButtonLooksAtTheBoardAnd
   const auto& event = save["LastTimeLimitedEventData"];
   EXPECT_EQ(event["EventInfo"].value("event_id", ""), "donut_1");
   EXPECT_TRUE(event.value("HasEngagedEvent", false));
+  const int colaBefore = save["PermanentUserData"].value("Cola", 0);
+  // The cola left in the event town, of which the claim pays a quarter.
+  save["EventUserData"]["Cola"] = 400;
+  game::LocalStoreService(saveFile).Save(engine::json::Dump(save), [&](auto error) { saved = !error; });
+  ASSERT_TRUE(saved);
+
+  // A week on the devserver's clock the event has ended: the next start offers the claim, which
+  // pays once once the cola conversion has played.
+  const std::string body = "{\"advance_ms\": " + std::to_string(8LL * 24 * 3600 * 1000) + "}";
+  ASSERT_NE(Shell("curl -s -X POST -d '" + body + "' " + server.Domain() + "/dev/events/clock").find("offset_ms"),
+            std::string::npos);
+  game = std::make_unique<TycoonProcess>(folder.path(), server.Domain(), debugTools, "claim.log", false);
+  ASSERT_TRUE(game->WaitForLog("[EventService] the time-limited event donut_1 is finished")) << game->Log();
+  ASSERT_TRUE(game->WaitForLog("[GameManager] main scene ready")) << game->Log();
+  ASSERT_TRUE(ClickUntil(EventButton, "[ActivityRewardDialog] variant 1")) << game->Log();
+  ASSERT_TRUE(ClickUntil(ClaimButton, "[EventService] claimed the event donut_1")) << game->Log();
+  game->Signal(SIGTERM);
+  ASSERT_EQ(game->Wait(), 0);
+  const std::string log = game->Log();
+  const std::string claimed = "[EventService] claimed the event";
+  EXPECT_EQ(log.find(claimed, log.find(claimed) + 1), std::string::npos) << "paid once";
+  ASSERT_TRUE(engine::json::Parse(LoadSave(saveFile), save));
+  const auto& cleared = save["LastTimeLimitedEventData"]["EventInfo"]["event_id"];
+  EXPECT_TRUE(cleared.is_null() || cleared == "") << "the event town was wiped with its record";
+  EXPECT_EQ(save["PermanentUserData"].value("Cola", 0) - colaBefore, 100) << "a quarter of the event cola, once";
 }
 
 }  // namespace
