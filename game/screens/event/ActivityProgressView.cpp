@@ -67,14 +67,15 @@ void ActivityProgressView::Setup() {
   RefreshView();
   UpdateProgress();
   engine::Ref<ActivityProgressView> self(this);
-  if (UserData* user = UIConfigService::CurrentUserData()) {
-    _cashToken = user->OnCashChanged.Add([self](double) {
+  _subscribed = UIConfigService::CurrentUserData();
+  if (_subscribed) {
+    _cashToken = _subscribed->OnCashChanged.Add([self](double) {
       if (self) {
         self->OnCashChanged();
       }
     });
   }
-  _breakpointToken = _collectionMode->OnCashRequirementBreakpointReached.Add([self](const std::optional<RewardItem>&) {
+  _collectionMode->OnCashRequirementBreakpointReached.Add([self](const std::optional<RewardItem>&) {
     if (self) {
       self->OnBreakpointReached();
     }
@@ -83,15 +84,9 @@ void ActivityProgressView::Setup() {
 }
 
 void ActivityProgressView::OnDestroy() {
-  if (!isSetup) {
-    return;
-  }
-  if (UserData* user = UIConfigService::CurrentUserData()) {
-    user->OnCashChanged.Remove(_cashToken);
-  }
-  // The mode goes with the town switch that also rebuilds this view; only a live mode is told.
-  if (dynamic_cast<CashCollectionMode*>(&GoalService::Instance().GoalAssociateMode()) == _collectionMode) {
-    _collectionMode->OnCashRequirementBreakpointReached.Remove(_breakpointToken);
+  if (_subscribed) {
+    _subscribed->OnCashChanged.Remove(_cashToken);
+    _subscribed = nullptr;
   }
 }
 

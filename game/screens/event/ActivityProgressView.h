@@ -20,6 +20,7 @@ class CashCollectionMode;
 class EventRewardCard;
 class ProgressBar;
 class UIButtonPro;
+class UserData;
 
 // The event town's progress HUD: the cash collected against the next breakpoint, that
 // breakpoint's reward card, a tick per breakpoint, the time left and the rewards preview. A
@@ -82,8 +83,10 @@ class ActivityProgressView : public engine::Component {
   float _pauseLeft = 0;
   float _sinceRefresh = 0;
   std::vector<engine::Ref<engine::Image>> _ticks;
+  // The player data whose cash the view follows; the mode's handler checks the view itself, and
+  // the mode goes with the town switch that rebuilds the view.
+  UserData* _subscribed = nullptr;
   engine::Event<>::Token _cashToken = 0;
-  engine::Event<>::Token _breakpointToken = 0;
 };
 
 }  // namespace game

@@ -73,7 +73,8 @@ void EventEnterButton::OnStart() {
       self->OnTimedEventStateUpdate(state);
     }
   });
-  _screenToken = ScreenManager::Instance().onScreenTransitionFinished.Add([self](ScreenID, ScreenID current) {
+  _screens = engine::Ref<ScreenManager>(&ScreenManager::Instance());
+  _screenToken = _screens->onScreenTransitionFinished.Add([self](ScreenID, ScreenID current) {
     if (!self) {
       return;
     }
@@ -89,8 +90,8 @@ void EventEnterButton::OnDestroy() {
   if (_stateToken != 0) {
     EventService::Instance().OnTimedEventStateUpdate.Remove(_stateToken);
   }
-  if (_screenToken != 0) {
-    ScreenManager::Instance().onScreenTransitionFinished.Remove(_screenToken);
+  if (_screens) {
+    _screens->onScreenTransitionFinished.Remove(_screenToken);
   }
   _stateToken = _screenToken = 0;
   _lightTween.Kill();

@@ -15,6 +15,7 @@ class Text;
 
 namespace game {
 
+class ScreenManager;
 class UIButtonPro;
 
 // The map HUD's event button: it teases an announced event, leads into the running one (its
@@ -58,6 +59,7 @@ class EventEnterButton : public engine::Component {
   engine::Tween _lightTween;
   float _sinceRefresh = 0;
   engine::Event<>::Token _stateToken = 0;
+  engine::Ref<ScreenManager> _screens;
   engine::Event<>::Token _screenToken = 0;
 };
 

@@ -241,9 +241,11 @@ void BoardDialog::OnHeadPicture(const std::string& snsId, const std::shared_ptr<
 
 void BoardDialog::Unsubscribe() {
   _spinner.Kill();
-  CacheTextureService& pictures = CacheTextureService::Instance();
-  pictures.onFBHeadTextureLoadCompleted.Remove(_loadedToken);
-  pictures.onFBHeadTextureCacheRemoved.Remove(_removedToken);
+  if (_loadedToken != 0 || _removedToken != 0) {
+    CacheTextureService& pictures = CacheTextureService::Instance();
+    pictures.onFBHeadTextureLoadCompleted.Remove(_loadedToken);
+    pictures.onFBHeadTextureCacheRemoved.Remove(_removedToken);
+  }
   _loadedToken = _removedToken = 0;
 }
 
