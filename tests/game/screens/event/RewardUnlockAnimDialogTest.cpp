@@ -26,10 +26,11 @@ class RewardUnlockAnimDialogTest : public testing::DialogShotFixture {
                                                   engine::Ref<engine::SceneObject>(&manager->sceneObject()));
     preview->AddComponent<GameObjectIndicator>()->key = RewardUnlockAnimDialog::preview_indicator;
   }
-  // Frames until the dialog has closed, or the seconds have passed; the seconds it took.
-  double PlayToTheEnd(RewardUnlockAnimDialog& dialog, double limit) {
+  // Frames until the dialog has closed (and may be gone), or the seconds have passed; the
+  // seconds it took.
+  static double PlayToTheEnd(const engine::Ref<RewardUnlockAnimDialog>& dialog, double limit) {
     const double start = engine::Time::time();
-    while (!dialog.IsClosed() && engine::Time::time() - start < limit) {
+    while (dialog && !dialog->IsClosed() && engine::Time::time() - start < limit) {
       engine::Application::RunFrames(1);
     }
     return engine::Time::time() - start;
@@ -54,8 +55,9 @@ TEST_F(RewardUnlockAnimDialogTest, TheCardCopyPlaysOutAndTheDialogClosesItselfWi
     EXPECT_NE(&dialog->Card()->sceneObject(), hudCard.Get());
     engine::Application::RunFrames(10);
     EXPECT_GT(Shot("tycoon_event_unlock.png"), 0);
-    const double took = PlayToTheEnd(*dialog, 5);
-    EXPECT_TRUE(dialog->IsClosed());
+    const engine::Ref<RewardUnlockAnimDialog> playing(dialog);
+    const double took = PlayToTheEnd(playing, 5);
+    EXPECT_TRUE(!playing || playing->IsClosed());
     EXPECT_NEAR(took + 10.0 / 30.0, c.length, 0.2);
     engine::Application::RunFrames(2);
   }
