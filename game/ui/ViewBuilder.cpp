@@ -1,15 +1,23 @@
 #include "game/ui/ViewBuilder.h"
 
-#include "engine/render/Material.h"
-
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/UIButtonPro.h"
+#include "game/ui/widgets/ProgressBar.h"
 
 namespace game {
+namespace {
+
+constexpr engine::Color HintColor{0.55f, 0.55f, 0.55f, 1.0f};
+constexpr engine::Color CaretColor{0.1f, 0.3f, 0.8f, 1.0f};
+constexpr engine::Color SelectionColor{0.6f, 0.75f, 1.0f, 1.0f};
+constexpr float FieldPadding = 20;
+
+}  // namespace
 
 engine::Ref<engine::Canvas> ViewBuilder::DialogRoot(engine::SceneObject& root) {
   engine::RectTransform::Of(root)->Stretch();
@@ -55,6 +63,11 @@ engine::Event<>::Token ViewBuilder::CloseOnClick(UIButtonPro& button, DialogBase
   });
 }
 
+const std::shared_ptr<engine::Material>& ViewBuilder::GreyMaterial() {
+  static const auto grey = std::make_shared<engine::Material>("Grey", engine::Material::kGrey);
+  return grey;
+}
+
 engine::Ref<engine::SceneObject> ViewBuilder::Child(engine::SceneObject& parent, const std::string& name, engine::Vector2 position,
                                                     engine::Vector2 size) {
   engine::Ref<engine::SceneObject> child = engine::SceneObject::Create(name, engine::Ref<engine::SceneObject>(&parent));
@@ -82,6 +95,20 @@ engine::Ref<engine::Image> ViewBuilder::Picture(engine::SceneObject& parent, con
   return image;
 }
 
+engine::Ref<ProgressBar> ViewBuilder::Bar(engine::SceneObject& parent, const std::string& name, engine::Vector2 position,
+                                          engine::Vector2 size, const engine::Color& color) {
+  engine::Ref<engine::Image> track = Picture(parent, name, position, size, TrackColor);
+  engine::Ref<engine::Image> fill = Picture(track->sceneObject(), "Fill", {0, 0}, size, color);
+  fill->type = engine::Image::Type::Filled;
+  fill->fillMethod = engine::Image::FillMethod::Horizontal;
+  // The bar reads its fill when it is created, so the fill is set first.
+  track->sceneObject().SetActive(false);
+  engine::Ref<ProgressBar> bar = track->sceneObject().AddComponent<ProgressBar>();
+  bar->progressBar = fill;
+  track->sceneObject().SetActive(true);
+  return bar;
+}
+
 engine::Ref<UIButtonPro> ViewBuilder::Button(engine::SceneObject& parent, const std::string& name, engine::Vector2 position,
                                              engine::Vector2 size, const engine::Color& color) {
   engine::Ref<engine::Image> image = Picture(parent, name, position, size, color);
@@ -90,15 +117,27 @@ engine::Ref<UIButtonPro> ViewBuilder::Button(engine::SceneObject& parent, const 
   return button;
 }
 
-void ViewBuilder::SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
-  if (object) {
-    object->SetActive(shown);
-  }
-}
-
-const std::shared_ptr<engine::Material>& ViewBuilder::GreyMaterial() {
-  static const auto grey = std::make_shared<engine::Material>("Grey", engine::Material::kGrey);
-  return grey;
+engine::Ref<engine::InputField> ViewBuilder::InputField(engine::SceneObject& parent, const std::string& name,
+                                                        engine::Vector2 position, engine::Vector2 size, float fontSize,
+                                                        const std::string& hint) {
+  engine::Ref<engine::Image> background = Picture(parent, name, position, size, engine::Color::white());
+  engine::Ref<engine::InputField> field = background->sceneObject().AddComponent<engine::InputField>();
+  engine::Ref<engine::SceneObject> textObject = Child(background->sceneObject(), "Text", {}, {});
+  engine::RectTransform::Of(*textObject)->Stretch(FieldPadding, FieldPadding / 2, FieldPadding, FieldPadding / 2);
+  field->selectionHighlight =
+      engine::RectTransform::Of(Picture(*textObject, "Selection", {}, {0, fontSize * 1.5f}, SelectionColor)->sceneObject());
+  engine::Ref<engine::Text> text = textObject->AddComponent<engine::Text>();
+  text->fontSize = fontSize;
+  text->color = InkColor;
+  text->alignment = engine::TextAnchor::MiddleLeft;
+  field->textComponent = text;
+  field->caret = engine::RectTransform::Of(Picture(*textObject, "Caret", {}, {4, fontSize * 1.5f}, CaretColor)->sceneObject());
+  engine::Ref<engine::Text> placeholder =
+      Label(background->sceneObject(), "Placeholder", {}, {size.x - 2 * FieldPadding, size.y - FieldPadding}, fontSize, HintColor, hint);
+  placeholder->alignment = engine::TextAnchor::MiddleLeft;
+  field->placeholder = placeholder;
+  field->SetText("");
+  return field;
 }
 
 }  // namespace game

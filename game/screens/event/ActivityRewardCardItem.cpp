@@ -55,16 +55,16 @@ void ActivityRewardCardItem::Setup(const RewardItem& reward, bool locked, Activi
   _locked = locked;
   const bool character = reward.PropType == PropType::Character || reward.PropType == PropType::CharacterCard;
   const bool business = reward.PropType == PropType::BusinessCard;
-  ViewBuilder::SetShown(_characterCardItemTrans, character);
-  ViewBuilder::SetShown(_businessCardItemTrans, business);
-  ViewBuilder::SetShown(_currencyItemTrans, !character && !business);
+  ViewBuilder::SetActive(_characterCardItemTrans, character);
+  ViewBuilder::SetActive(_businessCardItemTrans, business);
+  ViewBuilder::SetActive(_currencyItemTrans, !character && !business);
   std::string name;
   engine::Color kind = CashColor;
   if (character) {
     Character* found = EventService::Instance().FindAssociateCharacterReward(reward.RewardId);
     name = found ? Upper(found->CharacterConfig().DisplayName()) : std::string();
     kind = CharacterColor;
-    ViewBuilder::SetShown(_newIdentifycation, !found || !found->IsUnlocked());
+    ViewBuilder::SetActive(_newIdentifycation, !found || !found->IsUnlocked());
     if (_characterImage) {
       DialogUtils::LoadCharacterImage(*_characterImage, reward.RewardId, 0.5f);
     }
@@ -104,8 +104,8 @@ void ActivityRewardCardItem::Setup(const RewardItem& reward, bool locked, Activi
     }
   }
   const bool entering = state == ActivityRewardState::EnterEvent;
-  ViewBuilder::SetShown(_hookTrans, !entering && !locked);
-  ViewBuilder::SetShown(_lockTrans, !entering && locked);
+  ViewBuilder::SetActive(_hookTrans, !entering && !locked);
+  ViewBuilder::SetActive(_lockTrans, !entering && locked);
 }
 
 engine::Ref<ActivityRewardCardItem> ActivityRewardCardItem::Build(engine::SceneObject& parent, const std::string& name) {

@@ -129,12 +129,12 @@ std::vector<ActivityRewardCardItem*> ActivityRewardDialog::Cards() const {
 }
 
 void ActivityRewardDialog::LoadViewWithActivityState() {
-  ViewBuilder::SetShown(_colaDescTrans, false);
-  ViewBuilder::SetShown(_tipDescTrasn, false);
-  ViewBuilder::SetShown(_eventDescTransform, false);
-  ViewBuilder::SetShown(_countDownTMP, false);
+  ViewBuilder::SetActive(_colaDescTrans, false);
+  ViewBuilder::SetActive(_tipDescTrasn, false);
+  ViewBuilder::SetActive(_eventDescTransform, false);
+  ViewBuilder::SetActive(_countDownTMP, false);
   for (const engine::Ref<UIButtonPro>& button : {_decentButton, _noButton, _goButton, _gotItButton}) {
-    ViewBuilder::SetShown(button, false);
+    ViewBuilder::SetActive(button, false);
   }
   UIConfigService& config = UIConfigService::Instance();
   switch (_curActivityRewardState) {
@@ -147,16 +147,16 @@ void ActivityRewardDialog::LoadViewWithActivityState() {
           _eventDescTMP->color = engine::Color(*color);
         }
       }
-      ViewBuilder::SetShown(_tipDescTrasn, true);
-      ViewBuilder::SetShown(_countDownTMP, true);
-      ViewBuilder::SetShown(_gotItButton, true);
+      ViewBuilder::SetActive(_tipDescTrasn, true);
+      ViewBuilder::SetActive(_countDownTMP, true);
+      ViewBuilder::SetActive(_gotItButton, true);
       break;
     }
     case ActivityRewardState::EnterEvent:
-      ViewBuilder::SetShown(_eventDescTransform, true);
-      ViewBuilder::SetShown(_countDownTMP, true);
-      ViewBuilder::SetShown(_noButton, true);
-      ViewBuilder::SetShown(_goButton, true);
+      ViewBuilder::SetActive(_eventDescTransform, true);
+      ViewBuilder::SetActive(_countDownTMP, true);
+      ViewBuilder::SetActive(_noButton, true);
+      ViewBuilder::SetActive(_goButton, true);
       // What the claim pays, not the configured rate it may advertise.
       if (_eventDescOnEnter) {
         _eventDescOnEnter->text = engine::Format(EventDescOnEnterFormat, 100 / EventService::ColaPayoutDivisor,
@@ -164,8 +164,8 @@ void ActivityRewardDialog::LoadViewWithActivityState() {
       }
       break;
     case ActivityRewardState::Claim:
-      ViewBuilder::SetShown(_colaDescTrans, true);
-      ViewBuilder::SetShown(_decentButton, true);
+      ViewBuilder::SetActive(_colaDescTrans, true);
+      ViewBuilder::SetActive(_decentButton, true);
       PlayColaConversion();
       break;
     case ActivityRewardState::None:
@@ -199,12 +199,12 @@ void ActivityRewardDialog::PlayColaConversion() {
     }
   }
   SetClaimEnabled(false);
-  ViewBuilder::SetShown(_eventColaImage, true);
+  ViewBuilder::SetActive(_eventColaImage, true);
   ScaleTo(_eventColaImage, 1);
-  ViewBuilder::SetShown(_mainColaImage, false);
-  ViewBuilder::SetShown(_colaLightImage, true);
+  ViewBuilder::SetActive(_mainColaImage, false);
+  ViewBuilder::SetActive(_colaLightImage, true);
   ScaleTo(_colaLightImage, 0);
-  ViewBuilder::SetShown(_starEffect, false);
+  ViewBuilder::SetActive(_starEffect, false);
   UserData* user = UIConfigService::CurrentUserData();
   if (_rewardTMP) {
     _rewardTMP->text = engine::Format("x{0}", user ? user->EventUserData()->Cola() : 0);
@@ -223,15 +223,15 @@ void ActivityRewardDialog::PlayColaConversion() {
       .Insert(0.7f, engine::ObjectTweens::Scale(light, 2.0f, 0.7f).SetEase(engine::Ease::OutCubic))
       .InsertCallback(0.9f, [self] {
         if (self) {
-          ViewBuilder::SetShown(self->_starEffect, true);
+          ViewBuilder::SetActive(self->_starEffect, true);
         }
       })
       .InsertCallback(SwapColaAt, [self, exchanged] {
         if (!self) {
           return;
         }
-        ViewBuilder::SetShown(self->_eventColaImage, false);
-        ViewBuilder::SetShown(self->_mainColaImage, true);
+        ViewBuilder::SetActive(self->_eventColaImage, false);
+        ViewBuilder::SetActive(self->_mainColaImage, true);
         ScaleTo(self->_mainColaImage, 1.3f);
         if (self->_rewardTMP) {
           self->_rewardTMP->text = engine::Format("x{0}", exchanged);

@@ -81,7 +81,7 @@ void EventEnterButton::OnStart() {
     if (current == ScreenID::Map) {
       self->RefreshEnter();
     } else {
-      ViewBuilder::SetShown(self->_btn, false);
+      ViewBuilder::SetActive(self->_btn, false);
     }
   });
 }
@@ -108,11 +108,11 @@ void EventEnterButton::RefreshEnter() {
     return;
   }
   const bool eventTown = InEventTown();
-  ViewBuilder::SetShown(_eventWaitingState, !eventTown && _curEventState == EventState::Waiting);
-  ViewBuilder::SetShown(_enterMainState, eventTown);
+  ViewBuilder::SetActive(_eventWaitingState, !eventTown && _curEventState == EventState::Waiting);
+  ViewBuilder::SetActive(_enterMainState, eventTown);
   const bool claim = !eventTown && _curEventState == EventState::ReadyToClaim;
-  ViewBuilder::SetShown(_claimState, claim);
-  ViewBuilder::SetShown(_claimLight, claim);
+  ViewBuilder::SetActive(_claimState, claim);
+  ViewBuilder::SetActive(_claimLight, claim);
   if (claim && _claimLight && !_lightTween.IsActive()) {
     _lightTween = engine::ObjectTweens::LocalRotate(*engine::Transform::Of(*_claimLight), {0, 0, -180},
                                                     ClaimLightHalfTurnSeconds, true)
@@ -120,7 +120,7 @@ void EventEnterButton::RefreshEnter() {
                       .SetLoops(-1, engine::LoopType::Incremental);
   }
   const bool ongoing = !eventTown && _curEventState == EventState::Ongoing;
-  ViewBuilder::SetShown(_eventOngoingState, ongoing);
+  ViewBuilder::SetActive(_eventOngoingState, ongoing);
   if (ongoing && _eventIconImage) {
     const auto sprites = UIConfigService::Instance().SkinSpriteSetting();
     const int theme = static_cast<int>(EventService::Instance().ThemeOfRecentlyEngagedEvent());

@@ -113,7 +113,7 @@ RequestFail BoardDialog::Failed() {
 }
 
 void BoardDialog::StartSpinner() {
-  ViewBuilder::SetShown(_loadingObject, true);
+  ViewBuilder::SetActive(_loadingObject, true);
   if (_loadingIcon && !_spinner.IsActive()) {
     _spinner = engine::ObjectTweens::LocalRotate(*engine::Transform::Of(*_loadingIcon), {0, 0, -180},
                                                  SpinnerHalfTurnSeconds, true)
@@ -123,7 +123,7 @@ void BoardDialog::StartSpinner() {
 }
 
 void BoardDialog::StopSpinner() {
-  ViewBuilder::SetShown(_loadingObject, false);
+  ViewBuilder::SetActive(_loadingObject, false);
   _spinner.Kill();
 }
 
@@ -141,22 +141,22 @@ void BoardDialog::OnRequestError() {
   }
   StopSpinner();
   RefreshLeaderBoardServerErrorState(true);
-  ViewBuilder::SetShown(_retryButton, true);
-  ViewBuilder::SetShown(_scrollRect, false);
-  ViewBuilder::SetShown(_selfItem, false);
+  ViewBuilder::SetActive(_retryButton, true);
+  ViewBuilder::SetActive(_scrollRect, false);
+  ViewBuilder::SetActive(_selfItem, false);
 }
 
 void BoardDialog::ShowNoEvent() {
   StopSpinner();
-  ViewBuilder::SetShown(_noEventTMP, true);
+  ViewBuilder::SetActive(_noEventTMP, true);
 }
 
 void BoardDialog::HideStates() {
-  ViewBuilder::SetShown(_serverErrorTMP, false);
-  ViewBuilder::SetShown(_retryButton, false);
-  ViewBuilder::SetShown(_noEventTMP, false);
-  ViewBuilder::SetShown(_selfItem, false);
-  ViewBuilder::SetShown(_scrollRect, false);
+  ViewBuilder::SetActive(_serverErrorTMP, false);
+  ViewBuilder::SetActive(_retryButton, false);
+  ViewBuilder::SetActive(_noEventTMP, false);
+  ViewBuilder::SetActive(_selfItem, false);
+  ViewBuilder::SetActive(_scrollRect, false);
 }
 
 bool BoardDialog::RefreshLeaderBoardServerErrorState(bool force) {
@@ -177,9 +177,9 @@ void BoardDialog::OnLeaderBoardUpdate() {
     OnListShown();
     return;
   }
-  ViewBuilder::SetShown(_retryButton, true);
-  ViewBuilder::SetShown(_scrollRect, false);
-  ViewBuilder::SetShown(_selfItem, false);
+  ViewBuilder::SetActive(_retryButton, true);
+  ViewBuilder::SetActive(_scrollRect, false);
+  ViewBuilder::SetActive(_selfItem, false);
 }
 
 void BoardDialog::RefreshLeaderBoardItems() {
@@ -187,7 +187,7 @@ void BoardDialog::RefreshLeaderBoardItems() {
   if (!list) {
     return;
   }
-  ViewBuilder::SetShown(_scrollRect, true);
+  ViewBuilder::SetActive(_scrollRect, true);
   if (_listView) {
     _listView->SetItemCount(static_cast<int>(list->size()));
   }

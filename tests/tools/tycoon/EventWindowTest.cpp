@@ -102,7 +102,7 @@ TEST_F(EventWindowTest, APlayerEntersTheEventTownLooksAtTheBoardGoesBackAndClaim
   game::LocalStoreService(saveFile).Save(engine::json::Dump(save), [&](auto error) { saved = !error; });
   ASSERT_TRUE(saved);
 
-  game = std::make_unique<TycoonProcess>(folder.path(), server.Domain(), debugTools, "game.log", false);
+  game = std::make_unique<TycoonProcess>(folder.path(), server.Domain(), debugTools, "game.log", TycoonProcess::Display::Window);
   ASSERT_TRUE(game->WaitForLog("[GameManager] main scene ready")) << game->Log();
   ASSERT_TRUE(game->WaitForLog("[EventService] the time-limited event donut_1 is ongoing")) << game->Log();
   window = Shell("timeout 10 xdotool search --sync --onlyvisible --name Tycoon | head -1");
@@ -146,7 +146,7 @@ TEST_F(EventWindowTest, APlayerEntersTheEventTownLooksAtTheBoardGoesBackAndClaim
   const std::string body = "{\"advance_ms\": " + std::to_string(8LL * 24 * 3600 * 1000) + "}";
   ASSERT_NE(Shell("curl -s -X POST -d '" + body + "' " + server.Domain() + "/dev/events/clock").find("offset_ms"),
             std::string::npos);
-  game = std::make_unique<TycoonProcess>(folder.path(), server.Domain(), debugTools, "claim.log", false);
+  game = std::make_unique<TycoonProcess>(folder.path(), server.Domain(), debugTools, "claim.log", TycoonProcess::Display::Window);
   ASSERT_TRUE(game->WaitForLog("[EventService] the time-limited event donut_1 is finished")) << game->Log();
   ASSERT_TRUE(game->WaitForLog("[GameManager] main scene ready")) << game->Log();
   ASSERT_TRUE(ClickUntil(EventButton, "[ActivityRewardDialog] variant 1")) << game->Log();

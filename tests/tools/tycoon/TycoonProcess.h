@@ -66,15 +66,17 @@ class TycoonProcess {
     return finished;
   }
 
+  enum class Display { Headless, Window };
+
   // Starts the game against the domain, with its data and log in the folder; in a window on the
-  // display when not headless.
+  // display when asked.
   TycoonProcess(const std::filesystem::path& folder, const std::string& domain, std::vector<std::string> extra,
-                const std::string& logName = "game.log", bool headless = true)
+                const std::string& logName = "game.log", Display display = Display::Headless)
       : log_(folder / logName) {
     std::vector<std::string> arguments{Binary(), "--data-dir", (folder / "data").string(),
                                        "--log", log_.string(), "--set", "DevDomain=" + domain,
                                        "--set", "ProductionDomain=" + domain};
-    if (headless) {
+    if (display == Display::Headless) {
       arguments.insert(arguments.begin() + 1, "--headless");
     }
     arguments.insert(arguments.end(), extra.begin(), extra.end());
@@ -102,6 +104,7 @@ class TycoonProcess {
   TycoonProcess& operator=(const TycoonProcess&) = delete;
 
   void Signal(int signal) const { kill(pid_, signal); }
+  pid_t Pid() const { return pid_; }
   // The exit code; -1 when it did not end by itself.
   int Wait() {
     int status = 0;
