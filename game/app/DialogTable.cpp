@@ -19,6 +19,11 @@
 #include "game/screens/character/NewCharacterDialog.h"
 #include "game/screens/character/NotInMapUpgradeResultDialog.h"
 #include "game/screens/deal/SpecialDealDialog.h"
+#include "game/screens/event/ActivityProgressView.h"
+#include "game/screens/event/ActivityRewardDialog.h"
+#include "game/screens/event/BackToMainDialog.h"
+#include "game/screens/event/EventComingSoonDialog.h"
+#include "game/screens/event/RewardUnlockAnimDialog.h"
 #include "game/screens/goal/GoalCompleteDialog.h"
 #include "game/screens/goal/GoalDisplay.h"
 #include "game/screens/goal/NewGoalDialog.h"
@@ -80,10 +85,10 @@ constexpr DialogRow GameDialogs[] = {
     {DialogId_CardTradeColaDialog, "Prefabs/Dialogs/CardTradeColaDialog", &CardTradeColaDialog::BuildTemplate},
     {DialogId_StoreCardTradeDialog, "Prefabs/Dialogs/StoreCardTradeDialog", &StoreCardTradeDialog::BuildTemplate},
     {DialogId_LeaderboardDialog, "Prefabs/Dialogs/LeaderboardDialog", &LeaderboardDialog::BuildTemplate},
-    {DialogId_ActivityRewardDialog, "Prefabs/Dialogs/ActivityRewardDialog", nullptr},
-    {DialogId_BackToMainDialog, "Prefabs/Dialogs/BackToMainDialog", nullptr},
-    {DialogId_RewardUnlockAnimDialog, "Prefabs/Dialogs/RewardUnlockAnimDialog", nullptr},
-    {DialogId_EventComingSoonDialog, "Prefabs/Dialogs/EventComingSoonDialog", nullptr},
+    {DialogId_ActivityRewardDialog, "Prefabs/Dialogs/ActivityRewardDialog", &ActivityRewardDialog::BuildTemplate},
+    {DialogId_BackToMainDialog, "Prefabs/Dialogs/BackToMainDialog", &BackToMainDialog::BuildTemplate},
+    {DialogId_RewardUnlockAnimDialog, "Prefabs/Dialogs/RewardUnlockAnimDialog", &RewardUnlockAnimDialog::BuildTemplate},
+    {DialogId_EventComingSoonDialog, "Prefabs/Dialogs/EventComingSoonDialog", &EventComingSoonDialog::BuildTemplate},
     {DialogId_FriendleaderDialog, "Prefabs/Dialogs/FriendboardDialog", &FriendboardDialog::BuildTemplate},
     {DialogId_NotificationConfirmDialog, "Prefabs/Dialogs/NotificationConfirmDialog", &NotificationConfirmDialog::BuildTemplate},
     {DialogId_SaveSelectionDialog, "Prefabs/Dialogs/SaveSelectionDialog", &SaveSelectionDialog::BuildTemplate},
@@ -99,6 +104,7 @@ void DialogTable::Install() {
   FeedbackMsgItem::RegisterTemplates();
   GoalDisplay::RegisterTemplate();
   FreebonusDisplay::RegisterTemplate();
+  ActivityProgressView::RegisterTemplates();
 }
 
 }  // namespace game

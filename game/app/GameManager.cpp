@@ -75,6 +75,8 @@
 #include "game/screens/character/CharacterScreen.h"
 #include "game/screens/character/NewCharacterDialog.h"
 #include "game/screens/character/NotInMapUpgradeResultDialog.h"
+#include "game/screens/event/EventHudFlow.h"
+#include "game/screens/event/EventTownSwitch.h"
 #include "game/screens/goal/GoalCompleteFlow.h"
 #include "game/screens/goal/GoalDisplayFlow.h"
 #include "game/screens/goal/NewGoalFlow.h"
@@ -208,6 +210,7 @@ void AddInterfaceFlows(engine::SceneObject& root) {
   root.AddComponent<SaveConflictFlow>();
   root.AddComponent<FirstBindFlow>();
   root.AddComponent<FriendboardFlow>();
+  root.AddComponent<EventHudFlow>();
   root.AddComponent<NewGoalFlow>();
   root.AddComponent<GoalCompleteFlow>();
   root.AddComponent<GoalDisplayFlow>();
@@ -332,6 +335,17 @@ void GameManager::OnCreate() {
       TaskManager::CreateTask(self->EnterMainGame());
     }
   };
+  // The event screens' town switches run as started default-group tasks.
+  EventTownSwitch::Hooks() = {[self](int theme) {
+                                if (self) {
+                                  TaskManager::CreateTask(self->EnterActivity(theme))->Start();
+                                }
+                              },
+                              [self] {
+                                if (self) {
+                                  TaskManager::CreateTask(self->EnterMainGame())->Start();
+                                }
+                              }};
   // A fresh sign-in that only takes the debug switch of its answer; a failure changes nothing.
   console.signIn = [self] {
     Client::Login(

@@ -63,6 +63,11 @@ engine::Event<>::Token ViewBuilder::CloseOnClick(UIButtonPro& button, DialogBase
   });
 }
 
+const std::shared_ptr<engine::Material>& ViewBuilder::GreyMaterial() {
+  static const auto grey = std::make_shared<engine::Material>("Grey", engine::Material::kGrey);
+  return grey;
+}
+
 engine::Ref<engine::SceneObject> ViewBuilder::Child(engine::SceneObject& parent, const std::string& name, engine::Vector2 position,
                                                     engine::Vector2 size) {
   engine::Ref<engine::SceneObject> child = engine::SceneObject::Create(name, engine::Ref<engine::SceneObject>(&parent));

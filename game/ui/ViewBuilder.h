@@ -5,6 +5,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/Material.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
@@ -47,6 +48,15 @@ class ViewBuilder {
     dialog->_dialogId = id;
     return dialog;
   }
+  // Switches the object a piece sits on, when there is the piece.
+  template <class Part>
+  static void SetActive(const engine::Ref<Part>& part, bool active) {
+    if (part) {
+      part->sceneObject().SetActive(active);
+    }
+  }
+  // The renderer's luminance grey, for locked or sleeping pictures.
+  static const std::shared_ptr<engine::Material>& GreyMaterial();
   // The dialog's "Content" panel in the middle of the screen, its title along the top; the
   // title's label goes to titleLabel when given.
   static engine::Ref<engine::SceneObject> Panel(engine::SceneObject& root, engine::Vector2 size, const char* title,

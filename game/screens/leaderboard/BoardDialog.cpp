@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/Log.h"
+#include "engine/core/StringFormat.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Image.h"
@@ -23,23 +25,6 @@
 #include "game/ui/settings/SkinColorSetting.h"
 
 namespace game {
-namespace {
-
-void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
-  if (object) {
-    object->SetActive(shown);
-  }
-}
-
-template <class Part>
-void ShowPart(const engine::Ref<Part>& part, bool shown) {
-  if (part) {
-    part->sceneObject().SetActive(shown);
-  }
-}
-
-}  // namespace
-
 float BoardDialog::ListHeight(int screenWidth, int screenHeight, float margin) {
   if (screenWidth <= 0) {
     return 0.0f;
@@ -128,7 +113,7 @@ RequestFail BoardDialog::Failed() {
 }
 
 void BoardDialog::StartSpinner() {
-  Show(_loadingObject, true);
+  ViewBuilder::SetActive(_loadingObject, true);
   if (_loadingIcon && !_spinner.IsActive()) {
     _spinner = engine::ObjectTweens::LocalRotate(*engine::Transform::Of(*_loadingIcon), {0, 0, -180},
                                                  SpinnerHalfTurnSeconds, true)
@@ -138,7 +123,7 @@ void BoardDialog::StartSpinner() {
 }
 
 void BoardDialog::StopSpinner() {
-  Show(_loadingObject, false);
+  ViewBuilder::SetActive(_loadingObject, false);
   _spinner.Kill();
 }
 
@@ -156,22 +141,22 @@ void BoardDialog::OnRequestError() {
   }
   StopSpinner();
   RefreshLeaderBoardServerErrorState(true);
-  ShowPart(_retryButton, true);
-  ShowPart(_scrollRect, false);
-  ShowPart(_selfItem, false);
+  ViewBuilder::SetActive(_retryButton, true);
+  ViewBuilder::SetActive(_scrollRect, false);
+  ViewBuilder::SetActive(_selfItem, false);
 }
 
 void BoardDialog::ShowNoEvent() {
   StopSpinner();
-  ShowPart(_noEventTMP, true);
+  ViewBuilder::SetActive(_noEventTMP, true);
 }
 
 void BoardDialog::HideStates() {
-  ShowPart(_serverErrorTMP, false);
-  ShowPart(_retryButton, false);
-  ShowPart(_noEventTMP, false);
-  ShowPart(_selfItem, false);
-  ShowPart(_scrollRect, false);
+  ViewBuilder::SetActive(_serverErrorTMP, false);
+  ViewBuilder::SetActive(_retryButton, false);
+  ViewBuilder::SetActive(_noEventTMP, false);
+  ViewBuilder::SetActive(_selfItem, false);
+  ViewBuilder::SetActive(_scrollRect, false);
 }
 
 bool BoardDialog::RefreshLeaderBoardServerErrorState(bool force) {
@@ -192,9 +177,9 @@ void BoardDialog::OnLeaderBoardUpdate() {
     OnListShown();
     return;
   }
-  ShowPart(_retryButton, true);
-  ShowPart(_scrollRect, false);
-  ShowPart(_selfItem, false);
+  ViewBuilder::SetActive(_retryButton, true);
+  ViewBuilder::SetActive(_scrollRect, false);
+  ViewBuilder::SetActive(_selfItem, false);
 }
 
 void BoardDialog::RefreshLeaderBoardItems() {
@@ -202,10 +187,11 @@ void BoardDialog::RefreshLeaderBoardItems() {
   if (!list) {
     return;
   }
-  ShowPart(_scrollRect, true);
+  ViewBuilder::SetActive(_scrollRect, true);
   if (_listView) {
     _listView->SetItemCount(static_cast<int>(list->size()));
   }
+  engine::Log::Info(engine::Format("[LeaderboardDialog] {0} rows shown", list->size()));
   UserData* user = UIConfigService::CurrentUserData();
   const std::string userId = user ? user->UserId() : std::string();
   const LeaderBoardTopListInfo* own = nullptr;
@@ -255,13 +241,16 @@ void BoardDialog::OnHeadPicture(const std::string& snsId, const std::shared_ptr<
 
 void BoardDialog::Unsubscribe() {
   _spinner.Kill();
-  CacheTextureService& pictures = CacheTextureService::Instance();
-  pictures.onFBHeadTextureLoadCompleted.Remove(_loadedToken);
-  pictures.onFBHeadTextureCacheRemoved.Remove(_removedToken);
+  if (_loadedToken != 0 || _removedToken != 0) {
+    CacheTextureService& pictures = CacheTextureService::Instance();
+    pictures.onFBHeadTextureLoadCompleted.Remove(_loadedToken);
+    pictures.onFBHeadTextureCacheRemoved.Remove(_removedToken);
+  }
   _loadedToken = _removedToken = 0;
 }
 
 void BoardDialog::OnClosed(DialogBase& dialog) {
+  engine::Log::Info("[LeaderboardDialog] closed");
   Unsubscribe();
   DialogBase::OnClosed(dialog);
 }

@@ -82,8 +82,10 @@ void FriendboardDialog::RefreshBonusNumber() {
 }
 
 void FriendboardDialog::OnDestroy() {
-  SnsAccountService::Instance().OnFbBindedStateUpdate.Remove(_bindToken);
-  _bindToken = 0;
+  if (_bindToken != 0) {
+    SnsAccountService::Instance().OnFbBindedStateUpdate.Remove(_bindToken);
+    _bindToken = 0;
+  }
   BoardDialog::OnDestroy();
 }
 

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/StringFormat.h"
 #include "game/core/DataManager.h"
 #include "game/core/FormatUtils.h"
 #include "game/economy/BusinessService.h"
@@ -163,6 +164,10 @@ void EventService::HandleCurrentTimedEvent(const std::optional<EventCurrentEvent
                                                                                     : EventState::None;
     }
   }
+  if (info) {
+    engine::Log::Info(engine::Format("[EventService] the time-limited event {0} is {1}", info->event_id.value_or(""),
+                                     info->status.value_or("")));
+  }
   OnTimedEventStateUpdate.Invoke(_timedEventState);
 }
 
@@ -187,9 +192,13 @@ void EventService::ScheduleRefreshEventTask(std::int64_t timestampMs) {
 
 void EventService::HandleOnContentChanged() {
   UserData* user = Player();
+  if (user && user->ContentMode() == UserData::Content::Permanent) {
+    engine::Log::Info("[EventService] back in the main town");
+  }
   if (!user || user->ContentMode() != UserData::Content::TimeLimitedEvent || !_timedEvent) {
     return;
   }
+  engine::Log::Info("[EventService] entered the event town of " + _timedEvent->event_id.value_or(""));
   const auto saved = user->LastTimeLimitedEventData();
   if (saved->EventId() != _timedEvent->event_id.value_or("")) {
     _timedEvent->SaveTo(*saved);
@@ -353,6 +362,8 @@ bool EventService::TryClaimEventReward() {
   if (cola > 0) {
     user->AddCurrency(UserData::Currency::Cola, cola);
   }
+  engine::Log::Info(engine::Format("[EventService] claimed the event {0}: {1} thresholds, {2} cola",
+                                   user->LastTimeLimitedEventData()->EventId(), reached, cola));
   user->SetEventUserData(std::make_shared<UserVariedData>());
   user->SetLastTimeLimitedEventData(std::make_shared<TimeLimitedEventData>());
   _eventBreakpointRewardItems.reset();

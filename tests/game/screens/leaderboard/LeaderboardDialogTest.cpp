@@ -11,6 +11,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/StringFormat.h"
+#include "engine/render/Texture.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/RecycledListView.h"
 #include "engine/ui/RectTransform.h"
@@ -22,6 +23,7 @@
 #include "game/screens/leaderboard/FriendboardBonusDialog.h"
 #include "game/screens/leaderboard/FriendboardDialog.h"
 #include "game/screens/leaderboard/LeaderboardItem.h"
+#include "game/services/cachetexture/CacheTextureService.h"
 #include "game/services/event/ILeaderBoard.h"
 #include "game/ui/UIButtonPro.h"
 #include "game/ui/UIResourceDefine.h"
@@ -197,6 +199,38 @@ TEST_F(LeaderboardDialogTest, ABoardOfAThousandPlayersBuildsRowsOnlyForWhatIsVis
   }
   EXPECT_TRUE(middleShown);
   EXPECT_GT(Shot("tycoon_leaderboard_middle.png"), 2000);
+}
+
+TEST_F(LeaderboardDialogTest, AProfilePictureReachesTheFirstVisibleRowOfItsIdAndTheOwnRow) {
+  board.rows = {Row(1, "p1", "9"), Row(2, "me", "8"), Row(3, "p3", "7"), Row(4, "p4", "6")};
+  board.rows[0].sns_id = "fb-7";
+  board.rows[1].sns_id = "fb-me";
+  board.rows[2].sns_id = "fb-7";
+  LeaderboardDialog* dialog = OpenBoard();
+  ASSERT_NE(dialog, nullptr);
+  const auto headOf = [&](int index) {
+    for (const auto& row : dialog->_listView->ActiveRows()) {
+      if (row.index == index) {
+        return Shown(row.object->GetComponent<LeaderboardItem>()->_headObject);
+      }
+    }
+    return false;
+  };
+  EXPECT_FALSE(headOf(0) || headOf(2));
+  auto picture = std::make_shared<engine::Texture>(engine::PixelImage(8, 8, engine::Color::red()), "head");
+  CacheTextureService& pictures = CacheTextureService::Instance();
+  pictures.onFBHeadTextureLoadCompleted.Invoke("fb-7", picture);
+  EXPECT_TRUE(headOf(0));
+  EXPECT_FALSE(headOf(2)) << "only the first row of the id";
+  pictures.onFBHeadTextureLoadCompleted.Invoke("fb-me", picture);
+  EXPECT_TRUE(headOf(1));
+  EXPECT_TRUE(Shown(dialog->_selfItem->_headObject));
+  pictures.onFBHeadTextureCacheRemoved.Invoke("fb-me");
+  EXPECT_FALSE(Shown(dialog->_selfItem->_headObject));
+  // A closed board hears no more.
+  dialog->Close();
+  engine::Application::RunFrames(20);
+  pictures.onFBHeadTextureLoadCompleted.Invoke("fb-7", picture);
 }
 
 TEST_F(LeaderboardDialogTest, LoadingErrorEmptyAndNoEventEachShowTheirState) {

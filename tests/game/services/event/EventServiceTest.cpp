@@ -160,8 +160,8 @@ TEST_F(EventServiceTest, EnteringTheEventTownTiesThePlayerToItAndItsBoardTakesTh
   EventService& events = EventService::Instance();
   ASSERT_EQ(events.TimedEventState(), EventState::Ongoing);
   user->EventUserData()->SetHistoryObtainedCash(1'234'567.0);
+  // The switch raises the content change once: one first-entry upload, whose reply decides.
   user->SetContentMode(UserData::Content::TimeLimitedEvent);
-  user->OnContentChanged.Invoke();
   EXPECT_EQ(user->LastTimeLimitedEventData()->EventId(), "donut_1");
   // The first entry sends the score; once it is accepted the player counts as engaged.
   ASSERT_TRUE(BackendTestSetup::PumpUntil([&] { return user->LastTimeLimitedEventData()->HasEngagedEvent(); }));

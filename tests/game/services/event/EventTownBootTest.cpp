@@ -1,5 +1,6 @@
 // The booted game over the devserver's events, headless with a movable clock: an announced event
-// starts, the player goes into its town and out again, and claims once after it has ended.
+// starts, the player goes into its town from the map's event button and out again, and claims
+// once after it has ended.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -7,6 +8,7 @@
 
 #include "engine/json/JsonRecord.h"
 #include "engine/storage/Files.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/DataManager.h"
 #include "game/core/EventAssetService.h"
 #include "game/core/TimerService.h"
@@ -15,10 +17,18 @@
 #include "game/online/backend/NetworkExtensions.h"
 #include "game/online/backend/NetworkManager.h"
 #include "game/player/UserData.h"
+#include "game/screens/event/ActivityProgressView.h"
+#include "game/screens/event/ActivityRewardDialog.h"
+#include "game/screens/event/BackToMainDialog.h"
+#include "game/screens/event/EventEnterButton.h"
+#include "game/screens/leaderboard/LeaderboardDialog.h"
+#include "game/screens/leaderboard/LeaderboardItem.h"
 #include "game/services/CashCollectionMode.h"
 #include "game/services/EventBus.h"
 #include "game/services/GoalService.h"
 #include "game/services/event/EventService.h"
+#include "game/ui/ScreenManager.h"
+#include "game/ui/UIButtonPro.h"
 #include "tests/game/app/BootedGame.h"
 
 namespace game {
@@ -45,7 +55,11 @@ std::string WriteAnnouncedEvent(const std::filesystem::path& folder) {
 
 class EventTownBoot : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(game.Boot()); }
+  void SetUp() override {
+    // The frame's UI stages, as the game's window or off-screen target has them: tweens and layout.
+    engine::UiSystem::Install();
+    ASSERT_TRUE(game.Boot());
+  }
 
   static UserData& User() { return *BootedGame::Manager().UserData(); }
   static EventService& Events() { return EventService::Instance(); }
@@ -80,9 +94,19 @@ TEST_F(EventTownBoot, AnAnnouncedEventStartsIsPlayedInItsTownAndPaysOnceAfterItE
   ASSERT_EQ(theme, static_cast<int>(EventTheme::Donut));
   const std::string bundle = "event_" + std::to_string(theme);
 
-  // Into the event town: its bundle, the player tied to the event, the first score sent.
-  ASSERT_TRUE(BootedGame::Await(BootedGame::Manager().EnterActivity(theme)));
-  ASSERT_EQ(user.ContentMode(), UserData::Content::TimeLimitedEvent);
+  // Into the event town through the map's event button and the rewards' go: its bundle, the
+  // player tied to the event, the first score sent.
+  engine::Ref<EventEnterButton> button = engine::FindInScenes<EventEnterButton>();
+  ASSERT_TRUE(button);
+  ASSERT_TRUE(button->Shown());
+  button->OnClick();
+  auto* rewards = ScreenManager::Instance().GetDialog<ActivityRewardDialog>(DialogId_ActivityRewardDialog);
+  ASSERT_NE(rewards, nullptr);
+  EXPECT_EQ(rewards->Cards().size(), 2u);
+  rewards->_goButton->onClick.Invoke();
+  ASSERT_TRUE(BootedGame::StepUntil([&] {
+    return user.ContentMode() == UserData::Content::TimeLimitedEvent && engine::FindInScenes<ActivityProgressView>();
+  }));
   EXPECT_TRUE(EventAssetService::Instance().IsBundleLoaded(bundle));
   EXPECT_EQ(user.LastTimeLimitedEventData()->EventId(), "donut_2");
   ASSERT_TRUE(BootedGame::StepUntil([&] { return user.LastTimeLimitedEventData()->HasEngagedEvent(); }));
@@ -98,12 +122,26 @@ TEST_F(EventTownBoot, AnAnnouncedEventStartsIsPlayedInItsTownAndPaysOnceAfterItE
   }
   EXPECT_TRUE(kept);
 
-  // The thresholds pay the backend's rewards in order.
+  // The thresholds pay the backend's rewards in order; the progress HUD fills its bar and plays
+  // the unlock once the map shows with no dialog open.
   auto* mode = dynamic_cast<CashCollectionMode*>(&GoalService::Instance().GoalAssociateMode());
   ASSERT_NE(mode, nullptr);
+  engine::Ref<ActivityProgressView> progress = engine::FindInScenes<ActivityProgressView>();
+  ASSERT_TRUE(progress && progress->IsSetup());
+  EXPECT_EQ(progress->totalIndicatorNumber(), mode->TotalCashRequirementBreakpointCount());
   std::vector<std::optional<RewardItem>> reached;
   mode->OnCashRequirementBreakpointReached.Add([&](const std::optional<RewardItem>& reward) { reached.push_back(reward); });
-  user.AddCash(1e15);
+  ScreenManager::Instance().CloseAllDialogs();
+  ASSERT_TRUE(BootedGame::StepUntil([] { return !ScreenManager::Instance().IsAnyDialogOpen(); }));
+  user.AddCash(mode->MaxProgress());
+  ASSERT_EQ(reached.size(), 1u);
+  EXPECT_TRUE(progress->FillPending());
+  bool unlockShown = false;
+  ASSERT_TRUE(BootedGame::StepUntil([&] {
+    unlockShown = unlockShown || ScreenManager::Instance().GetDialog(DialogId_RewardUnlockAnimDialog) != nullptr;
+    return unlockShown && !progress->FillPending();
+  }));
+  EXPECT_EQ(progress->acquiredIndicatorNumber(), 1);
   user.AddCash(1e15);
   ASSERT_EQ(reached.size(), 2u);
   ASSERT_TRUE(reached[0] && reached[1]);
@@ -122,9 +160,26 @@ TEST_F(EventTownBoot, AnAnnouncedEventStartsIsPlayedInItsTownAndPaysOnceAfterItE
   ASSERT_FALSE(top.empty());
   EXPECT_EQ(top.front().user_id, LumoUserInfoCache::Instance().CurrentUser().user_id);
 
-  // Out again: the event's bundle goes.
-  ASSERT_TRUE(BootedGame::Await(BootedGame::Manager().EnterMainGame()));
-  ASSERT_EQ(user.ContentMode(), UserData::Content::Permanent);
+  // The event leaderboard shows the player's own row.
+  ScreenManager::Instance().CloseAllDialogs();
+  ASSERT_TRUE(BootedGame::StepUntil([] { return !ScreenManager::Instance().IsAnyDialogOpen(); }));
+  auto* leaderboard = ScreenManager::Instance().ShowDialogSync<LeaderboardDialog>(DialogId_LeaderboardDialog, false, false);
+  ASSERT_NE(leaderboard, nullptr);
+  ASSERT_TRUE(BootedGame::StepUntil([&] { return leaderboard->_selfItem->sceneObject().activeSelf(); }));
+  leaderboard->Close();
+
+  // Out again through the button's way back: the event's bundle goes.
+  button = engine::FindInScenes<EventEnterButton>();
+  ASSERT_TRUE(BootedGame::StepUntil([&] { return !ScreenManager::Instance().IsAnyDialogOpen() && button->Shown(); }));
+  button->OnClick();
+  auto* back = ScreenManager::Instance().GetDialog<BackToMainDialog>(DialogId_BackToMainDialog);
+  ASSERT_NE(back, nullptr);
+  BootedGame::StepFrames(2);
+  back->_confirmBtn->onClick.Invoke();
+  ASSERT_TRUE(BootedGame::StepUntil([&] {
+    return user.ContentMode() == UserData::Content::Permanent && engine::FindInScenes<EventEnterButton>() &&
+           !engine::FindInScenes<ActivityProgressView>();
+  }));
   EXPECT_FALSE(EventAssetService::Instance().IsBundleLoaded(bundle));
 
   // The deadline passes: the entered event is claimable, once.
