@@ -249,11 +249,12 @@ void ActivityProgressView::RegisterTemplates() {
 }
 
 engine::Ref<ActivityProgressView> ActivityProgressView::Build(engine::SceneObject& hud) {
-  engine::Ref<engine::SceneObject> root = ViewBuilder::Child(hud, ObjectName, {0, 400}, {1000, 240});
+  // Under the goal HUD, right of the offer buttons down the left edge.
+  engine::Ref<engine::SceneObject> root = ViewBuilder::Child(hud, ObjectName, {90, 380}, {820, 240});
   engine::Ref<ActivityProgressView> view = root->AddComponent<ActivityProgressView>();
   const engine::Color white = engine::Color::white();
-  ViewBuilder::Picture(*root, "Background", {0, 0}, {1000, 240}, {0, 0, 0, 0.45f});
-  view->_activityCountDown = ViewBuilder::Label(*root, "CountDown", {-300, 95}, {360, 56}, 34, white);
+  ViewBuilder::Picture(*root, "Background", {0, 0}, {820, 240}, {0, 0, 0, 0.45f});
+  view->_activityCountDown = ViewBuilder::Label(*root, "CountDown", {-230, 95}, {360, 56}, 34, white);
   engine::Ref<engine::Image> track = ViewBuilder::Picture(*root, "BarTrack", {-80, 20}, {640, 50}, {0.2f, 0.2f, 0.25f, 1.0f});
   engine::Ref<engine::Image> fill = ViewBuilder::Picture(track->sceneObject(), "Fill", {0, 0}, {640, 50}, {0.95f, 0.7f, 0.2f, 1.0f});
   fill->type = engine::Image::Type::Filled;

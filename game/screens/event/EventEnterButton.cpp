@@ -196,7 +196,8 @@ void EventEnterButton::OnClick() {
 }
 
 engine::Ref<EventEnterButton> EventEnterButton::Build(engine::SceneObject& hud) {
-  engine::Ref<engine::SceneObject> holder = ViewBuilder::Child(hud, ObjectName, {-400, 660}, {200, 220});
+  // Down the left edge under the HUD's offer buttons, clear of the goal HUD along the top.
+  engine::Ref<engine::SceneObject> holder = ViewBuilder::Child(hud, ObjectName, {-430, 80}, {200, 220});
   engine::Ref<EventEnterButton> button = holder->AddComponent<EventEnterButton>();
   button->_btn = ViewBuilder::Button(*holder, "Button", {0, 0}, {200, 220}, {0, 0, 0, 0});
   engine::SceneObject& face = button->_btn->sceneObject();

@@ -13,6 +13,7 @@
 #include "game/core/EventAssetService.h"
 #include "game/core/TimerService.h"
 #include "game/economy/EconomyContext.h"
+#include "game/guide/GuideService.h"
 #include "game/online/backend/LumoUserInfoCache.h"
 #include "game/online/backend/NetworkExtensions.h"
 #include "game/online/backend/NetworkManager.h"
@@ -81,6 +82,8 @@ class EventTownBoot : public ::testing::Test {
 };
 
 TEST_F(EventTownBoot, AnAnnouncedEventStartsIsPlayedInItsTownAndPaysOnceAfterItEnds) {
+  // The tutorial's guides, the event town's among them, would keep a dialog open.
+  GuideService::Instance().SetGuideSwitch(false);
   UserData& user = User();
   user.FeatureSwitcher()->SetIsTimeLimitedEventUnlocked(true);
   EventBus::Instance().HandleNewEventUnlocked(EventType::TIME_LIMITED_EVENT_UNLOCKED);
