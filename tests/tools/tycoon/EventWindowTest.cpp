@@ -31,13 +31,8 @@ constexpr tests::ScreenPoint BackToMainConfirm{730, 1180};
 constexpr tests::ScreenPoint MapMiddle{540, 1250};
 constexpr tests::ScreenPoint ClaimButton{540, 1560};
 
-class EventWindowTest : public ::testing::Test {
+class EventWindowTest : public tests::WindowTest {
  protected:
-  void SetUp() override {
-    if (!tests::CanDriveWindows()) {
-      GTEST_SKIP() << "no display or no xdotool";
-    }
-  }
   // The save's JSON, read and written as the game does; the player is past the tutorial.
   nlohmann::ordered_json ReadSave() { return tests::SaveFile(folder / "data").Read().value_or(nlohmann::ordered_json()); }
   bool WriteSave(nlohmann::ordered_json save) {
@@ -49,18 +44,16 @@ class EventWindowTest : public ::testing::Test {
     game = std::make_unique<TycoonProcess>(folder.path(), server->Domain(), std::vector<std::string>{"--set", "AllowDebugTools=true"},
                                            logName, TycoonProcess::Display::Window);
     ASSERT_TRUE(game->WaitForLog("[GameManager] main scene ready")) << game->Log();
-    window = std::make_unique<tests::GameWindow>(game->Pid());
-    ASSERT_TRUE(window->Found());
+    ASSERT_TRUE(FindWindow(game->Pid()));
   }
   // Clicks the point in the game's window until the log holds the line.
   bool ClickUntil(tests::ScreenPoint point, const std::string& line) {
-    return window->TapUntil(*game, point, line, 20, std::chrono::milliseconds(500));
+    return window_->TapUntil(*game, point, line, 20, std::chrono::milliseconds(500));
   }
 
   TempFolder folder;
   std::unique_ptr<DevServerProcess> server;
   std::unique_ptr<TycoonProcess> game;
-  std::unique_ptr<tests::GameWindow> window;
 };
 
 TEST_F(EventWindowTest, APlayerEntersTheEventTownLooksAtTheBoardGoesBackAndClaimsOnceAfterItsEnd) {
@@ -83,14 +76,14 @@ TEST_F(EventWindowTest, APlayerEntersTheEventTownLooksAtTheBoardGoesBackAndClaim
   ASSERT_TRUE(ClickUntil(EventButton, "[ActivityRewardDialog] variant 2")) << game->Log();
   ASSERT_TRUE(ClickUntil(RewardsGo, "[EventService] entered the event town of donut_1")) << game->Log();
   for (int tap = 0; tap < 5; ++tap) {
-    ASSERT_TRUE(window->Tap(MapMiddle));
+    ASSERT_TRUE(window_->Tap(MapMiddle));
   }
 
   // The leaderboard lists the player, whose first entry sent the score.
   ASSERT_TRUE(ClickUntil(LeaderboardButton, "[LeaderboardDialog] 1 rows shown")) << game->Log();
   ASSERT_TRUE(ClickUntil(LeaderboardClose, "[LeaderboardDialog] closed")) << game->Log();
   ASSERT_TRUE(ClickUntil(EventButton, "[BackToMainDialog]")) << game->Log();
-  ASSERT_TRUE(window->TapUntilLoggedAgain(*game, BackToMainConfirm, "[EventService] back in the main town", 20,
+  ASSERT_TRUE(window_->TapUntilLoggedAgain(*game, BackToMainConfirm, "[EventService] back in the main town", 20,
                                           std::chrono::milliseconds(500)))
       << game->Log();
 

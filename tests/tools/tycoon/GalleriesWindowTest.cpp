@@ -110,19 +110,8 @@ bool PreparePlayer(const std::filesystem::path& data) {
   return tests::SaveFile(data).WriteText(game::UserData::Schema().ToText(*user));
 }
 
-class GalleriesWindowTest : public ::testing::Test {
+class GalleriesWindowTest : public tests::WindowTest {
  protected:
-  void SetUp() override {
-    if (!tests::CanDriveWindows()) {
-      GTEST_SKIP() << "no display or no xdotool";
-    }
-  }
-
-  // The game's X window, once it is shown.
-  bool FindWindow(const TycoonProcess& game) {
-    window_ = std::make_unique<tests::GameWindow>(game.Pid());
-    return window_->Found();
-  }
   bool Tap(tests::ScreenPoint at) const { return window_->Tap(at); }
   // Taps until one more log line holds the text than before; a tap during a map effect (an
   // upgrade shown on the map) is not taken, so it taps again after a while.
@@ -141,7 +130,6 @@ class GalleriesWindowTest : public ::testing::Test {
     return true;
   }
 
-  std::unique_ptr<tests::GameWindow> window_;
 };
 
 TEST_F(GalleriesWindowTest, APlayerLevelsUpAManagerAndABusinessSwitchesTheMusicOffAndSendsFeedback) {
@@ -159,7 +147,7 @@ TEST_F(GalleriesWindowTest, APlayerLevelsUpAManagerAndABusinessSwitchesTheMusicO
   {
     TycoonProcess game(folder.path(), server.Domain(), debugTools, "window.log", TycoonProcess::Display::Window);
     ASSERT_TRUE(game.WaitForLog(MainSceneReady)) << game.Log();
-    ASSERT_TRUE(FindWindow(game)) << game.Log();
+    ASSERT_TRUE(FindWindow(game.Pid())) << game.Log();
 
     // The manager: its card, its upgrade, and the gold coins for the missing card and cola.
     ASSERT_TRUE(TapUntilLogged(game, CharacterButton, "[ScreenManager] screen 4 shown")) << game.Log();

@@ -4,10 +4,12 @@
 // xdotool. Points are in the 1080 x 1920 reference screen, y down from the top left as in a
 // screenshot; the window draws that screen scaled to fit and centred.
 
+#include <gtest/gtest.h>
 #include <sys/types.h>
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -162,6 +164,23 @@ class GameWindow {
 
   std::string id_;
   std::string pointer_;
+};
+
+// A test of the game in its window: skipped without a display or xdotool.
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!CanDriveWindows()) {
+      GTEST_SKIP() << "no display or no xdotool";
+    }
+  }
+  // The game's window, once it shows.
+  bool FindWindow(pid_t pid) {
+    window_ = std::make_unique<GameWindow>(pid);
+    return window_->Found();
+  }
+
+  std::unique_ptr<GameWindow> window_;
 };
 
 }  // namespace tests

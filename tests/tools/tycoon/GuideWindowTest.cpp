@@ -32,19 +32,8 @@ namespace {
 using tests::DevServerProcess;
 using tests::TycoonProcess;
 
-class GuideWindowTest : public ::testing::Test {
+class GuideWindowTest : public tests::WindowTest {
  protected:
-  void SetUp() override {
-    if (!tests::CanDriveWindows()) {
-      GTEST_SKIP() << "no display or no xdotool";
-    }
-  }
-
-  // The game's X window, once it is shown.
-  bool FindWindow(const TycoonProcess& game) {
-    window_ = std::make_unique<tests::GameWindow>(game.Pid());
-    return window_->Found();
-  }
   // A tap at a point of the reference screen given y up, as the game's own positions are.
   bool ClickAt(engine::Vector2 screen) const {
     return window_->Tap({screen.x, tests::GameWindow::ReferenceHeight - screen.y});
@@ -69,7 +58,6 @@ class GuideWindowTest : public ::testing::Test {
     ASSERT_TRUE(game.WaitForLog("[Guide] guide " + std::to_string(guideId) + " finished")) << game.Log();
   }
 
-  std::unique_ptr<tests::GameWindow> window_;
 };
 
 TEST_F(GuideWindowTest, ANewPlayerFollowsTheFirstGuidesByTappingWhereTheHandPoints) {
@@ -79,7 +67,7 @@ TEST_F(GuideWindowTest, ANewPlayerFollowsTheFirstGuidesByTappingWhereTheHandPoin
   ASSERT_NE(server.Port(), 0);
   {
     TycoonProcess game(folder.path(), server.Domain(), {"--set", "AllowDebugTools=true"}, "game.log", TycoonProcess::Display::Window);
-    ASSERT_TRUE(FindWindow(game)) << game.Log();
+    ASSERT_TRUE(FindWindow(game.Pid())) << game.Log();
     // The first build: the welcome line, then the business's build button.
     TapLines(game, 101, 1);
     TapWhereTheHandPoints(game, 101, "BusinessItem_1");

@@ -42,11 +42,12 @@ constexpr int LootBurstX = 350, LootBurstY = 886;
 // Left of the video button's icon, where only its glow reaches.
 constexpr int VideoGlowX = 25, VideoGlowY = 480;
 
-class TycoonWindow : public testing::Test {
+class TycoonWindow : public tests::WindowTest {
  protected:
   void SetUp() override {
-    if (!tests::CanDriveWindows()) {
-      GTEST_SKIP() << "no display or no xdotool";
+    WindowTest::SetUp();
+    if (IsSkipped()) {
+      return;
     }
     server = std::make_unique<DevServerProcess>((folder / "devserver.sqlite").string(),
                                                 tests::WriteDebugDevServerConfig(folder.path()));
@@ -78,18 +79,17 @@ class TycoonWindow : public testing::Test {
                                            std::vector<std::string>{"--set", "AllowDebugTools=true", "--screenshot", Shot()},
                                            "game.log", TycoonProcess::Display::Window);
     ASSERT_TRUE(game->WaitForLog(MainSceneReady, 30s)) << game->Log();
-    window = std::make_unique<tests::GameWindow>(game->Pid());
-    ASSERT_TRUE(window->Found());
+    ASSERT_TRUE(FindWindow(game->Pid()));
   }
   // The video button's offer opened and its video asked for.
   void AskForTheDoubleCashVideo() const {
-    ASSERT_TRUE(window->TapUntil(*game, VideoButton, "[VideoButton] the double-cash offer opens")) << game->Log();
-    ASSERT_TRUE(window->TapUntil(*game, WatchAdsButton, "[Ads] a DoubleCash video is asked for")) << game->Log();
+    ASSERT_TRUE(window_->TapUntil(*game, VideoButton, "[VideoButton] the double-cash offer opens")) << game->Log();
+    ASSERT_TRUE(window_->TapUntil(*game, WatchAdsButton, "[Ads] a DoubleCash video is asked for")) << game->Log();
   }
   // The test ad closed by the player once its close button shows.
   void CloseTheAd() const {
     ASSERT_TRUE(game->WaitForLog("[Ads] the DoubleCash video plays", 15s)) << game->Log();
-    ASSERT_TRUE(window->TapUntil(*game, TestAdCloseButton, "[Ads] the DoubleCash video is closed", 20, 500ms)) << game->Log();
+    ASSERT_TRUE(window_->TapUntil(*game, TestAdCloseButton, "[Ads] the DoubleCash video is closed", 20, 500ms)) << game->Log();
   }
   // The clean stop, and the save it wrote.
   nlohmann::ordered_json StopAndReadSave() {
@@ -104,7 +104,6 @@ class TycoonWindow : public testing::Test {
   TempFolder folder;
   std::unique_ptr<DevServerProcess> server;
   std::unique_ptr<TycoonProcess> game;
-  std::unique_ptr<tests::GameWindow> window;
 };
 
 // Networks that have nothing to show, ahead of the one the case lets fill.
@@ -169,7 +168,7 @@ TEST_F(TycoonWindow, ATappedCollectBurstsIntoIconsThatFlyToTheCashBar) {
   ASSERT_TRUE(tests::SaveFile(folder / "data").Write(json));
 
   StartGame();
-  ASSERT_TRUE(window->TapUntil(*game, CollectButton, "[LootExplosion]")) << game->Log();
+  ASSERT_TRUE(window_->TapUntil(*game, CollectButton, "[LootExplosion]")) << game->Log();
   ASSERT_TRUE(game->WaitForLog("icons fly to their target", 5s)) << game->Log();
   const nlohmann::ordered_json saved = StopAndReadSave();
   std::error_code ignored;

@@ -95,14 +95,8 @@ std::optional<nlohmann::ordered_json> FindBusiness(const nlohmann::ordered_json&
   return std::nullopt;
 }
 
-class TycoonMapWindow : public ::testing::Test {
+class TycoonMapWindow : public tests::WindowTest {
  protected:
-  void SetUp() override {
-    if (!tests::CanDriveWindows()) {
-      GTEST_SKIP() << "no display or no xdotool";
-    }
-  }
-
   std::optional<nlohmann::ordered_json> SavedBusiness(int businessId) const {
     const auto save = tests::SaveFile(folder_ / "window" / "data").Read();
     return save ? FindBusiness(*save, businessId) : std::nullopt;
@@ -121,10 +115,6 @@ class TycoonMapWindow : public ::testing::Test {
     }
   }
 
-  bool FindWindow(pid_t pid) {
-    window_ = std::make_unique<tests::GameWindow>(pid);
-    return window_->Found();
-  }
   bool Click(tests::ScreenPoint point) { return window_->Tap(point); }
   bool Drag(tests::ScreenPoint from, tests::ScreenPoint to) { return window_->Drag(from, to); }
 
@@ -145,7 +135,6 @@ class TycoonMapWindow : public ::testing::Test {
   }
 
   TempFolder folder_;
-  std::unique_ptr<tests::GameWindow> window_;
 };
 
 TEST_F(TycoonMapWindow, APlayerBuildsTheFirstBusinessCollectsBuysOneCustomerThenMaxAndScrollsTheMap) {

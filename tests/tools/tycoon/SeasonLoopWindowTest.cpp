@@ -80,7 +80,7 @@ std::string SavedTimeAgo(std::chrono::seconds ago) {
   return text;
 }
 
-class SeasonLoopWindowTest : public ::testing::Test {
+class SeasonLoopWindowTest : public tests::WindowTest {
  protected:
   // A first start that saves a new player, whose save the test then changes.
   void SaveANewPlayer() {
@@ -94,17 +94,6 @@ class SeasonLoopWindowTest : public ::testing::Test {
   DevServerProcess server{(folder / "devserver.sqlite").string(), tests::WriteDebugDevServerConfig(folder.path())};
   const std::vector<std::string> debugTools{"--set", "AllowDebugTools=true"};
   const std::filesystem::path saveFile = folder / "data" / game::LocalStoreService::FileName;
-
-  void SetUp() override {
-    if (!tests::CanDriveWindows()) {
-      GTEST_SKIP() << "no display or no xdotool";
-    }
-    // The save is read and written here with the game's own key.
-    const auto config = engine::Files::ReadAll(engine::AssetPaths::ResourcesFolder() /
-                                               (std::string(game::AppConfig::kResourcePath) + ".json"));
-    ASSERT_TRUE(config);
-    game::Extensions::SetSaveKey(nlohmann::ordered_json::parse(*config)["SaveKey"].get<std::string>());
-  }
 };
 
 TEST_F(SeasonLoopWindowTest, ADoneGoalIsClaimedFromTheGoalHudAndItsBoxOpenedCardByCard) {
