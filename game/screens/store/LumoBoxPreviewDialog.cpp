@@ -1,7 +1,11 @@
 #include "game/screens/store/LumoBoxPreviewDialog.h"
 
 #include "engine/core/StringFormat.h"
-#include "game/core/FormatUtils.h"
+#include "engine/templates/Templates.h"
+#include "engine/ui/Transform.h"
+#include "game/economy/CharacterService.h"
+#include "game/screens/character/CharacterCardItem.h"
+#include "game/screens/store/BoxdetailItemView.h"
 #include "game/ui/UIConfigService.h"
 #include "game/ui/ViewBuilder.h"
 #include "game/ui/settings/StoreSetting.h"
@@ -19,15 +23,19 @@ void LumoBoxPreviewDialog::Setup(CommonStoreBox& box, std::function<void()> onCo
     _title->text = box.BoxConfig().BoxName();
   }
   const auto store = UIConfigService::Instance().StoreSetting();
-  if (_background && store) {
-    _background->sprite = store->GetBoxPreviewBackgroundByType(box.GetBoxType());
+  if (store) {
+    if (_background) _background->sprite = store->GetBoxPreviewBackgroundByType(box.GetBoxType());
+    if (_boxIcon) _boxIcon->sprite = store->GetBoxIconByType(box.GetBoxType());
+    labelBgColor = store->GetBoxPreviewTextBgColor(box.GetBoxType());
   }
-  if (_boxIcon && store) {
-    _boxIcon->sprite = store->GetBoxIconByType(box.GetBoxType());
+  for (const engine::Ref<engine::Image>& label : labelBackground) {
+    if (label) label->color = labelBgColor;
   }
-  if (_detailTMP) {
-    const std::optional<ChanceOfGettingInfo> info = box.ChanceOfGettingInfo();
-    _detailTMP->text = info ? DetailText(*info) : std::string();
+  if (const std::optional<ChanceOfGettingInfo> preview = box.ChanceOfGettingInfo()) {
+    if (preview->MaxNumOfCards > 0) AddBoxDetail(ChanceOfGettingType::Cards, *preview);
+    if (preview->MaxNumOfColas > 0) AddBoxDetail(ChanceOfGettingType::Colas, *preview);
+    if (preview->MaxNumOfCash > 0) AddBoxDetail(ChanceOfGettingType::Cash, *preview);
+    AddPreviewCards(*preview);
   }
   if (_priceTMP) {
     _priceTMP->text = PriceText(box);
@@ -50,31 +58,59 @@ void LumoBoxPreviewDialog::OnActionButtonClicked() {
   Close();
 }
 
-std::string LumoBoxPreviewDialog::DetailText(const ChanceOfGettingInfo& info) {
-  std::string lines;
-  const auto line = [&lines](const std::string& text) { lines += (lines.empty() ? "" : "\n") + text; };
-  if (info.MaxNumOfCards > 0) {
-    line(engine::Format("<sprite=5> Up to {0} cards", info.MaxNumOfCards));
+void LumoBoxPreviewDialog::AddBoxDetail(ChanceOfGettingType type, const ChanceOfGettingInfo& preview) {
+  engine::Ref<engine::SceneObject> object =
+      _boxDetailRoot && boxDetailPrefab ? engine::Templates::Instantiate(boxDetailPrefab, _boxDetailRoot) : nullptr;
+  if (engine::Ref<BoxdetailItemView> line = object ? object->GetComponent<BoxdetailItemView>() : nullptr) {
+    line->Setup(type, preview, labelBgColor);
+    object->SetActive(true);
+    _boxDetails.push_back(line);
   }
-  if (info.MaxNumOfColas > 0) {
-    line(engine::Format("<sprite=4> Up to {0} cola", info.MaxNumOfColas));
+  if (auto layout = _boxDetailRoot ? _boxDetailRoot->GetComponent<MiniVerticalLayoutGroup>() : nullptr) {
+    layout->ReComposition(true);
   }
-  if (info.MaxNumOfCash > 0) {
-    line("<sprite=11> Up to " + FormatUtils::MoneyToString(info.MaxNumOfCash, 2) + " cash");
+}
+
+void LumoBoxPreviewDialog::AddPreviewCards(const ChanceOfGettingInfo& preview) {
+  if (!_previewCardRoot || !cardItemPrefab) {
+    return;
   }
-  return lines;
+  for (const int id : preview.ChanceOfGettingCharacterIds) {
+    Character* character = CharacterService::Instance().FindCharacterById(id);
+    engine::Ref<engine::SceneObject> object = character ? engine::Templates::Instantiate(cardItemPrefab, _previewCardRoot) : nullptr;
+    engine::Ref<CharacterCardItem> card = object ? object->GetComponent<CharacterCardItem>() : nullptr;
+    if (!card) {
+      continue;
+    }
+    object->SetActive(true);
+    card->SetupAsIdle(*character, !character->IsUnlocked());
+    object->GetComponent<engine::Transform>()->SetLocalScale({CardScale, CardScale, CardScale});
+    _previewCards.push_back(card);
+  }
+  if (_previewLayoutGroup && !_previewCards.empty()) {
+    // The group spaces the cards by their unscaled width.
+    const float width = engine::RectTransform::Of(_previewCards.front()->sceneObject())->size().x;
+    _previewLayoutGroup->SetSpacing(CardGap - width * (1 - CardScale));
+    _previewLayoutGroup->ReComposition(true);
+  }
 }
 
 void LumoBoxPreviewDialog::BuildTemplate(engine::SceneObject& root) {
   engine::Ref<LumoBoxPreviewDialog> dialog = ViewBuilder::Dialog<LumoBoxPreviewDialog>(root, DialogID_LumoBoxPreviewDialog);
-  engine::Ref<engine::SceneObject> content = ViewBuilder::Panel(root, {860, 1000}, "", &dialog->_title);
-  dialog->_background = ViewBuilder::Picture(*content, "Background", {0, 160}, {760, 420}, engine::Color::white());
+  dialog->cardItemPrefab = CharacterCardItem::TemplatePath;
+  dialog->boxDetailPrefab = BoxdetailItemView::TemplatePath;
+  engine::Ref<engine::SceneObject> content = ViewBuilder::Panel(root, {860, 1160}, "", &dialog->_title);
+  dialog->_background = ViewBuilder::Picture(*content, "Background", {0, 330}, {760, 300}, engine::Color::white());
   dialog->_background->type = engine::Image::Type::Sliced;
-  dialog->_boxIcon = ViewBuilder::Picture(*content, "BoxIcon", {0, 160}, {300, 300}, engine::Color::white());
-  dialog->_detailTMP = ViewBuilder::Label(*content, "Detail", {0, -170}, {720, 200}, 44, ViewBuilder::InkColor);
-  dialog->_confirmBtn = ViewBuilder::Button(*content, "ConfirmBtn", {0, -380}, {380, 130}, ViewBuilder::ConfirmColor);
-  dialog->_priceTMP = ViewBuilder::Label(dialog->_confirmBtn->sceneObject(), "Price", {0, 0}, {360, 120}, 52, engine::Color::white());
-  dialog->_closeBtn = ViewBuilder::TextButton(*content, "CloseBtn", {380, 450}, {90, 90}, ViewBuilder::CloseColor, "X");
+  dialog->_boxIcon = ViewBuilder::Picture(*content, "BoxIcon", {0, 330}, {260, 260}, engine::Color::white());
+  dialog->labelBackground.push_back(ViewBuilder::Picture(*content, "LabelBackground", {0, 60}, {700, 250}, engine::Color::white()));
+  dialog->_boxDetailRoot = ViewBuilder::Child(*content, "BoxDetailRoot", {0, 60}, {620, 0});
+  dialog->_boxDetailRoot->AddComponent<MiniVerticalLayoutGroup>()->_spacing = 6;
+  dialog->_previewCardRoot = ViewBuilder::Child(*content, "PreviewCardRoot", {0, -250}, {0, 0});
+  dialog->_previewLayoutGroup = dialog->_previewCardRoot->AddComponent<MiniHorizontalLayoutGroup>();
+  dialog->_confirmBtn = ViewBuilder::Button(*content, "ConfirmBtn", {0, -490}, {380, 120}, ViewBuilder::ConfirmColor);
+  dialog->_priceTMP = ViewBuilder::Label(dialog->_confirmBtn->sceneObject(), "Price", {0, 0}, {360, 110}, 52, engine::Color::white());
+  dialog->_closeBtn = ViewBuilder::TextButton(*content, "CloseBtn", {380, 530}, {90, 90}, ViewBuilder::CloseColor, "X");
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "game/screens/store/BoxdetailItemView.h"
 #include "game/screens/store/FreeStoreBoxItemView.h"
 #include "game/screens/store/PayStoreBoxItemView.h"
 #include "game/screens/store/SmallCharacterHead.h"
@@ -234,6 +235,7 @@ void StoreTemplates::Register() {
   engine::Templates::Register(CardTitlePath, BuildCardTitle);
   engine::Templates::Register(TradeCardPath, BuildTradeCard);
   engine::Templates::Register(SmallCharacterHeadPath, BuildSmallCharacterHead);
+  engine::Templates::Register(BoxdetailItemView::TemplatePath, &BoxdetailItemView::BuildTemplate);
 }
 
 }  // namespace game

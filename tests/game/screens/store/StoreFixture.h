@@ -7,6 +7,7 @@
 #include "engine/app/Application.h"
 #include "engine/templates/Templates.h"
 #include "game/economy/BusinessService.h"
+#include "game/screens/character/CharacterScreen.h"
 #include "game/screens/deal/DealTemplates.h"
 #include "game/screens/store/StoreTemplates.h"
 #include "game/ui/ScreenManager.h"
@@ -24,6 +25,7 @@ class StoreFixture : public TimedServicesFixture {
     TimedServicesFixture::SetUp();
     UiTestFixture::InstallUi();
     StoreTemplates::Register();
+    CharacterScreen::RegisterTemplates();
     DealTemplates::Register();
     engine::Templates::Instantiate(UITemplates::UIRootPath);
     manager = &ScreenManager::Instance();

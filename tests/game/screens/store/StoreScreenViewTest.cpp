@@ -7,8 +7,10 @@
 #include "engine/templates/Templates.h"
 #include "game/economy/CharacterService.h"
 #include "game/player/PrefsHelper.h"
+#include "game/screens/character/CharacterCardItem.h"
 #include "game/screens/bonus/ColaClaimDialog.h"
 #include "game/screens/lumobox/LumoBoxDialog.h"
+#include "game/screens/store/BoxdetailItemView.h"
 #include "game/screens/store/ConfirmPurchaseDialog.h"
 #include "game/screens/store/FreeStoreBoxItemView.h"
 #include "game/screens/store/LumoBoxPreviewDialog.h"
@@ -51,6 +53,30 @@ class StoreScreenViewTest : public testing::StoreFixture {
   static void QuietBoxDialog() {
     engine::Templates::Register(std::string(UIResourceDefine::GetDialogPath(DialogID_LumoBoxDialog)),
                                 [](engine::SceneObject& root) { testing::Quiet<LumoBoxDialog>(root, DialogID_LumoBoxDialog); });
+  }
+  // A content line per kind the box gives, in the box's colour, and an idle card per character
+  // of the box that exists, marked new while locked.
+  static void ExpectPreviewOf(const LumoBoxPreviewDialog& preview, CommonStoreBox& box) {
+    const ChanceOfGettingInfo info = box.ChanceOfGettingInfo().value();
+    const std::size_t kinds = (info.MaxNumOfCards > 0) + (info.MaxNumOfColas > 0) + (info.MaxNumOfCash > 0);
+    ASSERT_EQ(preview.BoxDetails().size(), kinds);
+    EXPECT_GT(kinds, 0u);
+    for (const auto& line : preview.BoxDetails()) {
+      EXPECT_EQ(line->textBg->color, preview.labelBgColor);
+      EXPECT_NE(line->number->text.find("Up to "), std::string::npos) << line->number->text;
+    }
+    std::vector<int> ids;
+    for (const int id : info.ChanceOfGettingCharacterIds) {
+      if (CharacterService::Instance().FindCharacterById(id)) ids.push_back(id);
+    }
+    ASSERT_EQ(preview.PreviewCards().size(), ids.size());
+    EXPECT_FALSE(ids.empty());
+    for (std::size_t k = 0; k < ids.size(); ++k) {
+      const CharacterCardItem& card = *preview.PreviewCards()[k];
+      EXPECT_EQ(card.CharacterId(), ids[k]);
+      EXPECT_EQ(card._newMarker->activeSelf(), !card.GetCharacter()->IsUnlocked());
+      EXPECT_FALSE(card._characterProgressBar->sceneObject().activeSelf()) << "display only";
+    }
   }
   // The sections' anchors from the top, by their position in the list.
   float Top(const char* key) { return screen->Anchor(key)->GetComponent<engine::Transform>()->position().y; }
@@ -127,6 +153,7 @@ TEST_F(StoreScreenViewTest, AGoldBoxIsBoughtThroughItsPreviewOnceAndABoughtBoxOp
   auto* preview = Dialog<LumoBoxPreviewDialog>(DialogID_LumoBoxPreviewDialog);
   ASSERT_NE(preview, nullptr) << "the row's action only opens the preview";
   EXPECT_EQ(user->Coins(), cost + 5);
+  ExpectPreviewOf(*preview, *gold.Box());
   Shot("tycoon_store_box_preview.png");
   preview->_confirmBtn->onClick.Invoke();
   preview->_confirmBtn->onClick.Invoke();
@@ -148,9 +175,20 @@ TEST_F(StoreScreenViewTest, AGoldBoxIsBoughtThroughItsPreviewOnceAndABoughtBoxOp
   preview = Dialog<LumoBoxPreviewDialog>(DialogID_LumoBoxPreviewDialog);
   ASSERT_NE(preview, nullptr);
   EXPECT_EQ(preview->_priceTMP->text, "Claim");
+  Shot("tycoon_store_box_preview_claim.png");
   preview->_confirmBtn->onClick.Invoke();
   EXPECT_EQ(user->Coins(), 0) << "a bought box opens without paying again";
   EXPECT_NE(Dialog<LumoBoxDialog>(DialogID_LumoBoxDialog), nullptr);
+}
+
+TEST_F(StoreScreenViewTest, TheLegendaryPreviewShowsItsContentLinesAndCharacterCards) {
+  UnlockBoxes();
+  StoreScreen& store = Enter();
+  store.legendaryStoreItem->_boxConfirmBtn->onClick.Invoke();
+  auto* preview = Dialog<LumoBoxPreviewDialog>(DialogID_LumoBoxPreviewDialog);
+  ASSERT_NE(preview, nullptr);
+  ExpectPreviewOf(*preview, *store.legendaryStoreItem->Box());
+  Shot("tycoon_store_box_preview_legendary.png");
 }
 
 TEST_F(StoreScreenViewTest, AColaPackConfirmedWithoutCoinsShowsTheShortageToastWhichClosesItself) {
