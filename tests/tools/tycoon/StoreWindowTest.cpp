@@ -57,7 +57,7 @@ constexpr tests::ScreenPoint GoldRowAction{670, 1252};
 // The trade dialog's trade and close buttons, the box preview's confirm.
 constexpr tests::ScreenPoint TradeConfirm{540, 1350};
 constexpr tests::ScreenPoint TradeClose{900, 490};
-constexpr tests::ScreenPoint PreviewConfirm{540, 1340};
+constexpr tests::ScreenPoint PreviewConfirm{540, 1450};
 
 TEST(StoreWindowTest, APlayerBuysCoinsATimeSkipACardAndAGoldBoxEachOnce) {
   if (!tests::CanDriveWindows()) {
