@@ -1,5 +1,7 @@
 #include "game/ui/ViewBuilder.h"
 
+#include "engine/render/SpriteSheet.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -84,6 +86,7 @@ engine::Ref<engine::Text> ViewBuilder::Label(engine::SceneObject& parent, const 
   label->fontSize = fontSize;
   label->color = color;
   label->alignment = engine::TextAnchor::MiddleCenter;
+  label->spriteAsset = engine::Resources::Load<engine::SpriteSheet>(TextSpritesPath);
   label->text = text;
   return label;
 }

@@ -29,6 +29,9 @@ class UIButtonPro;
 // rectangle, a centred label, a coloured image and an image button.
 class ViewBuilder {
  public:
+  // The icons a label draws for "<sprite=N>": N counts the sheet's sprites.
+  static constexpr const char* TextSpritesPath = "Sprites/UI/TextSprites";
+
   // The placeholder look shared by the templates built in code.
   static constexpr engine::Color PanelColor{0.96f, 0.93f, 0.84f, 1.0f};
   static constexpr engine::Color ConfirmColor{0.36f, 0.72f, 0.25f, 1.0f};
