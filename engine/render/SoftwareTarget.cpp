@@ -139,20 +139,50 @@ void SoftwareTarget::SetClip(int x0, int y0, int x1, int y1) {
 
 void SoftwareTarget::ResetClip() { SetClip(0, 0, pixels_.width, pixels_.height); }
 
-void SoftwareTarget::ShadeSpan(int y, int x, int count, const std::uint8_t* texels, const int* offsets,
-                               const std::uint32_t* tint) {
+SoftwareTarget::Coverage SoftwareTarget::ShadeSpan(int count, const std::uint8_t* texels, const int* offsets,
+                                                   const std::uint32_t* tint) {
   const bool tinted = tint == nullptr || *tint != Pack(255, 255, 255, 255);
   const std::uint32_t both[kBlock] = {tint ? *tint : 0, tint ? *tint : 0};
   const Lanes16 even = Load(both);
-  std::uint8_t* out = RowAt(y, x);
-  auto block = [&](int i, std::uint8_t* dst) {
+  shaded_.resize(Blocks(count));
+  std::uint32_t* out = shaded_.data();
+  Lanes16 all = {255, 255, 255, 255, 255, 255, 255, 255}, any = {};
+  auto block = [&](int i, int first, int second, Lanes16 tints) {
     std::uint8_t pair[kBlock * 4];
-    std::memcpy(pair, texels + offsets[i], 4);
-    std::memcpy(pair + 4, texels + offsets[i + 1], 4);
+    std::memcpy(pair, texels + first, 4);
+    std::memcpy(pair + 4, texels + second, 4);
     Lanes16 s = Load(pair);
     if (tinted) {
-      s = Div255(s * (tint ? even : Load(tints_.data() + i)));
+      s = Div255(s * tints);
     }
+    Store(out + i, s);
+    all &= s;
+    any |= s;
+  };
+  int i = 0;
+  for (; i + kBlock <= count; i += kBlock) {
+    block(i, offsets[i], offsets[i + 1], tint ? even : Load(tints_.data() + i));
+  }
+  if (i < count) {
+    // The last texel of an odd count fills its block twice, so the padding tells nothing new.
+    const std::uint32_t last = tint ? *tint : tints_[static_cast<std::size_t>(i)];
+    const std::uint32_t twice[kBlock] = {last, last};
+    block(i, offsets[i], offsets[i], Load(twice));
+  }
+  return (all[3] & all[7]) == 255 ? Coverage::kOpaque : (any[3] | any[7]) == 0 ? Coverage::kClear : Coverage::kMixed;
+}
+
+void SoftwareTarget::BlendSpan(int y, int x, int count, Coverage coverage) {
+  if (coverage == Coverage::kClear) {
+    return;
+  }
+  std::uint8_t* out = RowAt(y, x);
+  if (coverage == Coverage::kOpaque) {
+    std::memcpy(out, shaded_.data(), static_cast<std::size_t>(count) * 4);
+    return;
+  }
+  auto block = [&](int i, std::uint8_t* dst) {
+    const Lanes16 s = Load(shaded_.data() + i);
     // Opaque and clear pixels need not read what they cover, which is mostly out of the cache.
     if (s[3] == 255 && s[7] == 255) {
       Store(dst, s);
@@ -194,9 +224,16 @@ void SoftwareTarget::FillRect(const PixelImage& src, const Vertex& tl, const Ver
   for (int x = px0; x < px1; ++x) {
     offsets_[static_cast<std::size_t>(x - px0)] = 4 * TexelIndex(tl.uv.x + (static_cast<float>(x) + 0.5f - x0) * du, src.width);
   }
+  // Rows that sample the same texture row (all of them for a plain colour) share one shading.
+  int shadedRow = -1;
+  Coverage coverage = Coverage::kClear;
   for (int y = py0; y < py1; ++y) {
     const int ty = TexelIndex(tl.uv.y + (static_cast<float>(y) + 0.5f - y0) * dv, src.height);
-    ShadeSpan(y, px0, count, src.rgba.data() + static_cast<std::ptrdiff_t>(ty) * src.width * 4, offsets_.data(), &tint);
+    if (ty != shadedRow) {
+      coverage = ShadeSpan(count, src.rgba.data() + static_cast<std::ptrdiff_t>(ty) * src.width * 4, offsets_.data(), &tint);
+      shadedRow = ty;
+    }
+    BlendSpan(y, px0, count, coverage);
   }
 }
 
@@ -314,7 +351,7 @@ void SoftwareTarget::FillTriangle(const PixelImage& src, const Vertex& a, const 
       offsets_[static_cast<std::size_t>(i)] = (ty * src.width + tx) * 4;
     }
     if (even) {
-      ShadeSpan(py, static_cast<int>(xa), count, src.rgba.data(), offsets_.data(), &flat);
+      BlendSpan(py, static_cast<int>(xa), count, ShadeSpan(count, src.rgba.data(), offsets_.data(), &flat));
       continue;
     }
     const double r0 = red.At(column, row), g0 = green.At(column, row), b0 = blue.At(column, row), a0 = alpha.At(column, row);
@@ -323,7 +360,7 @@ void SoftwareTarget::FillTriangle(const PixelImage& src, const Vertex& a, const 
           Pack(ToByte(static_cast<float>(r0 + red.across * i)), ToByte(static_cast<float>(g0 + green.across * i)),
                ToByte(static_cast<float>(b0 + blue.across * i)), ToByte(static_cast<float>(a0 + alpha.across * i)));
     }
-    ShadeSpan(py, static_cast<int>(xa), count, src.rgba.data(), offsets_.data(), nullptr);
+    BlendSpan(py, static_cast<int>(xa), count, ShadeSpan(count, src.rgba.data(), offsets_.data(), nullptr));
   }
 }
 

@@ -35,15 +35,18 @@ class SoftwareTarget {
   PixelRect clip() const { return {clipX0_, clipY0_, clipX1_, clipY1_}; }
 
   // The axis-aligned rectangle from topLeft to bottomRight (x0 < x1, y0 < y1), its texture
-  // unrotated, evenly tinted.
+  // unrotated (its coordinates may run backwards, for a mirrored picture), evenly tinted.
   void FillRect(const PixelImage& texture, const Vertex& topLeft, const Vertex& bottomRight, const Color& tint);
   // Any triangle, its colours and texture coordinates interpolated across it.
   void FillTriangle(const PixelImage& texture, const Vertex& a, const Vertex& b, const Vertex& c);
 
  private:
-  // Blends count texels (at byte offsets into texels, padded to whole blocks) into row y from
-  // x on, tinted by one colour, or by tints_ when tint is null.
-  void ShadeSpan(int y, int x, int count, const std::uint8_t* texels, const int* offsets, const std::uint32_t* tint);
+  enum class Coverage { kClear, kOpaque, kMixed };
+  // Shades count texels (at byte offsets into texels, padded to whole blocks) into shaded_,
+  // tinted by one colour, or by tints_ when tint is null; tells whether all are opaque or clear.
+  Coverage ShadeSpan(int count, const std::uint8_t* texels, const int* offsets, const std::uint32_t* tint);
+  // Blends the first count pixels of shaded_ into row y from x on.
+  void BlendSpan(int y, int x, int count, Coverage coverage);
 
   // Row y from x on, cleared first when the last Clear has not reached it yet.
   std::uint8_t* RowAt(int y, int x) const;
@@ -59,6 +62,7 @@ class SoftwareTarget {
   // Scratch rows reused from draw to draw, padded to whole blocks of pixels.
   std::vector<int> offsets_;
   std::vector<std::uint32_t> tints_;
+  std::vector<std::uint32_t> shaded_;
 };
 
 }  // namespace engine
