@@ -41,11 +41,13 @@ class SoftwareTarget {
   void FillTriangle(const PixelImage& texture, const Vertex& a, const Vertex& b, const Vertex& c);
 
  private:
+  // Blends count texels (at byte offsets into texels) into row y from x on, tinted by one
+  // colour, or by tints_ when tint is null.
+  void DrawSpan(int y, int x, int count, const std::uint8_t* texels, const int* offsets, const std::uint32_t* tint);
+  // The same in two steps, for rows that repeat: the shaded texels into shaded_ (telling
+  // whether all are opaque or all clear), then those into row y from x on.
   enum class Coverage { kClear, kOpaque, kMixed };
-  // Shades count texels (at byte offsets into texels, padded to whole blocks) into shaded_,
-  // tinted by one colour, or by tints_ when tint is null; tells whether all are opaque or clear.
   Coverage ShadeSpan(int count, const std::uint8_t* texels, const int* offsets, const std::uint32_t* tint);
-  // Blends the first count pixels of shaded_ into row y from x on.
   void BlendSpan(int y, int x, int count, Coverage coverage);
 
   // Row y from x on, cleared first when the last Clear has not reached it yet.
@@ -59,7 +61,7 @@ class SoftwareTarget {
   int clipY0_ = 0;
   int clipX1_ = 0;
   int clipY1_ = 0;
-  // Scratch rows reused from draw to draw, padded to whole blocks of pixels.
+  // Scratch rows reused from draw to draw (shaded_ padded to whole blocks of pixels).
   std::vector<int> offsets_;
   std::vector<std::uint32_t> tints_;
   std::vector<std::uint32_t> shaded_;

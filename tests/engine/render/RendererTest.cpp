@@ -112,10 +112,12 @@ TEST(Renderer, AFrameLeavesNoClipBehind) {
 // Mirrored rectangles (negative scales, or texture coordinates that run backwards) take the
 // rectangle fill; they must show exactly what their two triangles show.
 TEST(Renderer, MirroredRectanglesDrawAsTheirTriangles) {
+  // Texel rows opaque, clear and translucent, each drawn over two target rows.
   PixelImage pixels(4, 3);
+  const float alphas[3][4] = {{1, 1, 1, 1}, {0, 0, 0, 0}, {0.5f, 1, 0.7f, 0}};
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 4; ++x) {
-      pixels.SetPixel(x, y, Color(0.25f * static_cast<float>(x), 0.4f * static_cast<float>(y), 0.5f, 0.5f + 0.1f * static_cast<float>(x)));
+      pixels.SetPixel(x, y, Color(0.25f * static_cast<float>(x), 0.4f * static_cast<float>(y), 0.5f, alphas[y][x]));
     }
   }
   const Texture texture(pixels, "ramp");
@@ -133,7 +135,7 @@ TEST(Renderer, MirroredRectanglesDrawAsTheirTriangles) {
   };
   for (const Case& c : cases) {
     const Vector2 corners[4] = {{c.left, c.top}, {c.right, c.top}, {c.right, c.bottom}, {c.left, c.bottom}};
-    const Color tint(1, 0.8f, 1, 0.9f);
+    const Color tint(1, 0.8f, 1, 1);
     auto quad = Headless(12, 12);
     quad->Clear(Color::blue());
     quad->DrawQuad(&texture, corners, tint, c.uv);
@@ -144,7 +146,7 @@ TEST(Renderer, MirroredRectanglesDrawAsTheirTriangles) {
     triangles->Clear(Color::blue());
     triangles->DrawGeometry(&texture, v, {1, 2, 3, 3, 0, 1});
     EXPECT_EQ(quad->Capture().rgba, triangles->Capture().rgba) << c.name;
-    EXPECT_NE(quad->Capture().GetPixel(6, 6), Color::blue()) << c.name;
+    EXPECT_NE(quad->Capture().GetPixel(6, 4), Color::blue()) << c.name;
   }
 }
 
