@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/StringFormat.h"
@@ -27,13 +28,26 @@ constexpr int kMaxSide = 8192;
 int PixelEdge(float v) { return std::isnan(v) ? 0 : static_cast<int>(std::clamp(std::round(v), -1e9f, 1e9f)); }
 
 // The quad (tl, tr, br, bl) of two triangles (tl, tr, br) and (tl, br, bl), when it is an
-// axis-aligned rectangle with an evenly coloured, unrotated texture.
+// axis-aligned rectangle, mirrored or not, with an evenly coloured texture along its sides.
 bool IsPlainRect(const Vertex& tl, const Vertex& tr, const Vertex& br, const Vertex& bl) {
   return tl.position.y == tr.position.y && tr.position.x == br.position.x && br.position.y == bl.position.y &&
-         bl.position.x == tl.position.x && tl.position.x < tr.position.x && tl.position.y < bl.position.y &&
-         tl.uv.y == tr.uv.y && tr.uv.x == br.uv.x && br.uv.y == bl.uv.y && bl.uv.x == tl.uv.x && tl.uv.x <= tr.uv.x &&
-         tl.uv.y <= bl.uv.y && tl.color == tr.color && tl.color == br.color && tl.color == bl.color;
+         bl.position.x == tl.position.x && tl.position.x != tr.position.x && tl.position.y != bl.position.y &&
+         tl.uv.y == tr.uv.y && tr.uv.x == br.uv.x && br.uv.y == bl.uv.y && bl.uv.x == tl.uv.x && tl.color == tr.color &&
+         tl.color == br.color && tl.color == bl.color;
 }
+
+// The top-left and bottom-right corners, on the target, of such a rectangle (tl, tr, bl),
+// with the texture coordinates there.
+std::pair<Vertex, Vertex> RectCorners(const Vertex& tl, const Vertex& tr, const Vertex& bl) {
+  const bool mirroredX = tr.position.x < tl.position.x, mirroredY = bl.position.y < tl.position.y;
+  const Vertex& left = mirroredX ? tr : tl;
+  const Vertex& right = mirroredX ? tl : tr;
+  const Vertex& top = mirroredY ? bl : tl;
+  const Vertex& bottom = mirroredY ? tl : bl;
+  return {{{left.position.x, top.position.y}, tl.color, {left.uv.x, top.uv.y}},
+          {{right.position.x, bottom.position.y}, tl.color, {right.uv.x, bottom.uv.y}}};
+}
+
 bool HasTriangle(const std::vector<int>& indices, int count) {
   auto valid = [&](int i) { return i >= 0 && i < count; };
   for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
@@ -207,7 +221,8 @@ bool Renderer::Rasterize(const PixelImage& pixels, const Vertex* vertices, int c
     // Two triangles making a plain rectangle fill it row by row, with no edge tests.
     if (i + 5 < indexCount && indices[i + 3] == indices[i] && indices[i + 4] == indices[i + 2] &&
         valid(indices[i + 5]) && IsPlainRect(at(i), at(i + 1), at(i + 2), at(i + 5))) {
-      target_.FillRect(pixels, at(i), at(i + 2), at(i).color);
+      const auto [topLeft, bottomRight] = RectCorners(at(i), at(i + 1), at(i + 5));
+      target_.FillRect(pixels, topLeft, bottomRight, at(i).color);
       i += 3;
       continue;
     }

@@ -139,37 +139,85 @@ void SoftwareTarget::SetClip(int x0, int y0, int x1, int y1) {
 
 void SoftwareTarget::ResetClip() { SetClip(0, 0, pixels_.width, pixels_.height); }
 
-void SoftwareTarget::ShadeSpan(int y, int x, int count, const std::uint8_t* texels, const int* offsets,
-                               const std::uint32_t* tint) {
+namespace {
+
+// Shades count texels (at byte offsets into texels) a block at a time, tinted by one colour or
+// by tints when tint is null, and hands each block to put with its first index and the number
+// of its pixels that are drawn (the padding of the last block repeats its last texel).
+template <class Sink>
+void ShadeBlocks(int count, const std::uint8_t* texels, const int* offsets, const std::uint32_t* tint,
+                 const std::uint32_t* tints, Sink put) {
   const bool tinted = tint == nullptr || *tint != Pack(255, 255, 255, 255);
   const std::uint32_t both[kBlock] = {tint ? *tint : 0, tint ? *tint : 0};
   const Lanes16 even = Load(both);
-  std::uint8_t* out = RowAt(y, x);
-  auto block = [&](int i, std::uint8_t* dst) {
+  auto block = [&](int i, int first, int second, Lanes16 tintPair, int pixels) {
     std::uint8_t pair[kBlock * 4];
-    std::memcpy(pair, texels + offsets[i], 4);
-    std::memcpy(pair + 4, texels + offsets[i + 1], 4);
+    std::memcpy(pair, texels + first, 4);
+    std::memcpy(pair + 4, texels + second, 4);
     Lanes16 s = Load(pair);
     if (tinted) {
-      s = Div255(s * (tint ? even : Load(tints_.data() + i)));
+      s = Div255(s * tintPair);
     }
-    // Opaque and clear pixels need not read what they cover, which is mostly out of the cache.
-    if (s[3] == 255 && s[7] == 255) {
-      Store(dst, s);
-    } else if ((s[3] | s[7]) != 0) {
-      Store(dst, Over(s, Load(dst)));
-    }
+    put(i, s, pixels);
   };
   int i = 0;
   for (; i + kBlock <= count; i += kBlock) {
-    block(i, out + i * 4);
+    block(i, offsets[i], offsets[i + 1], tint ? even : Load(tints + i), kBlock);
   }
   if (i < count) {
-    // The last pixel of the row goes through a whole block of its own.
-    std::uint8_t last[kBlock * 4] = {};
-    std::memcpy(last, out + i * 4, 4);
-    block(i, last);
-    std::memcpy(out + i * 4, last, 4);
+    const std::uint32_t last = tint ? *tint : tints[i];
+    const std::uint32_t twice[kBlock] = {last, last};
+    block(i, offsets[i], offsets[i], Load(twice), count - i);
+  }
+}
+
+// The first pixels of a block of shaded pixels over dst. Opaque and clear pixels need not read
+// what they cover, which is mostly out of the cache.
+void Put(Lanes16 s, std::uint8_t* dst, int pixels) {
+  if (pixels < kBlock) {
+    std::uint8_t part[kBlock * 4] = {};
+    std::memcpy(part, dst, static_cast<std::size_t>(pixels) * 4);
+    Put(s, part, kBlock);
+    std::memcpy(dst, part, static_cast<std::size_t>(pixels) * 4);
+  } else if (s[3] == 255 && s[7] == 255) {
+    Store(dst, s);
+  } else if ((s[3] | s[7]) != 0) {
+    Store(dst, Over(s, Load(dst)));
+  }
+}
+
+}  // namespace
+
+void SoftwareTarget::DrawSpan(int y, int x, int count, const std::uint8_t* texels, const int* offsets,
+                              const std::uint32_t* tint) {
+  std::uint8_t* out = RowAt(y, x);
+  ShadeBlocks(count, texels, offsets, tint, tints_.data(),
+              [&](int i, Lanes16 s, int pixels) { Put(s, out + i * 4, pixels); });
+}
+
+SoftwareTarget::Coverage SoftwareTarget::ShadeSpan(int count, const std::uint8_t* texels, const int* offsets,
+                                                   const std::uint32_t* tint) {
+  shaded_.resize(Blocks(count));
+  Lanes16 all = {255, 255, 255, 255, 255, 255, 255, 255}, any = {};
+  ShadeBlocks(count, texels, offsets, tint, tints_.data(), [&](int i, Lanes16 s, int) {
+    Store(shaded_.data() + i, s);
+    all &= s;
+    any |= s;
+  });
+  return (all[3] & all[7]) == 255 ? Coverage::kOpaque : (any[3] | any[7]) == 0 ? Coverage::kClear : Coverage::kMixed;
+}
+
+void SoftwareTarget::BlendSpan(int y, int x, int count, Coverage coverage) {
+  if (coverage == Coverage::kClear) {
+    return;
+  }
+  std::uint8_t* out = RowAt(y, x);
+  if (coverage == Coverage::kOpaque) {
+    std::memcpy(out, shaded_.data(), static_cast<std::size_t>(count) * 4);
+    return;
+  }
+  for (int i = 0; i < count; i += kBlock) {
+    Put(Load(shaded_.data() + i), out + i * 4, std::min(kBlock, count - i));
   }
 }
 
@@ -189,14 +237,29 @@ void SoftwareTarget::FillRect(const PixelImage& src, const Vertex& tl, const Ver
     return;
   }
   const int count = px1 - px0;
-  offsets_.assign(Blocks(count), 0);
+  offsets_.assign(static_cast<std::size_t>(count), 0);
   const float du = (br.uv.x - tl.uv.x) / (x1 - x0), dv = (br.uv.y - tl.uv.y) / (y1 - y0);
   for (int x = px0; x < px1; ++x) {
     offsets_[static_cast<std::size_t>(x - px0)] = 4 * TexelIndex(tl.uv.x + (static_cast<float>(x) + 0.5f - x0) * du, src.width);
   }
-  for (int y = py0; y < py1; ++y) {
-    const int ty = TexelIndex(tl.uv.y + (static_cast<float>(y) + 0.5f - y0) * dv, src.height);
-    ShadeSpan(y, px0, count, src.rgba.data() + static_cast<std::ptrdiff_t>(ty) * src.width * 4, offsets_.data(), &tint);
+  // Rows that sample the same texture row (all of them for a plain colour) share one shading;
+  // a row of its own is drawn as it is shaded.
+  auto textureRow = [&](int y) { return TexelIndex(tl.uv.y + (static_cast<float>(y) + 0.5f - y0) * dv, src.height); };
+  int shadedRow = -1;
+  Coverage coverage = Coverage::kClear;
+  for (int y = py0, ty = textureRow(y); y < py1; ++y) {
+    const int next = y + 1 < py1 ? textureRow(y + 1) : -1;
+    const std::uint8_t* texels = src.rgba.data() + static_cast<std::ptrdiff_t>(ty) * src.width * 4;
+    if (ty == shadedRow) {
+      BlendSpan(y, px0, count, coverage);
+    } else if (ty == next) {
+      coverage = ShadeSpan(count, texels, offsets_.data(), &tint);
+      shadedRow = ty;
+      BlendSpan(y, px0, count, coverage);
+    } else {
+      DrawSpan(y, px0, count, texels, offsets_.data(), &tint);
+    }
+    ty = next;
   }
 }
 
@@ -282,9 +345,9 @@ void SoftwareTarget::FillTriangle(const PixelImage& src, const Vertex& a, const 
   const Plane alpha = plane([](const Vertex& p) { return static_cast<double>(p.color.a); });
 
   const int width = px1 - px0;
-  offsets_.assign(Blocks(width), 0);
+  offsets_.assign(static_cast<std::size_t>(width), 0);
   if (!even) {
-    tints_.resize(Blocks(width));
+    tints_.resize(static_cast<std::size_t>(width));
   }
   for (int py = py0; py < py1; ++py) {
     // The span of pixels inside all three edges: e + n * step >= minimum on each.
@@ -314,7 +377,7 @@ void SoftwareTarget::FillTriangle(const PixelImage& src, const Vertex& a, const 
       offsets_[static_cast<std::size_t>(i)] = (ty * src.width + tx) * 4;
     }
     if (even) {
-      ShadeSpan(py, static_cast<int>(xa), count, src.rgba.data(), offsets_.data(), &flat);
+      DrawSpan(py, static_cast<int>(xa), count, src.rgba.data(), offsets_.data(), &flat);
       continue;
     }
     const double r0 = red.At(column, row), g0 = green.At(column, row), b0 = blue.At(column, row), a0 = alpha.At(column, row);
@@ -323,7 +386,7 @@ void SoftwareTarget::FillTriangle(const PixelImage& src, const Vertex& a, const 
           Pack(ToByte(static_cast<float>(r0 + red.across * i)), ToByte(static_cast<float>(g0 + green.across * i)),
                ToByte(static_cast<float>(b0 + blue.across * i)), ToByte(static_cast<float>(a0 + alpha.across * i)));
     }
-    ShadeSpan(py, static_cast<int>(xa), count, src.rgba.data(), offsets_.data(), nullptr);
+    DrawSpan(py, static_cast<int>(xa), count, src.rgba.data(), offsets_.data(), nullptr);
   }
 }
 

@@ -35,15 +35,20 @@ class SoftwareTarget {
   PixelRect clip() const { return {clipX0_, clipY0_, clipX1_, clipY1_}; }
 
   // The axis-aligned rectangle from topLeft to bottomRight (x0 < x1, y0 < y1), its texture
-  // unrotated, evenly tinted.
+  // unrotated (its coordinates may run backwards, for a mirrored picture), evenly tinted.
   void FillRect(const PixelImage& texture, const Vertex& topLeft, const Vertex& bottomRight, const Color& tint);
   // Any triangle, its colours and texture coordinates interpolated across it.
   void FillTriangle(const PixelImage& texture, const Vertex& a, const Vertex& b, const Vertex& c);
 
  private:
-  // Blends count texels (at byte offsets into texels, padded to whole blocks) into row y from
-  // x on, tinted by one colour, or by tints_ when tint is null.
-  void ShadeSpan(int y, int x, int count, const std::uint8_t* texels, const int* offsets, const std::uint32_t* tint);
+  // Blends count texels (at byte offsets into texels) into row y from x on, tinted by one
+  // colour, or by tints_ when tint is null.
+  void DrawSpan(int y, int x, int count, const std::uint8_t* texels, const int* offsets, const std::uint32_t* tint);
+  // The same in two steps, for rows that repeat: the shaded texels into shaded_ (telling
+  // whether all are opaque or all clear), then those into row y from x on.
+  enum class Coverage { kClear, kOpaque, kMixed };
+  Coverage ShadeSpan(int count, const std::uint8_t* texels, const int* offsets, const std::uint32_t* tint);
+  void BlendSpan(int y, int x, int count, Coverage coverage);
 
   // Row y from x on, cleared first when the last Clear has not reached it yet.
   std::uint8_t* RowAt(int y, int x) const;
@@ -56,9 +61,10 @@ class SoftwareTarget {
   int clipY0_ = 0;
   int clipX1_ = 0;
   int clipY1_ = 0;
-  // Scratch rows reused from draw to draw, padded to whole blocks of pixels.
+  // Scratch rows reused from draw to draw (shaded_ padded to whole blocks of pixels).
   std::vector<int> offsets_;
   std::vector<std::uint32_t> tints_;
+  std::vector<std::uint32_t> shaded_;
 };
 
 }  // namespace engine

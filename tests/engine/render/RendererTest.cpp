@@ -109,6 +109,47 @@ TEST(Renderer, AFrameLeavesNoClipBehind) {
   EXPECT_EQ(CountPixels(r->Capture(), Color::white()), 50 * 50);
 }
 
+// Mirrored rectangles (negative scales, or texture coordinates that run backwards) take the
+// rectangle fill; they must show exactly what their two triangles show.
+TEST(Renderer, MirroredRectanglesDrawAsTheirTriangles) {
+  // Texel rows opaque, clear and translucent, each drawn over two target rows.
+  PixelImage pixels(4, 3);
+  const float alphas[3][4] = {{1, 1, 1, 1}, {0, 0, 0, 0}, {0.5f, 1, 0.7f, 0}};
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 4; ++x) {
+      pixels.SetPixel(x, y, Color(0.25f * static_cast<float>(x), 0.4f * static_cast<float>(y), 0.5f, alphas[y][x]));
+    }
+  }
+  const Texture texture(pixels, "ramp");
+  struct Case {
+    const char* name;
+    float left, top, right, bottom;  // x of the corners tl/bl, y of tl/tr, x of tr/br, y of br/bl
+    Rect uv;
+  };
+  const Case cases[] = {
+      {"upright", 2, 3, 10, 9, Rect(0, 0, 1, 1)},
+      {"mirrored across", 10, 3, 2, 9, Rect(0, 0, 1, 1)},
+      {"mirrored down", 2, 9, 10, 3, Rect(0, 0, 1, 1)},
+      {"mirrored both ways", 10, 9, 2, 3, Rect(0, 0, 1, 1)},
+      {"texture backwards", 2, 3, 10, 9, Rect(1, 1, -1, -1)},
+  };
+  for (const Case& c : cases) {
+    const Vector2 corners[4] = {{c.left, c.top}, {c.right, c.top}, {c.right, c.bottom}, {c.left, c.bottom}};
+    const Color tint(1, 0.8f, 1, 1);
+    auto quad = Headless(12, 12);
+    quad->Clear(Color::blue());
+    quad->DrawQuad(&texture, corners, tint, c.uv);
+    std::vector<Vertex> v;
+    const Vector2 uv[4] = {{c.uv.xMin(), c.uv.yMin()}, {c.uv.xMax(), c.uv.yMin()}, {c.uv.xMax(), c.uv.yMax()}, {c.uv.xMin(), c.uv.yMax()}};
+    for (int k = 0; k < 4; ++k) v.push_back({corners[k], tint, uv[k]});
+    auto triangles = Headless(12, 12);
+    triangles->Clear(Color::blue());
+    triangles->DrawGeometry(&texture, v, {1, 2, 3, 3, 0, 1});
+    EXPECT_EQ(quad->Capture().rgba, triangles->Capture().rgba) << c.name;
+    EXPECT_NE(quad->Capture().GetPixel(6, 4), Color::blue()) << c.name;
+  }
+}
+
 TEST(Renderer, BadIndicesSkipOnlyTheirTriangles) {
   auto r = Headless(20, 20);
   ASSERT_TRUE(r);
