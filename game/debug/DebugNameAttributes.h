@@ -1,19 +1,15 @@
 #pragma once
 
 #include <span>
-#include <string_view>
 #include <variant>
 
 #include "game/core/DebugName.h"
+#include "game/debug/DescriptionAttribute.h"
 #include "game/debug/EnumHelper.h"
 
 namespace game {
 
-// A member's text for the people who set the switches.
-struct DescriptionAttribute {
-  std::string_view text;
-};
-
+// Each switch's description.
 template <>
 struct EnumAttributes<DebugName> {
   using Attribute = std::variant<DescriptionAttribute>;
