@@ -324,18 +324,7 @@ void GameManager::OnCreate() {
                            self->SimulationEnterSeason(seasonIndex);
                          }
                        }};
-  GMCommand::GMMoudle::Slots& console = GMCommand::GMMoudle::Hooks();
-  console.enterActivity = [self](int eventId) {
-    if (self) {
-      TaskManager::CreateTask(self->EnterActivity(eventId));
-    }
-  };
-  console.enterMainGame = [self] {
-    if (self) {
-      TaskManager::CreateTask(self->EnterMainGame());
-    }
-  };
-  // The event screens' town switches run as started default-group tasks.
+  // The town switches of the event screens and the console run as started default-group tasks.
   EventTownSwitch::Hooks() = {[self](int theme) {
                                 if (self) {
                                   TaskManager::CreateTask(self->EnterActivity(theme))->Start();
@@ -347,6 +336,7 @@ void GameManager::OnCreate() {
                                 }
                               }};
   // A fresh sign-in that only takes the debug switch of its answer; a failure changes nothing.
+  GMCommand::GMMoudle::Slots& console = GMCommand::GMMoudle::Hooks();
   console.signIn = [self] {
     Client::Login(
         [self](const LoginAPOutput& output) {

@@ -23,6 +23,7 @@
 #include "game/online/backend/LumoAPIBaseHelper.h"
 #include "game/online/backend/LumoUserInfoCache.h"
 #include "game/player/UserData.h"
+#include "game/screens/event/EventTownSwitch.h"
 #include "game/services/cachetexture/CacheTextureService.h"
 #include "game/services/notification/NotificationService.h"
 
@@ -187,10 +188,10 @@ std::string GMMoudle::Status(const Args&) {
 
 std::string GMMoudle::Event(const Args& args) {
   const int n = ParseWholeNumber(args[0]).value_or(0);
-  if (n != 0 && Hooks().enterActivity) {
-    Hooks().enterActivity(1);
-  } else if (n == 0 && Hooks().enterMainGame) {
-    Hooks().enterMainGame();
+  if (n != 0) {
+    EventTownSwitch::EnterActivity(1);
+  } else {
+    EventTownSwitch::EnterMainGame();
   }
   return engine::Format("Event:{0}", n);
 }

@@ -29,8 +29,6 @@ class GMMoudle : public Singleton<GMMoudle> {
   // What the console reaches above the debug tools; the app fills them at start-up, and a
   // command whose slot is empty says so.
   struct Slots {
-    std::function<void(int eventId)> enterActivity;
-    std::function<void()> enterMainGame;
     std::function<void()> signIn;
     // Starts the autoplay to the season with the goal list's difficulty (1 to 3).
     std::function<void(int season, int difficulty)> startSimulation;

@@ -3,11 +3,12 @@
 #include <cstdint>
 #include <optional>
 
+#include "game/ads/config/LumoInterstitialConfigModel.h"
 #include "game/online/backend/LumoVideoAdsConfig.h"
 #include "game/online/backend/LumoVideoSingleSDKConfig.h"
 
-// The ad demo's own rewarded-video configuration: the remote section's twin, naming more
-// networks.
+// The ad demo's own configurations: the remote sections' twins. The rewarded-video one names
+// more networks; the interstitial one names the five networks with interstitial settings.
 namespace game::LumoAdsDemo {
 
 using LumoVideoSingleSDKConfig = game::LumoVideoSingleSDKConfig;
@@ -55,5 +56,12 @@ struct LumoVideoAdsConfig {
     v("placement_config", placement_config);
   }
 };
+
+// The interstitial twins are the live model's records, which read the demo's asset as they are.
+using LumoInterstitialSingleSDKConfig = game::LumoInterstitialSinglePlatformSDKConfigModel;
+using LumoInterstitialPlatformSDKConfig = game::LumoInterstitialSDKConfigModel;
+using LumoInterstitialPlacementConfig = game::LumoInterstitialPlacementModel;
+using LumoInterstitialManagementConfig = game::LumoInterstitialManagementConfigModel;
+using LumoInterstitialAdsConfig = game::LumoInterstitialConfigModel;
 
 }  // namespace game::LumoAdsDemo

@@ -12,7 +12,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ads/config/LumoInterstitialConfigModel.h"
 #include "game/ads/config/LumoPlacementKey.h"
 #include "game/ads/facade/LumoInterstitialBuilder.h"
 #include "game/ads/facade/LumoInterstitialHelper.h"
@@ -101,9 +100,10 @@ std::optional<LumoAdsDemo::LumoVideoAdsConfig> TestAds::VideoConfig(const TestDe
   return Read<LumoAdsDemo::LumoVideoAdsConfig>(FilteredAsset(VideoConfigAsset, VideoNetworks, options), VideoConfigAsset);
 }
 
-std::optional<LumoInterstitialAdsConfig> TestAds::InterstitialConfig(const TestDemoDebugOptionManager& options) {
-  return Read<LumoInterstitialAdsConfig>(FilteredAsset(InterstitialConfigAsset, InterstitialNetworks, options),
-                                         InterstitialConfigAsset);
+std::optional<LumoAdsDemo::LumoInterstitialAdsConfig> TestAds::InterstitialConfig(
+    const TestDemoDebugOptionManager& options) {
+  return Read<LumoAdsDemo::LumoInterstitialAdsConfig>(
+      FilteredAsset(InterstitialConfigAsset, InterstitialNetworks, options), InterstitialConfigAsset);
 }
 
 void TestAds::OnStart() {
@@ -159,13 +159,13 @@ void TestAds::StartVideo(const TestDemoDebugOptionManager& options) {
 }
 
 void TestAds::StartInterstitial(const TestDemoDebugOptionManager& options) {
-  const std::optional<LumoInterstitialAdsConfig> config = InterstitialConfig(options);
+  const std::optional<LumoAdsDemo::LumoInterstitialAdsConfig> config = InterstitialConfig(options);
   if (!config) {
     return;
   }
   LumoInterstitialHelper& interstitial = LumoInterstitialHelper::Instance();
   interstitial.InitializeBuilder<LumoInterstitialBuilder>();
-  interstitial.StartInterstitial(LumoInterstitialConfigModel::CopyFrom(*config));
+  interstitial.StartInterstitial(*config);
 }
 
 void TestAds::ShowLog() { DebugEventLogController::ShowDebugView(); }

@@ -5,7 +5,6 @@
 
 #include "engine/scene/Component.h"
 #include "game/debug/addemo/LumoAdsDemoConfig.h"
-#include "game/online/backend/LumoInterstitialAdsConfig.h"
 
 namespace game {
 
@@ -30,7 +29,7 @@ class TestAds : public engine::Component {
   // The demo configurations without the networks the options leave out: their settings and
   // the "global" units naming them. None for an asset that is missing or no configuration.
   static std::optional<LumoAdsDemo::LumoVideoAdsConfig> VideoConfig(const TestDemoDebugOptionManager& options);
-  static std::optional<LumoInterstitialAdsConfig> InterstitialConfig(const TestDemoDebugOptionManager& options);
+  static std::optional<LumoAdsDemo::LumoInterstitialAdsConfig> InterstitialConfig(const TestDemoDebugOptionManager& options);
 
  protected:
   void OnStart() override;

@@ -1,5 +1,5 @@
-// The console's server switch in the booted game: the backend user is forgotten and the game
-// signs in afresh, whose answer sets the debug mode again.
+// The console in the booted game: the server switch forgets the backend user and signs in
+// afresh, whose answer sets the debug mode again; the event command switches towns.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +7,7 @@
 #include "game/core/DebugManager.h"
 #include "game/debug/GMMoudle.h"
 #include "game/online/backend/LumoUserInfoCache.h"
+#include "game/player/UserData.h"
 #include "tests/game/app/BootedGame.h"
 
 namespace game {
@@ -32,6 +33,17 @@ TEST(GMMoudleBoot, TheServerSwitchForgetsTheBackendUserAndSignsInAfresh) {
   EXPECT_EQ(userId(), first);
   EXPECT_FALSE(debug.IsDevServer());
   debug.SetIsDevServer(false);
+}
+
+TEST(GMMoudleBoot, TheEventCommandEntersTheEventTownAndLeavesIt) {
+  BootedGame game;
+  ASSERT_TRUE(game.Boot());
+  const auto mode = [] { return BootedGame::Manager().UserData()->ContentMode(); };
+  GMCommand::GMMoudle& console = GMCommand::GMMoudle::Instance();
+  EXPECT_EQ(console.Call("event 1"), "Event:1");
+  ASSERT_TRUE(BootedGame::StepUntil([&] { return mode() == UserData::Content::TimeLimitedEvent; }));
+  EXPECT_EQ(console.Call("event 0"), "Event:0");
+  ASSERT_TRUE(BootedGame::StepUntil([&] { return mode() == UserData::Content::Permanent; }));
 }
 
 }  // namespace

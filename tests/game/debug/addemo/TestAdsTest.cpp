@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/app/Application.h"
@@ -133,7 +134,7 @@ TEST_F(TestAdsTest, ANetworkSwitchedOffLosesItsUnitsAndSettingsOnBothFormats) {
     Options().togglePlatform(key);
   }
   std::optional<LumoAdsDemo::LumoVideoAdsConfig> video = TestAds::VideoConfig(Options());
-  std::optional<LumoInterstitialAdsConfig> interstitial = TestAds::InterstitialConfig(Options());
+  std::optional<LumoAdsDemo::LumoInterstitialAdsConfig> interstitial = TestAds::InterstitialConfig(Options());
   ASSERT_TRUE(video && interstitial);
   EXPECT_EQ(Units(video->placement_config->global, "admob").size(), 1u);
   EXPECT_EQ(Units(interstitial->placement_config->global, "facebook").size(), 1u);
@@ -150,6 +151,38 @@ TEST_F(TestAdsTest, ANetworkSwitchedOffLosesItsUnitsAndSettingsOnBothFormats) {
   EXPECT_EQ(video->placement_config->global.size(), 2u);
   EXPECT_TRUE(video->sdk_config->facebook && video->sdk_config->applovin);
   EXPECT_FALSE(video->sdk_config->vungle);
+}
+
+// The interstitial twin names five networks: each switched on alone keeps its own settings and
+// units and nothing of the others.
+TEST_F(TestAdsTest, EachInterstitialNetworkSwitchedOnAloneKeepsOnlyItsOwnSettingsAndUnits) {
+  using SDKs = LumoAdsDemo::LumoInterstitialPlatformSDKConfig;
+  using Settings = std::optional<LumoAdsDemo::LumoInterstitialSingleSDKConfig> SDKs::*;
+  struct Case {
+    const char* key;
+    const char* word;
+    Settings settings;
+  };
+  const Case cases[] = {{"fb_an", "facebook", &SDKs::facebook},
+                        {"admob", "admob", &SDKs::admob},
+                        {"applovin", "applovin", &SDKs::applovin},
+                        {"ironsource", "ironsource", &SDKs::ironsource},
+                        {"vungle", "vungle", &SDKs::vungle}};
+  for (const Case& c : cases) {
+    Options().togglePlatform(c.key);
+    const std::optional<LumoAdsDemo::LumoInterstitialAdsConfig> config = TestAds::InterstitialConfig(Options());
+    ASSERT_TRUE(config) << c.key;
+    const LumoAdsDemo::LumoInterstitialAdsConfig& twin = *config;
+    ASSERT_TRUE(twin.sdk_config && twin.placement_config && twin.management_config) << c.key;
+    EXPECT_EQ(twin.management_config->cap_reset_interval, 3600);
+    for (const Case& other : cases) {
+      EXPECT_EQ(static_cast<bool>((*twin.sdk_config).*other.settings), std::string_view(other.key) == c.key)
+          << c.key << " " << other.key;
+    }
+    EXPECT_EQ(Units(twin.placement_config->global, c.word), twin.placement_config->global) << c.key;
+    EXPECT_EQ(twin.placement_config->global.size(), 1u) << c.key;
+    Options().togglePlatform(c.key);
+  }
 }
 
 TEST_F(TestAdsTest, TheDemoConverterReadsBytedanceAsBytedanceUnionAndKeepsEveryNetworksSettings) {
