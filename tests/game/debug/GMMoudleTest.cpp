@@ -147,6 +147,7 @@ TEST_F(GMMoudleTest, LocalSendsANotificationInLowerCaseAfterTheDelay) {
 TEST_F(GMMoudleTest, CacheSwitchesThePictureDiskCacheInDebugModeAndClearCacheEmptiesIt) {
   CacheTextureService::SetDebugModeSource([] { return DebugManager::Instance().IsDebug(); });
   CacheTextureService& pictures = CacheTextureService::Instance();
+  DebugManager::Instance().SetIsDebug(false);
   EXPECT_EQ(Call("cache true"), "Cache");
   EXPECT_FALSE(pictures.FaceBookHeadTextureLocalCache());
   DebugManager::Instance().SetIsDebug(true);
