@@ -166,14 +166,9 @@ void BuildMapScreen(engine::SceneObject& root) {
   ObjectRef viewObject = ViewBuilder::Child(root, "MapScrollView", {0, 0}, {0, 0});
   engine::RectTransform::Of(*viewObject)->Stretch();
   viewObject->AddComponent<engine::Image>()->color = engine::Color::clear();
-  engine::Ref<engine::ScrollView> scroll = viewObject->AddComponent<engine::ScrollView>();
-  scroll->horizontal = false;
-  scroll->movementType = engine::ScrollView::MovementType::Clamped;
   ObjectRef content = ViewBuilder::Child(*viewObject, "Content", {0, 0}, {MapTemplates::RoadWidth, 1920});
   engine::Ref<engine::RectTransform> contentRect = engine::RectTransform::Of(*content);
-  scroll->content = contentRect;
-  engine::Ref<ScrollViewAutoScroll> autoScroll = viewObject->AddComponent<ScrollViewAutoScroll>();
-  autoScroll->_scrollRect = scroll;
+  engine::Ref<ScrollViewAutoScroll> autoScroll = ViewBuilder::VerticalScroll(*viewObject, *content, true);
 
   ObjectRef towerObject = ViewBuilder::Child(*content, "MapTower", {0, 0}, {MapTemplates::RoadWidth, 0});
   engine::Ref<engine::RectTransform> towerRect = engine::RectTransform::Of(*towerObject);

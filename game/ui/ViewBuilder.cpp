@@ -6,8 +6,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/ui/ScreenManager.h"
+#include "game/ui/ScrollViewAutoScroll.h"
 #include "game/ui/UIButtonPro.h"
 #include "game/ui/widgets/ProgressBar.h"
 
@@ -141,6 +143,19 @@ engine::Ref<engine::InputField> ViewBuilder::InputField(engine::SceneObject& par
   field->placeholder = placeholder;
   field->SetText("");
   return field;
+}
+
+engine::Ref<ScrollViewAutoScroll> ViewBuilder::VerticalScroll(engine::SceneObject& view, engine::SceneObject& content,
+                                                               bool clamped) {
+  engine::Ref<engine::ScrollView> scroll = view.AddComponent<engine::ScrollView>();
+  scroll->content = engine::RectTransform::Of(content);
+  scroll->horizontal = false;
+  if (clamped) {
+    scroll->movementType = engine::ScrollView::MovementType::Clamped;
+  }
+  engine::Ref<ScrollViewAutoScroll> autoScroll = view.AddComponent<ScrollViewAutoScroll>();
+  autoScroll->_scrollRect = scroll;
+  return autoScroll;
 }
 
 }  // namespace game

@@ -23,6 +23,7 @@ class Text;
 namespace game {
 
 class ProgressBar;
+class ScrollViewAutoScroll;
 class UIButtonPro;
 
 // The pieces view templates are built from in code: a dialog's root, a centred child
@@ -97,6 +98,10 @@ class ViewBuilder {
   static engine::Ref<engine::InputField> InputField(engine::SceneObject& parent, const std::string& name,
                                                     engine::Vector2 position, engine::Vector2 size, float fontSize,
                                                     const std::string& hint);
+  // Makes the view a vertical scroll view over the content, with the auto-scroll that brings a
+  // part of it into view; clamped stops at the content's ends instead of springing back.
+  static engine::Ref<ScrollViewAutoScroll> VerticalScroll(engine::SceneObject& view, engine::SceneObject& content,
+                                                          bool clamped = false);
 };
 
 }  // namespace game

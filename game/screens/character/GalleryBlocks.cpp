@@ -35,13 +35,7 @@ GalleryBlocks::List GalleryBlocks::ScrollList(engine::SceneObject& root, float c
   engine::Ref<engine::SceneObject> content = ViewBuilder::Child(*view, "Content", {0, 0}, {contentWidth, height});
   engine::Ref<engine::RectTransform> rect = engine::RectTransform::Of(*content);
   rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 1.0f};
-  engine::Ref<engine::ScrollView> scroll = view->AddComponent<engine::ScrollView>();
-  scroll->content = rect;
-  scroll->horizontal = false;
-  scroll->movementType = engine::ScrollView::MovementType::Clamped;
-  engine::Ref<ScrollViewAutoScroll> autoScroll = view->AddComponent<ScrollViewAutoScroll>();
-  autoScroll->_scrollRect = scroll;
-  return {content, autoScroll};
+  return {content, ViewBuilder::VerticalScroll(*view, *content, true)};
 }
 
 engine::Ref<BusinessIcon> GalleryBlocks::BusinessIconBlock(engine::SceneObject& parent, const std::string& name,

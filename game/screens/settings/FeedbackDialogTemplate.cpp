@@ -67,13 +67,8 @@ void FeedbackDialog::BuildTemplate(engine::SceneObject& root) {
   layout->paddingTop = layout->paddingBottom = 20;
   layout->childAlignment = engine::TextAnchor::UpperCenter;
   list->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
-  engine::Ref<engine::ScrollView> scroll = view->AddComponent<engine::ScrollView>();
-  scroll->content = listRect;
-  scroll->horizontal = false;
-  engine::Ref<ScrollViewAutoScroll> autoScroll = view->AddComponent<ScrollViewAutoScroll>();
-  autoScroll->_scrollRect = scroll;
   dialog->_content = list;
-  dialog->_scrollView = autoScroll;
+  dialog->_scrollView = ViewBuilder::VerticalScroll(*view, *list);
   engine::Ref<engine::Text> empty = ViewBuilder::Label(*view, "Empty", {0, 0}, {800, 200}, 44, HintColor);
   empty->text = "No messages yet";
   dialog->_emptyObject = engine::Ref<engine::SceneObject>(&empty->sceneObject());

@@ -69,11 +69,7 @@ void BuildScreen(engine::SceneObject& root) {
   view->AddComponent<engine::RectMask>();
   view->AddComponent<engine::HitArea>();
   ObjectRef list = Parts::Child(*view, "Content", {0, 0}, {ListWidth, 0});
-  engine::Ref<engine::ScrollView> scroll = view->AddComponent<engine::ScrollView>();
-  scroll->content = engine::RectTransform::Of(*list);
-  scroll->horizontal = false;
-  engine::Ref<ScrollViewAutoScroll> autoScroll = view->AddComponent<ScrollViewAutoScroll>();
-  autoScroll->_scrollRect = scroll;
+  engine::Ref<ScrollViewAutoScroll> autoScroll = ViewBuilder::VerticalScroll(*view, *list);
   engine::Ref<MiniVerticalLayoutGroup> layout = list->AddComponent<MiniVerticalLayoutGroup>();
   layout->_spacing = ListSpacing;
 
